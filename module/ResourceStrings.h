@@ -1,0 +1,8 @@
+// The library's string table, registered for CString::LoadString while the
+// library is loaded.
+#pragma once
+
+#include "platform/afx/StringTable.h"
+
+extern const AFX_STRING_RESOURCE kRcDesignStrings[];
+extern const int kRcDesignStringCount;

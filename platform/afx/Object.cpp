@@ -1,0 +1,3 @@
+#include "platform/afx/Object.h"
+
+void CObject::Serialize(CArchive& ar) { (void)ar; }

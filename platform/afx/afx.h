@@ -1,0 +1,14 @@
+// The class-library stand-in as a whole.
+#pragma once
+
+#include "platform/afx/AfxString.h"
+#include "platform/afx/Archive.h"
+#include "platform/afx/Exception.h"
+#include "platform/afx/File.h"
+#include "platform/afx/ObArray.h"
+#include "platform/afx/Object.h"
+#include "platform/afx/PtrArray.h"
+#include "platform/afx/StdioFile.h"
+#include "platform/afx/StringArray.h"
+#include "platform/afx/StringTable.h"
+#include "platform/afx/WinTypes.h"

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/afx/StdioFile.h"
+
+TEST(CStdioFile, WriteStringWritesTheBytesAsTheyAre) {
+  const std::string path = ::testing::TempDir() + "rcdesign_stdio_test.txt";
+  {
+    CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    file.WriteString("【 기둥 】\n");
+    file.WriteString("\f");
+  }
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  char buf[64];
+  const size_t n = std::fread(buf, 1, sizeof buf, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buf, n), std::string("【 기둥 】\n\f"));
+
+  CStdioFile in(path.c_str(), CFile::modeRead);
+  CString line;
+  EXPECT_TRUE(in.ReadString(line));
+  EXPECT_EQ(line, "【 기둥 】");
+  EXPECT_TRUE(in.ReadString(line));
+  EXPECT_EQ(line, "\f");
+  EXPECT_FALSE(in.ReadString(line));
+}
+
+TEST(CFile, OpeningAMissingFileThrows) {
+  EXPECT_THROW(CFile("/nonexistent/dir/file", CFile::modeRead), CFileException);
+  CFile f;
+  EXPECT_FALSE(f.Open("/nonexistent/dir/file", CFile::modeRead));
+}
