@@ -6,9 +6,13 @@
 
 #include "util/DPoint.h"
 #include "util/DPointArray.h"
+#include "util/DoubleArchive.h"
 #include "util/DoubleArray.h"
+#include "util/NumberHelpers.h"
+#include "util/NumberText.h"
 #include "util/OwnPtrArray.h"
 #include "util/Rounding.h"
+#include "util/TextItems.h"
 #include "util/Units.h"
 #include "util/Vector.h"
 #include "util/VectorArray.h"
