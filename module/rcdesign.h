@@ -4,6 +4,7 @@
 
 #include "platform/afx/afx.h"
 
+#include "util/ConcreteValues.h"
 #include "util/DPoint.h"
 #include "util/DPointArray.h"
 #include "util/DoubleArchive.h"
@@ -11,6 +12,7 @@
 #include "util/NumberHelpers.h"
 #include "util/NumberText.h"
 #include "util/OwnPtrArray.h"
+#include "util/RebarValues.h"
 #include "util/Rounding.h"
 #include "util/TextItems.h"
 #include "util/Units.h"
