@@ -21,3 +21,9 @@
 #include "util/Units.h"
 #include "util/Vector.h"
 #include "util/VectorArray.h"
+
+#include "model/ColumnForce.h"
+#include "model/ColumnForceArray.h"
+#include "model/ConcBasic.h"
+#include "model/Factor.h"
+#include "model/RecordCodes.h"
