@@ -7,6 +7,7 @@
 #include "util/DPoint.h"
 #include "util/DPointArray.h"
 #include "util/DoubleArray.h"
+#include "util/Intersections.h"
 #include "util/OwnPtrArray.h"
 #include "util/Rounding.h"
 #include "util/Units.h"
