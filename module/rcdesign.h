@@ -9,6 +9,8 @@
 #include "util/DoubleArray.h"
 #include "util/Intersections.h"
 #include "util/OwnPtrArray.h"
+#include "util/PlaneTransforms.h"
+#include "util/Polygons.h"
 #include "util/Rounding.h"
 #include "util/Units.h"
 #include "util/Vector.h"
