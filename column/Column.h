@@ -188,6 +188,7 @@ class CColumn {
     BOOL bArc;
     CDPoint a, b, c;
     double r, angStart, angEnd;
+    double yMin, yMax;  // heights the piece spans
   };
   // The concrete outline or the void turned into the frame of the neutral
   // axis, ready to be crossed by horizontal lines.

@@ -221,9 +221,13 @@ void CColumn::BuildTurnedOutline(BOOL bOuter, TurnedOutline& o) {
     p.c = run.centre >= 0 ? cen[run.centre] : CDPoint();
     p.r = sz.R;
     p.angStart = p.angEnd = 0;
+    p.yMin = p.a.y < p.b.y ? p.a.y : p.b.y;
+    p.yMax = p.a.y < p.b.y ? p.b.y : p.a.y;
     if (p.bArc) {
       p.angStart = (p.a - p.c).GetAngleRadian();
       p.angEnd = (p.b - p.c).GetAngleRadian();
+      if (IsAngleInArc(kPi / 2, p.angStart, p.angEnd)) p.yMax = p.c.y + p.r;
+      if (IsAngleInArc(kPi * 1.5, p.angStart, p.angEnd)) p.yMin = p.c.y - p.r;
     } else if (p.a.x == p.b.x && p.a.y == p.b.y) {
       continue;
     }
@@ -241,9 +245,14 @@ void CColumn::CrossTurnedOutline(const TurnedOutline& o, double y, CDPoint& p1, 
     IntersectSegCircle(CDPoint(-2 * o.R, y), CDPoint(2 * o.R, y), CDPoint(0, 0), o.R, p1, p2);
     return;
   }
+  // A line 1 µm or more beyond the heights of a piece cannot cross it, not
+  // even within the end tolerance (5e-5) of IntersectSegLine: skipping the
+  // piece changes no crossing and no order.
+  const double kMargin = 0.001;
   int nFound = 0;
   for (int i = 0; i < o.nPiece; ++i) {
     const OutlinePiece& piece = o.piece[i];
+    if (y < piece.yMin - kMargin || y > piece.yMax + kMargin) continue;
     CDPoint x[2];
     int n = 0;
     if (piece.bArc) {
