@@ -182,11 +182,12 @@ class CColumn {
   struct OutlineSize {
     double B, H, R, Ch, Cb;
   };
-  // One boundary piece of a turned outline: a straight piece from a to b, or
-  // a quarter arc about c of radius r from angle angStart to angEnd.
+  // One boundary piece of a turned outline: a straight piece from a to b
+  // (unit direction u), or a quarter arc about c of radius r from angle
+  // angStart to angEnd.
   struct OutlinePiece {
     BOOL bArc;
-    CDPoint a, b, c;
+    CDPoint a, b, u, c;
     double r, angStart, angEnd;
     double yMin, yMax;  // heights the piece spans
   };

@@ -218,6 +218,7 @@ void CColumn::BuildTurnedOutline(BOOL bOuter, TurnedOutline& o) {
     p.a = pts[run.from];
     p.b = pts[run.to];
     p.bArc = run.centre >= 0 && shape == SHAPE_ROUND;
+    p.u = (p.b - p.a).Unit();
     p.c = run.centre >= 0 ? cen[run.centre] : CDPoint();
     p.r = sz.R;
     p.angStart = p.angEnd = 0;
@@ -258,7 +259,8 @@ void CColumn::CrossTurnedOutline(const TurnedOutline& o, double y, CDPoint& p1, 
     if (piece.bArc) {
       n = IntersectLineArc(p, dir, piece.c, piece.r, piece.angStart, piece.angEnd, x[0], x[1]);
     } else {
-      n = IntersectSegLine(piece.a, piece.b, p, dir, x[0]) ? 1 : 0;
+      // IntersectSegLine with the piece's direction kept.
+      n = IntersectLineLine(piece.a, piece.u, p, dir, x[0]) && IsCrossingOnSegment(piece.a, piece.b, x[0]) ? 1 : 0;
     }
     for (int k = 0; k < n; ++k) {
       if (nFound == 0) {
