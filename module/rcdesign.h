@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "platform/win32/win32.h"
 
 #include "util/DPoint.h"
 #include "util/DPointArray.h"
