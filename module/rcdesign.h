@@ -9,6 +9,7 @@
 #include "util/DPointArray.h"
 #include "util/DoubleArray.h"
 #include "util/OwnPtrArray.h"
+#include "util/RootFinders.h"
 #include "util/Rounding.h"
 #include "util/Units.h"
 #include "util/Vector.h"
