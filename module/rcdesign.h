@@ -11,6 +11,8 @@
 #include "util/OwnPtrArray.h"
 #include "util/RootFinders.h"
 #include "util/Rounding.h"
+#include "util/TextFont.h"
 #include "util/Units.h"
 #include "util/Vector.h"
 #include "util/VectorArray.h"
+#include "util/WindowPlacement.h"
