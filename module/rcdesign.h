@@ -12,6 +12,7 @@
 #include "util/RootFinders.h"
 #include "util/Rounding.h"
 #include "util/TextFont.h"
+#include "util/ThreadWork.h"
 #include "util/Units.h"
 #include "util/Vector.h"
 #include "util/VectorArray.h"
