@@ -2,6 +2,7 @@
 
 #include "ByteFixture.h"
 #include "model/ColumnForce.h"
+#include "model/ColumnForceArray.h"
 
 namespace {
 
@@ -94,6 +95,21 @@ TEST(CColumnForceArchive, DamagedStreamThrowsAndLeavesTheCaseAsItWas) {
     EXPECT_EQ(StoreBytes(f), before);
   }
   EXPECT_EQ(f.m_dSlenderness[0], 30);
+}
+
+TEST(ColumnForceList, ResizeAppendsDefaultsAndDeletesFromTheEnd) {
+  CColumnForceArray list;
+  ResizeObArray(2, list);
+  ASSERT_EQ(list.GetSize(), 2);
+  EXPECT_EQ(list[1]->m_bOkStability[0], 1);
+  CColumnForce* const first = list[0];
+  ResizeObArray(-1, list);
+  EXPECT_EQ(list.GetSize(), 2);
+  ResizeObArray(1, list);
+  ASSERT_EQ(list.GetSize(), 1);
+  EXPECT_EQ(list[0], first);
+  ResizeObArray(0, list);  // the list owns nothing: emptied here, or the cases leak
+  EXPECT_EQ(list.GetSize(), 0);
 }
 
 }  // namespace

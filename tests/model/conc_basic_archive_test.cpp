@@ -5,6 +5,7 @@
 
 #include "ByteFixture.h"
 #include "model/ConcBasic.h"
+#include "model/PointArchive.h"
 
 namespace {
 
@@ -370,6 +371,18 @@ TEST(CConcBasicArchive, ImpossibleCountsAndLengthsThrowBeforeAllocating) {
                  std::end(manyStrings));
   EXPECT_THROW(LoadBytes(r, strings), CArchiveException);
   ExpectUnchanged(r, before, second, "huge string count");
+}
+
+TEST(CDPointArchive, APointIsItsTwoDoubles) {
+  ByteWriter w;
+  w.Double(12.5).Double(-300);
+  CMemFile file(w.Bytes().data(), static_cast<UINT>(w.Size()));
+  CArchive ar(&file, CArchive::load);
+  CDPoint p;
+  ar >> p;
+  EXPECT_EQ(p.x, 12.5);
+  EXPECT_EQ(p.y, -300);
+  EXPECT_THROW(ar >> p, CArchiveException);
 }
 
 }  // namespace
