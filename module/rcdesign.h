@@ -4,6 +4,8 @@
 
 #include "platform/afx/afx.h"
 
+#include "util/Angles.h"
+#include "util/ArcMeasures.h"
 #include "util/DPoint.h"
 #include "util/DPointArray.h"
 #include "util/DoubleArray.h"
