@@ -17,9 +17,7 @@ struct CXLRange {
   // The corners in any order.
   CXLRange(long r1, long c1, long r2, long c2);
 
-  BOOL Contains(long nRow, long nCol) const {
-    return nRow >= nRow1 && nRow <= nRow2 && nCol >= nCol1 && nCol <= nCol2;
-  }
+  BOOL Contains(long nRow, long nCol) const { return nRow >= nRow1 && nRow <= nRow2 && nCol >= nCol1 && nCol <= nCol2; }
   BOOL Overlaps(const CXLRange& r) const {
     return r.nRow1 <= nRow2 && nRow1 <= r.nRow2 && r.nCol1 <= nCol2 && nCol1 <= r.nCol2;
   }

@@ -35,4 +35,3 @@ constexpr long XL_PALETTE_SIZE = 56;
 
 // The colour of palette index nIndex as 0xRRGGBB, or -1 outside 1 to 56.
 long XLPaletteRgb(long nIndex);
-

@@ -21,10 +21,14 @@ uint8_t BorderStyle(const CXLBorder& b) {
   if (b.nLineStyle == XL_LINE_DOUBLE) return LXW_BORDER_DOUBLE;
   if (b.nLineStyle != XL_LINE_CONTINUOUS) return LXW_BORDER_NONE;
   switch (b.nWeight) {
-    case XL_WEIGHT_HAIRLINE: return LXW_BORDER_HAIR;
-    case XL_WEIGHT_MEDIUM: return LXW_BORDER_MEDIUM;
-    case XL_WEIGHT_THICK: return LXW_BORDER_THICK;
-    default: return LXW_BORDER_THIN;
+    case XL_WEIGHT_HAIRLINE:
+      return LXW_BORDER_HAIR;
+    case XL_WEIGHT_MEDIUM:
+      return LXW_BORDER_MEDIUM;
+    case XL_WEIGHT_THICK:
+      return LXW_BORDER_THICK;
+    default:
+      return LXW_BORDER_THIN;
   }
 }
 
@@ -61,8 +65,8 @@ class CFormatTable {
     using SetColor = void (*)(lxw_format*, lxw_color_t);
     static const SetStyle kStyle[XL_EDGE_COUNT] = {format_set_left, format_set_top, format_set_right,
                                                    format_set_bottom};
-    static const SetColor kColor[XL_EDGE_COUNT] = {format_set_left_color, format_set_top_color,
-                                                   format_set_right_color, format_set_bottom_color};
+    static const SetColor kColor[XL_EDGE_COUNT] = {format_set_left_color, format_set_top_color, format_set_right_color,
+                                                   format_set_bottom_color};
     for (int e = 0; e < XL_EDGE_COUNT; ++e) {
       const CXLBorder& b = f.border[e];
       if (b.IsNone()) continue;

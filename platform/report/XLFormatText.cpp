@@ -41,14 +41,18 @@ void CXLFormatText::AddMergeFormatText(long nRows, long nCols, const char* pszFo
   va_start(args, pszFormat);
   s.FormatV(pszFormat, args);
   va_end(args);
-  if (CXLSheet* pSheet = m_pXL ? m_pXL->GetActiveSheet() : nullptr)
+  CXLSheet* pSheet = Sheet();
+  if (pSheet && nRows >= 0 && nRows < CXLSheet::kMaxRows && nCols >= 0 && nCols < CXLSheet::kMaxCols)
     pSheet->Merge(CXLRange(m_nRow, m_nCol, m_nRow + nRows, m_nCol + nCols));
   Render(s);
 }
 
 void CXLFormatText::AddTable(long nLastRow, long nLastCol, long nTitleRows, long nTitleCols) {
-  CXLSheet* pSheet = m_pXL ? m_pXL->GetActiveSheet() : nullptr;
-  if (!pSheet || nLastRow < 0 || nLastCol < 0) return;
+  CXLSheet* pSheet = Sheet();
+  if (!pSheet || nLastRow < 0 || nLastRow >= CXLSheet::kMaxRows || nLastCol < 0 || nLastCol >= CXLSheet::kMaxCols)
+    return;
+  if (nTitleRows > nLastRow + 1) nTitleRows = nLastRow + 1;
+  if (nTitleCols > nLastCol + 1) nTitleCols = nLastCol + 1;
   const CXLRange table(m_nRow, m_nCol, m_nRow + nLastRow, m_nCol + nLastCol);
   CXLBorder thin;
   thin.nLineStyle = XL_LINE_CONTINUOUS;
@@ -74,7 +78,7 @@ void CXLFormatText::AddText(const CString& strText, int nLength) {
 }
 
 void CXLFormatText::WriteRun(const CString& strRun) {
-  CXLSheet* pSheet = m_pXL ? m_pXL->GetActiveSheet() : nullptr;
+  CXLSheet* pSheet = Sheet();
   if (strRun.IsEmpty() || !pSheet) return;
   if (m_nTextRow != m_nRow || m_nTextCol != m_nCol) {
     m_nTextRow = m_nRow;
@@ -86,7 +90,7 @@ void CXLFormatText::WriteRun(const CString& strRun) {
 }
 
 void CXLFormatText::KeepTogether(long nLines) {
-  CXLSheet* pSheet = m_pXL ? m_pXL->GetActiveSheet() : nullptr;
+  CXLSheet* pSheet = Sheet();
   if (!pSheet || nLines <= 0) return;
   const std::set<long>& breaks = pSheet->GetPageBreaks();
   const auto after = breaks.upper_bound(m_nRow);
@@ -98,7 +102,7 @@ void CXLFormatText::KeepTogether(long nLines) {
 }
 
 void CXLFormatText::Render(const CString& s) {
-  CXLSheet* pSheet = m_pXL ? m_pXL->GetActiveSheet() : nullptr;
+  CXLSheet* pSheet = Sheet();
   int run = 0;
   int i = 0;
   while (i < s.GetLength()) {

@@ -58,6 +58,7 @@ class CXLFormatText {
   long GetCol() const { return m_nCol; }
 
  private:
+  CXLSheet* Sheet() const { return m_pXL ? m_pXL->GetActiveSheet() : nullptr; }
   void Render(const CString& strText);
   void WriteRun(const CString& strRun);
   void KeepTogether(long nLines);

@@ -45,6 +45,12 @@ const CXLCell* CXLSheet::GetCell(long nRow, long nCol) const {
   return it == m_cells.end() ? nullptr : &it->second;
 }
 
+const CXLCell& CXLSheet::At(long nRow, long nCol) const {
+  static const CXLCell kEmpty;
+  const CXLCell* pCell = GetCell(nRow, nCol);
+  return pCell ? *pCell : kEmpty;
+}
+
 CString CXLSheet::GetText(long nRow, long nCol) const {
   const CXLCell* pCell = GetCell(nRow, nCol);
   return pCell && pCell->IsText() ? pCell->strText : CString();
@@ -91,11 +97,13 @@ void CXLSheet::Merge(const CXLRange& range) {
   m_merges.erase(std::remove_if(m_merges.begin(), m_merges.end(), [&](const CXLRange& r) { return r.Overlaps(range); }),
                  m_merges.end());
   m_merges.push_back(range);
-  for (auto& [key, cell] : m_cells) {
-    if (!range.Contains(key.first, key.second) || (key.first == range.nRow1 && key.second == range.nCol1)) continue;
-    cell.nKind = CXLCell::kindEmpty;
-    cell.strText.Empty();
-    cell.dNumber = 0.0;
+  for (long r = range.nRow1; r <= range.nRow2; ++r) {
+    auto it = m_cells.lower_bound(std::make_pair(r, r == range.nRow1 ? range.nCol1 + 1 : range.nCol1));
+    for (; it != m_cells.end() && it->first.first == r && it->first.second <= range.nCol2; ++it) {
+      it->second.nKind = CXLCell::kindEmpty;
+      it->second.strText.Empty();
+      it->second.dNumber = 0.0;
+    }
   }
 }
 

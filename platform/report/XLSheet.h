@@ -41,6 +41,8 @@ class CXLSheet {
 
   // Reading back. GetCell is NULL for a cell nothing was written to.
   const CXLCell* GetCell(long nRow, long nCol) const;
+  // The cell, or an empty cell of the default format.
+  const CXLCell& At(long nRow, long nCol) const;
   // The text of a text cell; empty for any other cell.
   CString GetText(long nRow, long nCol) const;
   // Every written cell, keyed and ordered by (row, column).

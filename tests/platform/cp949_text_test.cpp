@@ -28,12 +28,12 @@ TEST(Cp949Text, ConvertsBothWays) {
 
 TEST(Cp949Text, BadInputIsReplacedAndTheRestConverted) {
   const std::string bad = "\xEF\xBF\xBD";
-  EXPECT_EQ(Cp949ToUtf8(std::string("a\xFF" "b")), "a" + bad + "b");
-  EXPECT_EQ(Cp949ToUtf8(std::string("a\xB5")), "a" + bad);         // a lead byte cut off at the end
-  EXPECT_EQ(Cp949ToUtf8(std::string("\xB5" "1도")), bad + u8"1도");  // a lead byte before no trail byte
+  EXPECT_EQ(Cp949ToUtf8(std::string("a\xFF") + "b"), "a" + bad + "b");
+  EXPECT_EQ(Cp949ToUtf8(std::string("a\xB5")), "a" + bad);             // a lead byte cut off at the end
+  EXPECT_EQ(Cp949ToUtf8(std::string("\xB5") + "1도"), bad + u8"1도");  // a lead byte before no trail byte
   EXPECT_EQ(Cp949ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 
-  const std::string emoji = "a\xF0\x9F\x98\x80" "b";
+  const std::string emoji = std::string("a\xF0\x9F\x98\x80") + "b";
   EXPECT_EQ(Utf8ToCp949(emoji), "a?b");  // one mark for a character code page 949 lacks
   EXPECT_EQ(Utf8ToCp949(std::string("a\xC3")), "a?");
   EXPECT_EQ(Utf8ToCp949(std::string("\x80\x80") + u8"도"), "?도");  // stray continuation bytes

@@ -16,12 +16,6 @@ CXLBorder Line(long nStyle, long nWeight) {
   return b;
 }
 
-const CXLCell& CellAt(const CXLControl& xl, long nRow, long nCol) {
-  static const CXLCell kNone;
-  const CXLCell* p = xl.GetActiveSheet()->GetCell(nRow, nCol);
-  return p ? *p : kNone;
-}
-
 }  // namespace
 
 TEST(CXLSheet, TextIsTypedInAsAPersonTypesIt) {
@@ -94,36 +88,39 @@ TEST(CXLControl, SectionTableOfTheOlderColumnCheck) {
   xl.CellOutLine(2, 1, 2, 6, -4119, 1, 2);
   xl.CellOutLine(2, 1, 3, 6, 1, 1, 3);
 
-  EXPECT_EQ(CellAt(xl, 0, 0).strText, " ＊ 단면제원 및 설계가정");
-  EXPECT_EQ(CellAt(xl, 2, 4).strText, "피복(mm)");
-  EXPECT_TRUE(CellAt(xl, 3, 1).IsNumber());
-  EXPECT_EQ(CellAt(xl, 3, 1).dNumber, 600.0);
-  EXPECT_EQ(CellAt(xl, 3, 4).dNumber, 75.0);
+  EXPECT_EQ(xl.GetActiveSheet()->At(0, 0).strText, " ＊ 단면제원 및 설계가정");
+  EXPECT_EQ(xl.GetActiveSheet()->At(2, 4).strText, "피복(mm)");
+  EXPECT_TRUE(xl.GetActiveSheet()->At(3, 1).IsNumber());
+  EXPECT_EQ(xl.GetActiveSheet()->At(3, 1).dNumber, 600.0);
+  EXPECT_EQ(xl.GetActiveSheet()->At(3, 4).dNumber, 75.0);
   ASSERT_EQ(xl.GetActiveSheet()->GetMerges().size(), 4u);
   EXPECT_EQ(*xl.GetActiveSheet()->FindMerge(3, 6), CXLRange(3, 4, 3, 6));
 
   for (long c = 1; c <= 6; ++c) {
-    EXPECT_EQ(CellAt(xl, 2, c).format.nFillColor, 34) << c;
-    EXPECT_EQ(CellAt(xl, 3, c).format.nFillColor, 0) << c;
+    EXPECT_EQ(xl.GetActiveSheet()->At(2, c).format.nFillColor, 34) << c;
+    EXPECT_EQ(xl.GetActiveSheet()->At(3, c).format.nFillColor, 0) << c;
     for (long r = 2; r <= 3; ++r) {
-      EXPECT_EQ(CellAt(xl, r, c).format.nHoriAlign, XL_ALIGN_CENTER_ACROSS);
-      EXPECT_EQ(CellAt(xl, r, c).format.strNumberFormat, "0.000");
+      EXPECT_EQ(xl.GetActiveSheet()->At(r, c).format.nHoriAlign, XL_ALIGN_CENTER_ACROSS);
+      EXPECT_EQ(xl.GetActiveSheet()->At(r, c).format.strNumberFormat, "0.000");
     }
     // The medium outline replaced the top, the double line under the
     // caption row is shared by the value row.
-    EXPECT_EQ(CellAt(xl, 2, c).format.border[XL_EDGE_TOP], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM)) << c;
-    EXPECT_EQ(CellAt(xl, 2, c).format.border[XL_EDGE_BOTTOM], Line(XL_LINE_DOUBLE, 0)) << c;
-    EXPECT_EQ(CellAt(xl, 3, c).format.border[XL_EDGE_TOP], Line(XL_LINE_DOUBLE, 0)) << c;
-    EXPECT_EQ(CellAt(xl, 3, c).format.border[XL_EDGE_BOTTOM], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM)) << c;
+    EXPECT_EQ(xl.GetActiveSheet()->At(2, c).format.border[XL_EDGE_TOP], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM))
+        << c;
+    EXPECT_EQ(xl.GetActiveSheet()->At(2, c).format.border[XL_EDGE_BOTTOM], Line(XL_LINE_DOUBLE, 0)) << c;
+    EXPECT_EQ(xl.GetActiveSheet()->At(3, c).format.border[XL_EDGE_TOP], Line(XL_LINE_DOUBLE, 0)) << c;
+    EXPECT_EQ(xl.GetActiveSheet()->At(3, c).format.border[XL_EDGE_BOTTOM], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM))
+        << c;
     // The line over the table is also the bottom edge of the row above.
-    EXPECT_EQ(CellAt(xl, 1, c).format.border[XL_EDGE_BOTTOM], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM)) << c;
+    EXPECT_EQ(xl.GetActiveSheet()->At(1, c).format.border[XL_EDGE_BOTTOM], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM))
+        << c;
   }
   for (long r = 2; r <= 3; ++r) {
-    EXPECT_EQ(CellAt(xl, r, 1).format.border[XL_EDGE_LEFT], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM));
-    EXPECT_EQ(CellAt(xl, r, 6).format.border[XL_EDGE_RIGHT], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM));
-    EXPECT_EQ(CellAt(xl, r, 7).format.border[XL_EDGE_LEFT], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM));
-    EXPECT_EQ(CellAt(xl, r, 3).format.border[XL_EDGE_RIGHT], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_THIN));
-    EXPECT_EQ(CellAt(xl, r, 4).format.border[XL_EDGE_LEFT], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_THIN));
+    EXPECT_EQ(xl.GetActiveSheet()->At(r, 1).format.border[XL_EDGE_LEFT], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM));
+    EXPECT_EQ(xl.GetActiveSheet()->At(r, 6).format.border[XL_EDGE_RIGHT], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM));
+    EXPECT_EQ(xl.GetActiveSheet()->At(r, 7).format.border[XL_EDGE_LEFT], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_MEDIUM));
+    EXPECT_EQ(xl.GetActiveSheet()->At(r, 3).format.border[XL_EDGE_RIGHT], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_THIN));
+    EXPECT_EQ(xl.GetActiveSheet()->At(r, 4).format.border[XL_EDGE_LEFT], Line(XL_LINE_CONTINUOUS, XL_WEIGHT_THIN));
   }
 }
 
@@ -133,15 +130,15 @@ TEST(CXLControl, MergingUndoesOverlappedMergesAndKeepsTheTopLeftValue) {
   xl.SetXL(0, 1, "b", 0);
   xl.SetXL(1, 2, "c", 0);
   xl.SetMergeCell(0, 0, 0, 2);
-  EXPECT_EQ(CellAt(xl, 0, 0).strText, "a");
-  EXPECT_TRUE(CellAt(xl, 0, 1).IsEmpty());
-  EXPECT_EQ(CellAt(xl, 1, 2).strText, "c");
+  EXPECT_EQ(xl.GetActiveSheet()->At(0, 0).strText, "a");
+  EXPECT_TRUE(xl.GetActiveSheet()->At(0, 1).IsEmpty());
+  EXPECT_EQ(xl.GetActiveSheet()->At(1, 2).strText, "c");
 
   xl.SetMergeCell(1, 2, 0, 1);  // corners in any order; overlaps the first merge
   const CXLSheet& sheet = *xl.GetActiveSheet();
   ASSERT_EQ(sheet.GetMerges().size(), 1u);
   EXPECT_EQ(sheet.GetMerges()[0], CXLRange(0, 1, 1, 2));
-  EXPECT_TRUE(CellAt(xl, 1, 2).IsEmpty());
+  EXPECT_TRUE(xl.GetActiveSheet()->At(1, 2).IsEmpty());
   EXPECT_EQ(sheet.FindMerge(0, 0), nullptr);
 
   xl.SetMergeCell(5, 5, 5, 5);  // one cell merges nothing
@@ -160,9 +157,9 @@ TEST(CXLControl, CodesItDoesNotKnowAndCellsOutsideTheSheetChangeNothing) {
   xl.SetCellColor(-1, 0, 1, 1, 34);
   xl.SetHoriAlign(0, 0, 1, 1, 8);
   xl.SetHoriAlign(0, 0, 1, 1, -4108);
-  xl.CellOutLineAll(0, 0, 1, 1, 2, 1, 2);      // no such line style
-  xl.CellOutLineAll(0, 0, 1, 1, 1, 1, 5);      // no such weight
-  xl.CellOutLine(0, 0, 1, 1, -4142, 1, 2);     // no line on a blank sheet
+  xl.CellOutLineAll(0, 0, 1, 1, 2, 1, 2);   // no such line style
+  xl.CellOutLineAll(0, 0, 1, 1, 1, 1, 5);   // no such weight
+  xl.CellOutLine(0, 0, 1, 1, -4142, 1, 2);  // no line on a blank sheet
   const CXLSheet& sheet = *xl.GetActiveSheet();
   EXPECT_TRUE(sheet.GetCell(0, 0)->IsEmpty());  // the NULL text emptied it
   EXPECT_TRUE(sheet.GetCell(0, 0)->format.IsDefault());
@@ -190,8 +187,12 @@ TEST(CXLControl, CellsAreNamedInA1Notation) {
     long row, col;
     const char* name;
   } cases[] = {
-      {0, 0, "A1"},   {4, 2, "C5"},     {0, 25, "Z1"},
-      {0, 26, "AA1"}, {9, 701, "ZZ10"}, {0, 702, "AAA1"},
+      {0, 0, "A1"},
+      {4, 2, "C5"},
+      {0, 25, "Z1"},
+      {0, 26, "AA1"},
+      {9, 701, "ZZ10"},
+      {0, 702, "AAA1"},
       {CXLSheet::kMaxRows - 1, CXLSheet::kMaxCols - 1, "XFD1048576"},
   };
   CXLControl xl;

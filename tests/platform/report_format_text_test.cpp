@@ -5,16 +5,6 @@
 
 #include "platform/report/XLFormatText.h"
 
-namespace {
-
-const CXLCell& CellAt(const CXLControl& xl, long nRow, long nCol) {
-  static const CXLCell kNone;
-  const CXLCell* p = xl.GetActiveSheet()->GetCell(nRow, nCol);
-  return p ? *p : kNone;
-}
-
-}  // namespace
-
 // The calls of the column check's flowing worksheet at row 3 with a title,
 // a design-conditions table of two fields and three sheet lines.
 TEST(CXLFormatText, ColumnSheetLaysOutLineByLine) {
@@ -48,16 +38,20 @@ TEST(CXLFormatText, ColumnSheetLaysOutLineByLine) {
     long row, col;
     const char* text;
   } lines[] = {
-      {2, 0, "【 기둥 : C1 】"}, {4, 0, "㉮ 설계조건 및 단면가정"},
+      {2, 0, "【 기둥 : C1 】"},
+      {4, 0, "㉮ 설계조건 및 단면가정"},
       {5, 0, "fck=24MPa, fy=400MPa, k1=0.85, Φc=0.70"},
-      {6, 0, "B(mm)"},          {6, 3, "R(mm)"},
-      {7, 0, "500.000"},        {9, 0, "㉯ 철근비 검토"},
-      {10, 0, "   ρ = 0.0120"}, {12, 0, "   ∴ O.K"},
+      {6, 0, "B(mm)"},
+      {6, 3, "R(mm)"},
+      {7, 0, "500.000"},
+      {9, 0, "㉯ 철근비 검토"},
+      {10, 0, "   ρ = 0.0120"},
+      {12, 0, "   ∴ O.K"},
   };
   for (const auto& l : lines) EXPECT_EQ(xl.GetActiveSheet()->GetText(l.row, l.col), l.text) << l.row;
-  for (long row : {0, 1, 3, 8, 11}) EXPECT_TRUE(CellAt(xl, row, 0).IsEmpty()) << row;
-  EXPECT_TRUE(CellAt(xl, 7, 3).IsNumber());  // the corner radius is sent without the apostrophe
-  EXPECT_EQ(CellAt(xl, 7, 3).dNumber, 50.0);
+  for (long row : {0, 1, 3, 8, 11}) EXPECT_TRUE(xl.GetActiveSheet()->At(row, 0).IsEmpty()) << row;
+  EXPECT_TRUE(xl.GetActiveSheet()->At(7, 3).IsNumber());  // the corner radius is sent without the apostrophe
+  EXPECT_EQ(xl.GetActiveSheet()->At(7, 3).dNumber, 50.0);
   EXPECT_EQ(text.GetRow(), 13);
   EXPECT_TRUE(xl.GetActiveSheet()->GetPageBreaks().empty());
 
@@ -65,17 +59,17 @@ TEST(CXLFormatText, ColumnSheetLaysOutLineByLine) {
   ASSERT_EQ(sheet.GetMerges().size(), 4u);
   EXPECT_EQ(*sheet.FindMerge(7, 5), CXLRange(7, 3, 7, 5));
   for (long c = 0; c < 6; ++c) {
-    EXPECT_EQ(CellAt(xl, 6, c).format.nFillColor, XL_COLOR_CAPTION);
-    EXPECT_EQ(CellAt(xl, 7, c).format.nFillColor, 0);
-    EXPECT_EQ(CellAt(xl, 6, c).format.border[XL_EDGE_TOP].nWeight, XL_WEIGHT_THIN);
-    EXPECT_EQ(CellAt(xl, 7, c).format.border[XL_EDGE_BOTTOM].nWeight, XL_WEIGHT_THIN);
-    EXPECT_EQ(CellAt(xl, 7, c).format.border[XL_EDGE_RIGHT].nWeight, XL_WEIGHT_THIN);
+    EXPECT_EQ(xl.GetActiveSheet()->At(6, c).format.nFillColor, XL_COLOR_CAPTION);
+    EXPECT_EQ(xl.GetActiveSheet()->At(7, c).format.nFillColor, 0);
+    EXPECT_EQ(xl.GetActiveSheet()->At(6, c).format.border[XL_EDGE_TOP].nWeight, XL_WEIGHT_THIN);
+    EXPECT_EQ(xl.GetActiveSheet()->At(7, c).format.border[XL_EDGE_BOTTOM].nWeight, XL_WEIGHT_THIN);
+    EXPECT_EQ(xl.GetActiveSheet()->At(7, c).format.border[XL_EDGE_RIGHT].nWeight, XL_WEIGHT_THIN);
   }
   for (long c : {0, 3}) {
-    EXPECT_EQ(CellAt(xl, 6, c).format.nHoriAlign, XL_ALIGN_CENTER);
-    EXPECT_EQ(CellAt(xl, 7, c).format.nHoriAlign, XL_ALIGN_CENTER);
+    EXPECT_EQ(xl.GetActiveSheet()->At(6, c).format.nHoriAlign, XL_ALIGN_CENTER);
+    EXPECT_EQ(xl.GetActiveSheet()->At(7, c).format.nHoriAlign, XL_ALIGN_CENTER);
   }
-  EXPECT_EQ(CellAt(xl, 9, 0).format.nHoriAlign, XL_ALIGN_GENERAL);
+  EXPECT_EQ(xl.GetActiveSheet()->At(9, 0).format.nHoriAlign, XL_ALIGN_GENERAL);
 }
 
 TEST(CXLFormatText, MarkupInsideACell) {
@@ -102,7 +96,7 @@ TEST(CXLFormatText, MarkupInsideACell) {
   long row = 0;
   for (const auto& c : cases) {
     text.AddFormatText("%s$n", c.text);
-    const CXLCell& cell = CellAt(xl, row, 0);
+    const CXLCell& cell = xl.GetActiveSheet()->At(row, 0);
     EXPECT_EQ(cell.nKind, c.kind) << c.text;
     EXPECT_EQ(cell.dNumber, c.number) << c.text;
     EXPECT_EQ(cell.strText, c.shown) << c.text;
@@ -118,18 +112,18 @@ TEST(CXLFormatText, WritingFlowsDownAndALineGrowsInItsCell) {
   text.GoPosition(2, 5);
   text.AddFormatText("$h%s", "1");
   text.AddFormatText("$h%s", ".5");  // one line sent in two parts
-  EXPECT_EQ(CellAt(xl, 5, 2).dNumber, 1.5);
-  text.GoPosition(2, 0);  // above the current row: the line goes on
+  EXPECT_EQ(xl.GetActiveSheet()->At(5, 2).dNumber, 1.5);
+  text.GoPosition(2, 0);      // above the current row: the line goes on
   text.AddText("가나다", 3);  // three bytes hold one and a half characters
   text.AddText("xyz", 0);
-  EXPECT_EQ(CellAt(xl, 5, 2).strText, "1.5가");
+  EXPECT_EQ(xl.GetActiveSheet()->At(5, 2).strText, "1.5가");
   text.AddText("$n라", -1);
-  EXPECT_EQ(CellAt(xl, 6, 2).strText, "라");
+  EXPECT_EQ(xl.GetActiveSheet()->At(6, 2).strText, "라");
   text.AddFormatText("$m+%02d마", 12);
-  EXPECT_EQ(CellAt(xl, 6, 14).strText, "마");
+  EXPECT_EQ(xl.GetActiveSheet()->At(6, 14).strText, "마");
   text.GoPosition(-1, 9);
   text.AddFormatText("바");
-  EXPECT_EQ(CellAt(xl, 9, 0).strText, "바");
+  EXPECT_EQ(xl.GetActiveSheet()->At(9, 0).strText, "바");
   EXPECT_EQ(text.GetRow(), 9);
   EXPECT_EQ(text.GetCol(), 0);
 
