@@ -3,6 +3,12 @@
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "platform/report/XLCell.h"
+#include "platform/report/XLCodes.h"
+#include "platform/report/XLControl.h"
+#include "platform/report/XLFormatText.h"
+#include "platform/report/XLSheet.h"
+#include "platform/text/Cp949.h"
 
 #include "util/ConcreteValues.h"
 #include "util/DPoint.h"
