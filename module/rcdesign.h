@@ -41,5 +41,8 @@
 #include "model/ColumnForce.h"
 #include "model/ColumnForceArray.h"
 #include "model/ConcBasic.h"
+#include "model/ConcData.h"
+#include "model/DesignSelect.h"
 #include "model/Factor.h"
+#include "model/PointArchive.h"
 #include "model/RecordCodes.h"
