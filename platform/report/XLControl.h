@@ -1,0 +1,98 @@
+// CXLControl: the report library's cell writer, on a workbook held in
+// memory. The checks write text into cells addressed by zero-based row and
+// column and format ranges of them; they count rows themselves. The host
+// saves the workbook as an .xlsx file (SaveXL) and may read back what was
+// written (GetSheet, GetActiveSheet).
+//
+// Every operation on cells works on the active sheet and leaves alone a
+// cell or range outside the sheet, a code it does not know, and a workbook
+// without sheets (after QuitXL).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/afx/AfxString.h"
+#include "platform/report/XLSheet.h"
+
+class CXLControl {
+ public:
+  // A workbook of one empty sheet "Sheet1". The argument (0 from every
+  // caller) changes nothing here.
+  explicit CXLControl(int nOption = 0);
+  virtual ~CXLControl();
+  CXLControl(const CXLControl&) = delete;
+  CXLControl& operator=(const CXLControl&) = delete;
+
+  // The text goes into the cell as typed (CXLSheet::SetInput); the last
+  // argument (0 from every caller) changes nothing here.
+  void SetXL(long nRow, long nCol, const char* pszText, int nInput);
+  void SetMergeCell(long nRow1, long nCol1, long nRow2, long nCol2);
+  // A palette index 1 to 56 shades the cells; XL_COLOR_NONE or 0 removes
+  // the shading.
+  void SetCellColor(long nRow1, long nCol1, long nRow2, long nCol2, long nColorIndex);
+  // Every edge of every cell of the range (CellOutLineAll), or the outline
+  // of the range only (CellOutLine). Line style XL_LINE_CONTINUOUS,
+  // XL_LINE_DOUBLE or XL_LINE_NONE; colour a palette index (any other value:
+  // automatic); weight XL_WEIGHT_HAIRLINE to XL_WEIGHT_THICK, not read for
+  // a double line or none.
+  void CellOutLineAll(long nRow1, long nCol1, long nRow2, long nCol2, long nLineStyle, long nColorIndex, long nWeight);
+  void CellOutLine(long nRow1, long nCol1, long nRow2, long nCol2, long nLineStyle, long nColorIndex, long nWeight);
+  // XL_ALIGN_GENERAL to XL_ALIGN_DISTRIBUTED.
+  void SetHoriAlign(long nRow1, long nCol1, long nRow2, long nCol2, long nAlign);
+  // A number format of the spreadsheet application ("0.000"); an empty one
+  // is the general format.
+  void SetNumberFormat(long nRow1, long nCol1, long nRow2, long nCol2, const char* pszFormat);
+
+  // The version of the spreadsheet application whose file format is
+  // saved: 12.0, the first to save .xlsx.
+  double GetVersion() const { return 12.0; }
+  // The cell's address in A1 notation ("C5" for row 4, column 2); empty
+  // for a cell outside the sheet.
+  CString GetCellStr(long nRow, long nCol) const;
+
+  // Replaces this workbook by the .xlsx file's sheets with their pictures
+  // (cell contents are not read) and activates the first sheet; TRUE when
+  // the file was read. A file that cannot be read leaves the workbook as
+  // it was. An encrypted workbook cannot be read; the password is not used.
+  int OpenXL(CString strFile, CString strPassword);
+  // TRUE when a sheet of that name (ASCII case aside) exists; it becomes
+  // the active sheet. Otherwise the active sheet stays.
+  int SetActiveSheet(const CString& strSheet);
+  // Closes the workbook: no sheet is left.
+  void QuitXL();
+  // Places a copy of the picture of the source's active sheet that has
+  // that name (or description) with its top-left corner at the cell of
+  // this workbook's active sheet given in A1 notation; the copy is named
+  // strPicture. FALSE when there is no such picture or cell.
+  BOOL CopyPicture(CXLControl* pSource, CString strPicture, CString strCell);
+
+  // Appends an empty sheet; FALSE when the name is empty, longer than 31
+  // characters, holds one of : \ / ? * [ ] or is taken (ASCII case aside).
+  BOOL AddSheet(const CString& strName);
+  // Saves the workbook as an .xlsx file, texts in UTF-8; FALSE when the
+  // file could not be written completely or there is no sheet.
+  BOOL SaveXL(const CString& strFile) const;
+
+  int GetSheetCount() const { return static_cast<int>(m_sheets.size()); }
+  // NULL for an index outside the workbook.
+  const CXLSheet* GetSheet(int nIndex) const;
+  CXLSheet* GetSheet(int nIndex);
+  // NULL when the workbook has no sheet.
+  const CXLSheet* GetActiveSheet() const { return GetSheet(m_nActiveSheet); }
+  CXLSheet* GetActiveSheet() { return GetSheet(m_nActiveSheet); }
+  int GetActiveSheetIndex() const { return m_nActiveSheet; }
+
+  // The sheet name rule of AddSheet, without the test for a taken name.
+  static BOOL IsValidSheetName(const CString& strName);
+  // Reads an A1 address ("C5", "$C$5"); FALSE for anything else or a cell
+  // outside the sheet.
+  static BOOL ParseCellStr(const CString& strCell, long* pRow, long* pCol);
+
+ private:
+  void OutLine(long nRow1, long nCol1, long nRow2, long nCol2, long nLineStyle, long nColorIndex, long nWeight,
+               BOOL bInner);
+
+  std::vector<std::unique_ptr<CXLSheet>> m_sheets;
+  int m_nActiveSheet = 0;
+};

@@ -1,0 +1,151 @@
+// Saving the in-memory workbook as an .xlsx file through libxlsxwriter.
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/report/XLControl.h"
+#include "platform/text/Cp949.h"
+
+namespace {
+
+lxw_color_t PaletteColor(long nIndex) {
+  const long rgb = XLPaletteRgb(nIndex);
+  // 0 is "no colour" to libxlsxwriter; black has its own code.
+  return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : static_cast<lxw_color_t>(rgb);
+}
+
+uint8_t BorderStyle(const CXLBorder& b) {
+  if (b.nLineStyle == XL_LINE_DOUBLE) return LXW_BORDER_DOUBLE;
+  if (b.nLineStyle != XL_LINE_CONTINUOUS) return LXW_BORDER_NONE;
+  switch (b.nWeight) {
+    case XL_WEIGHT_HAIRLINE:
+      return LXW_BORDER_HAIR;
+    case XL_WEIGHT_MEDIUM:
+      return LXW_BORDER_MEDIUM;
+    case XL_WEIGHT_THICK:
+      return LXW_BORDER_THICK;
+    default:
+      return LXW_BORDER_THIN;
+  }
+}
+
+// The workbook's formats, one per distinct cell format.
+class CFormatTable {
+ public:
+  explicit CFormatTable(lxw_workbook* pBook) : m_pBook(pBook) {}
+
+  // NULL for the default format.
+  lxw_format* Get(const CXLCellFormat& f) {
+    if (f.IsDefault()) return nullptr;
+    CString key;
+    key.Format("%ld|%ld|%s", f.nFillColor, f.nHoriAlign, f.strNumberFormat.GetString());
+    for (const CXLBorder& b : f.border) {
+      CString edge;
+      edge.Format("|%ld,%ld,%ld", b.nLineStyle, b.nWeight, b.nColorIndex);
+      key += edge;
+    }
+    lxw_format*& pFormat = m_formats[key.str()];
+    if (!pFormat) pFormat = Make(f);
+    return pFormat;
+  }
+
+ private:
+  lxw_format* Make(const CXLCellFormat& f) {
+    lxw_format* p = workbook_add_format(m_pBook);
+    if (f.nFillColor != 0) {
+      format_set_pattern(p, LXW_PATTERN_SOLID);
+      format_set_bg_color(p, PaletteColor(f.nFillColor));
+    }
+    if (f.nHoriAlign != XL_ALIGN_GENERAL) format_set_align(p, static_cast<uint8_t>(f.nHoriAlign));
+    if (!f.strNumberFormat.IsEmpty()) format_set_num_format(p, Cp949ToUtf8(f.strNumberFormat.str()).c_str());
+    using SetStyle = void (*)(lxw_format*, uint8_t);
+    using SetColor = void (*)(lxw_format*, lxw_color_t);
+    static const SetStyle kStyle[XL_EDGE_COUNT] = {format_set_left, format_set_top, format_set_right,
+                                                   format_set_bottom};
+    static const SetColor kColor[XL_EDGE_COUNT] = {format_set_left_color, format_set_top_color, format_set_right_color,
+                                                   format_set_bottom_color};
+    for (int e = 0; e < XL_EDGE_COUNT; ++e) {
+      const CXLBorder& b = f.border[e];
+      if (b.IsNone()) continue;
+      kStyle[e](p, BorderStyle(b));
+      if (b.nColorIndex != 0) kColor[e](p, PaletteColor(b.nColorIndex));
+    }
+    return p;
+  }
+
+  lxw_workbook* m_pBook;
+  std::map<std::string, lxw_format*> m_formats;
+};
+
+// Writes one sheet; FALSE when any part of it was refused.
+BOOL WriteSheet(lxw_workbook* pBook, CFormatTable& formats, const CXLSheet& sheet) {
+  lxw_worksheet* ws = workbook_add_worksheet(pBook, Cp949ToUtf8(sheet.GetName().str()).c_str());
+  if (!ws) return FALSE;
+  BOOL ok = TRUE;
+  auto check = [&ok](lxw_error e) {
+    if (e != LXW_NO_ERROR) ok = FALSE;
+  };
+  // The merges first: merging writes its cells, which the cells' own
+  // values and formats then replace.
+  for (const CXLRange& m : sheet.GetMerges())
+    check(worksheet_merge_range(ws, static_cast<lxw_row_t>(m.nRow1), static_cast<lxw_col_t>(m.nCol1),
+                                static_cast<lxw_row_t>(m.nRow2), static_cast<lxw_col_t>(m.nCol2), "", nullptr));
+  for (const auto& [key, cell] : sheet.GetCells()) {
+    const lxw_row_t row = static_cast<lxw_row_t>(key.first);
+    const lxw_col_t col = static_cast<lxw_col_t>(key.second);
+    lxw_format* pFormat = formats.Get(cell.format);
+    if (cell.IsNumber())
+      check(worksheet_write_number(ws, row, col, cell.dNumber, pFormat));
+    else if (cell.IsText() && !cell.strText.IsEmpty())
+      check(worksheet_write_string(ws, row, col, Cp949ToUtf8(cell.strText.str()).c_str(), pFormat));
+    else if (pFormat)
+      check(worksheet_write_blank(ws, row, col, pFormat));
+  }
+  std::vector<lxw_row_t> breaks;
+  for (long row : sheet.GetPageBreaks()) {
+    if (breaks.size() == LXW_BREAKS_MAX) break;
+    breaks.push_back(static_cast<lxw_row_t>(row));
+  }
+  if (!breaks.empty()) {
+    breaks.push_back(0);
+    check(worksheet_set_h_pagebreaks(ws, breaks.data()));
+  }
+  for (const CXLPicture& pic : sheet.GetPictures()) {
+    // libxlsxwriter names every picture "Picture n"; the name it is
+    // addressed by goes into the alternative text, where FindPicture also
+    // looks.
+    std::string alt = Cp949ToUtf8((pic.strName.IsEmpty() ? pic.strDescription : pic.strName).str());
+    lxw_image_options options = {};
+    options.x_scale = 1.0;
+    options.y_scale = 1.0;
+    options.description = alt.data();
+    check(worksheet_insert_image_buffer_opt(ws, static_cast<lxw_row_t>(pic.nRow), static_cast<lxw_col_t>(pic.nCol),
+                                            reinterpret_cast<const unsigned char*>(pic.data.data()), pic.data.size(),
+                                            &options));
+  }
+  return ok;
+}
+
+}  // namespace
+
+BOOL CXLControl::SaveXL(const CString& strFile) const {
+  if (m_sheets.empty()) return FALSE;
+  for (const auto& pSheet : m_sheets)
+    if (!IsValidSheetName(pSheet->GetName())) return FALSE;
+  // A file that cannot be written is found here, before libxlsxwriter
+  // would report it on the standard error stream.
+  std::FILE* f = std::fopen(strFile.GetString(), "ab");
+  if (!f) return FALSE;
+  std::fclose(f);
+  lxw_workbook* pBook = workbook_new(strFile.GetString());
+  if (!pBook) return FALSE;
+  CFormatTable formats(pBook);
+  BOOL ok = TRUE;
+  for (const auto& pSheet : m_sheets)
+    if (!WriteSheet(pBook, formats, *pSheet)) ok = FALSE;
+  if (workbook_close(pBook) != LXW_NO_ERROR) ok = FALSE;
+  return ok;
+}
