@@ -24,10 +24,30 @@ void CalculateAll(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(col.GetCountPnMnByDist() - nStart), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK_TEMPLATE(CalculateAll, column_sections::MakeRectangle)->ArgName("diagram")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(CalculateAll, column_sections::MakeCircle)->ArgName("diagram")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(CalculateAll, column_sections::MakeHollowRounded)->ArgName("diagram")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(CalculateAll, column_sections::MakeChamfered)->ArgName("diagram")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(CalculateAll, column_sections::MakeWall)->ArgName("diagram")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(CalculateAll, column_sections::MakeRectangle)
+    ->ArgName("diagram")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(CalculateAll, column_sections::MakeCircle)
+    ->ArgName("diagram")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(CalculateAll, column_sections::MakeHollowRounded)
+    ->ArgName("diagram")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(CalculateAll, column_sections::MakeChamfered)
+    ->ArgName("diagram")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(CalculateAll, column_sections::MakeWall)
+    ->ArgName("diagram")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

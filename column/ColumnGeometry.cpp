@@ -309,7 +309,9 @@ BOOL CColumn::GetTangentXY(CDPoint c, CDPoint a, CDPoint b, double r, CDPoint di
   const double angA = (a - c).GetAngleRadian() * kDegPerRad;
   const double angB = (b - c).GetAngleRadian() * kDegPerRad;
   // On the counter-clockwise sweep from a to b, ends included.
-  auto onArc = [angA, angB](double ang) { return angA <= angB ? (angA <= ang && ang <= angB) : (ang >= angA || ang <= angB); };
+  auto onArc = [angA, angB](double ang) {
+    return angA <= angB ? (angA <= ang && ang <= angB) : (ang >= angA || ang <= angB);
+  };
   if (onArc((P1 - c).GetAngleRadian() * kDegPerRad)) {
     pt = P1;
     return TRUE;
@@ -346,8 +348,7 @@ void CColumn::SetDistConcCentroid() {
   m_dBottomOuter = GetDistSectionExt(TRUE, FALSE);
   TurnedOutline tmp;
   double A = 0, S = 0;
-  IntegrateStrips(GetTurnedOutline(TRUE, tmp), m_dBottomOuter, GetValue_SectionHeight(), 400,
-                  0.0025, FALSE, A, S);
+  IntegrateStrips(GetTurnedOutline(TRUE, tmp), m_dBottomOuter, GetValue_SectionHeight(), 400, 0.0025, FALSE, A, S);
   // An outline of no area has no centroid; it stays at the origin.
   if (A != 0) m_dCentroidOuter = RoundOff(S / A, 5);
 
@@ -356,7 +357,8 @@ void CColumn::SetDistConcCentroid() {
   if (m_dTopHollow == m_dBottomHollow) return;
   A = 0;
   S = 0;
-  IntegrateStrips(GetTurnedOutline(FALSE, tmp), m_dBottomHollow, m_dTopHollow - m_dBottomHollow, 400, 0.0025, FALSE, A, S);
+  IntegrateStrips(GetTurnedOutline(FALSE, tmp), m_dBottomHollow, m_dTopHollow - m_dBottomHollow, 400, 0.0025, FALSE, A,
+                  S);
   if (A != 0) m_dCentroidHollow = RoundOff(S / A, 5);
 }
 

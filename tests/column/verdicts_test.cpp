@@ -146,8 +146,8 @@ TEST(CColumnWallShear, CodesByHand) {
     const char* last;
   } cases[] = {
       {15, 300, FALSE, 7, "                       ∴ O.K : 전단보강 불필요"},
-      {15, 300, TRUE, 5, "                       →N.G : 최소 전단 보강"},  // 2.534 < 3.5·100·30/4000
-      {15, 250, TRUE, 6, "                       ∴  O.K : 최소 전단 보강"},  // 2.534 ≥ 2.1875
+      {15, 300, TRUE, 5, "                       →N.G : 최소 전단 보강"},      // 2.534 < 3.5·100·30/4000
+      {15, 250, TRUE, 6, "                       ∴  O.K : 최소 전단 보강"},    // 2.534 ≥ 2.1875
       {30, 300, FALSE, 2, "                       →N.G : 전단철근간격 초과"},  // s 30 > d/2 = 12
       {30, 100, FALSE, 4, nullptr},
       {45, 100, FALSE, 3, nullptr},
@@ -247,15 +247,41 @@ TEST(CColumnVerdicts, EveryValueStaysFiniteOnDegenerateData) {
       r.m_nDesignCode = nCode;
       CColumn col(&r, TRUE, 1, -1);
       col.CalculateAll(TRUE);
-      const double values[] = {col.GetValuePmin(), col.GetValuePmax(), col.GetValueAeff(), col.GetValue_eDist(),
-                               col.GetValue_eb(), col.GetDistRebarTension(), col.GetAngleAxisNeutral(),
-                               col.GetAreaColumn(), col.GetValue_SectionHeight(), col.GetValue_MinPiPn(),
-                               col.GetValue_Pb(), col.GetValue_Mb(), col.GetMaxPn(), col.GetPiPn(), col.GetPiMn(),
-                               col.GetMomentByAxialOnPiPmCurver(r.m_dPu), col.GetValue_Pten(), col.GetValue_Mten(),
-                               col.GetValue_PI_C(0), col.GetRebarUsedRate(), col.GetSafeFactorAxial(),
-                               col.GetSafeFactorShear(), col.GetVn(), col.GetVs(), col.GetAvReq(), col.GetMinAv(),
-                               col.GetsMax(), col.m_dXp, col.m_dCentroidOuter, col.m_dcDist, col.m_dPi,
-                               col.m_dEpsT, col.m_dcDistPno, col.m_dcDistMnx, col.m_dcDistPmin};
+      const double values[] = {col.GetValuePmin(),
+                               col.GetValuePmax(),
+                               col.GetValueAeff(),
+                               col.GetValue_eDist(),
+                               col.GetValue_eb(),
+                               col.GetDistRebarTension(),
+                               col.GetAngleAxisNeutral(),
+                               col.GetAreaColumn(),
+                               col.GetValue_SectionHeight(),
+                               col.GetValue_MinPiPn(),
+                               col.GetValue_Pb(),
+                               col.GetValue_Mb(),
+                               col.GetMaxPn(),
+                               col.GetPiPn(),
+                               col.GetPiMn(),
+                               col.GetMomentByAxialOnPiPmCurver(r.m_dPu),
+                               col.GetValue_Pten(),
+                               col.GetValue_Mten(),
+                               col.GetValue_PI_C(0),
+                               col.GetRebarUsedRate(),
+                               col.GetSafeFactorAxial(),
+                               col.GetSafeFactorShear(),
+                               col.GetVn(),
+                               col.GetVs(),
+                               col.GetAvReq(),
+                               col.GetMinAv(),
+                               col.GetsMax(),
+                               col.m_dXp,
+                               col.m_dCentroidOuter,
+                               col.m_dcDist,
+                               col.m_dPi,
+                               col.m_dEpsT,
+                               col.m_dcDistPno,
+                               col.m_dcDistMnx,
+                               col.m_dcDistPmin};
       for (double v : values) EXPECT_TRUE(std::isfinite(v)) << "case " << nCase << " code " << nCode;
       for (int i = 0; i < col.m_arrPointPM.GetSize(); ++i) {
         EXPECT_TRUE(std::isfinite(col.m_arrPointPM.GetAt(i).x) && std::isfinite(col.m_arrPointPM.GetAt(i).y))
