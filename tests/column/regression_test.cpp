@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "column/Column.h"
-#include "tests/column/ColumnSections.h"
+#include "tests/column/column_sections.h"
 
 namespace {
 
