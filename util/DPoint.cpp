@@ -29,19 +29,6 @@ AngleParts SplitDegrees(double D, int nTenthsFactor) {
 
 }  // namespace
 
-CDPoint CDPoint::operator/(double d) const {
-  if (d == 0) return CDPoint(0, 0);
-  return CDPoint(x / d, y / d);
-}
-
-double CDPoint::GetLength() const { return std::sqrt(x * x + y * y); }
-
-CDPoint CDPoint::Unit() const {
-  const double len = GetLength();
-  if (len == 0) return *this;
-  return *this / len;
-}
-
 double CDPoint::GetAngleRadian() const {
   if (x == 0 && y == 0) return 0;
   const double len = std::sqrt(y * y + x * x);
@@ -80,8 +67,6 @@ CString CDPoint::GetAngleTextDash(int nTenthsFactor) const {
   return s;
 }
 
-CDPoint operator*(double s, const CDPoint& p) { return CDPoint(s * p.x, s * p.y); }
-
 BOOL Compare(double a, double b, CString op, double tol) {
   BOOL result = FALSE;
   if (op.Find('=') >= 0 && std::fabs(a - b) <= tol) result = TRUE;
@@ -93,7 +78,5 @@ BOOL Compare(double a, double b, CString op, double tol) {
 BOOL Compare(CDPoint a, CDPoint b, CString op, double tol) {
   return Compare(a.x, b.x, op, tol) && Compare(a.y, b.y, op, tol);
 }
-
-double MmToCm(double v) { return v * 0.1; }
 
 CDPoint RoundOffPoint(const CDPoint& pt, int n) { return CDPoint(RoundOff(pt.x, n), RoundOff(pt.y, n)); }

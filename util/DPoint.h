@@ -2,6 +2,8 @@
 // load points, interaction-diagram points). The unit is the caller's.
 #pragma once
 
+#include <cmath>
+
 #include "platform/afx/AfxString.h"
 
 class CDPoint {
@@ -16,11 +18,14 @@ class CDPoint {
   CDPoint operator-(const CDPoint& p) const { return CDPoint(x - p.x, y - p.y); }
   CDPoint operator*(double s) const { return CDPoint(x * s, y * s); }
   // A zero divisor gives exactly (0, 0).
-  CDPoint operator/(double d) const;
+  CDPoint operator/(double d) const { return d == 0 ? CDPoint(0, 0) : CDPoint(x / d, y / d); }
 
-  double GetLength() const;
+  double GetLength() const { return std::sqrt(x * x + y * y); }
   // This divided by its length; a copy of this when the length is 0.
-  CDPoint Unit() const;
+  CDPoint Unit() const {
+    const double len = GetLength();
+    return len == 0 ? *this : *this / len;
+  }
   // Direction angle in [0, 2*pi), 0 for the zero vector.
   double GetAngleRadian() const;
   // p in the frame whose x axis is this direction c (p turned by minus the
@@ -37,7 +42,7 @@ class CDPoint {
   double y;
 };
 
-CDPoint operator*(double s, const CDPoint& p);
+inline CDPoint operator*(double s, const CDPoint& p) { return CDPoint(s * p.x, s * p.y); }
 
 // Tolerance comparison by an operator text holding "=", ">" and/or "<":
 // TRUE when any present relation holds ("=": |a-b| <= tol; ">": a-b > tol;
@@ -47,6 +52,6 @@ BOOL Compare(double a, double b, CString op, double tol);
 BOOL Compare(CDPoint a, CDPoint b, CString op, double tol);
 
 // Millimetres to centimetres.
-double MmToCm(double v);
+inline double MmToCm(double v) { return v * 0.1; }
 
 CDPoint RoundOffPoint(const CDPoint& pt, int n);

@@ -4,32 +4,6 @@
 
 #include "util/Rounding.h"
 
-CVector& CVector::operator*=(double s) {
-  x *= s;
-  y *= s;
-  z *= s;
-  return *this;
-}
-
-CVector& CVector::operator+=(const CVector& v) {
-  x += v.x;
-  y += v.y;
-  z += v.z;
-  return *this;
-}
-
-CVector CVector::Cross(const CVector& v) const {
-  return CVector(y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x);
-}
-
-double CVector::GetLength() const { return std::sqrt(x * x + y * y + z * z); }
-
-CVector CVector::Unit() const {
-  const double len = GetLength();
-  if (len == 0) return *this;
-  return *this / len;
-}
-
 CDPoint CVector::GetCosSin(const CVector& v) const {
   const double L = GetLength() * v.GetLength();
   if (L == 0) return CDPoint(0, 0);

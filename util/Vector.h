@@ -2,6 +2,8 @@
 // so a CVector serves wherever a plane point is expected.
 #pragma once
 
+#include <cmath>
+
 #include "util/DPoint.h"
 
 class CVector : public CDPoint {
@@ -20,14 +22,27 @@ class CVector : public CDPoint {
   CVector operator*(double s) const { return CVector(x * s, y * s, z * s); }
   // No guard for a zero divisor.
   CVector operator/(double d) const { return CVector(x / d, y / d, z / d); }
-  CVector& operator*=(double s);
-  CVector& operator+=(const CVector& v);
+  CVector& operator*=(double s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
+  CVector& operator+=(const CVector& v) {
+    x += v.x;
+    y += v.y;
+    z += v.z;
+    return *this;
+  }
 
   double Dot(const CVector& v) const { return x * v.x + y * v.y + z * v.z; }
-  CVector Cross(const CVector& v) const;
-  double GetLength() const;
+  CVector Cross(const CVector& v) const { return CVector(y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x); }
+  double GetLength() const { return std::sqrt(x * x + y * y + z * z); }
   // This divided by its length; a copy of this when the length is 0.
-  CVector Unit() const;
+  CVector Unit() const {
+    const double len = GetLength();
+    return len == 0 ? *this : *this / len;
+  }
   BOOL IsZero() const { return x == 0 && y == 0 && z == 0; }
 
   // (cos, sin) of the angle between this and v, the sine never negative;
