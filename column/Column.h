@@ -17,6 +17,7 @@
 #include "util/DPoint.h"
 #include "util/DPointArray.h"
 #include "util/DoubleArray.h"
+#include "util/LevelCrossings.h"
 
 class CConcBasic;
 class CFactor;
@@ -182,12 +183,11 @@ class CColumn {
   struct OutlineSize {
     double B, H, R, Ch, Cb;
   };
-  // One boundary piece of a turned outline: a straight piece from a to b
-  // (unit direction u), or a quarter arc about c of radius r from angle
-  // angStart to angEnd.
+  // One boundary piece of a turned outline: a straight piece from a to b, or
+  // a quarter arc about c of radius r from angle angStart to angEnd.
   struct OutlinePiece {
     BOOL bArc;
-    CDPoint a, b, u, c;
+    CDPoint a, b, c;
     double r, angStart, angEnd;
     double yMin, yMax;  // heights the piece spans
   };
@@ -199,6 +199,7 @@ class CColumn {
     double R;
     int nPiece;
     OutlinePiece piece[8];
+    CLevelCrossingOutline cross;  // the boundary prepared for the lines through (0, y)
   };
 
   void InitData();

@@ -204,7 +204,13 @@ void CColumn::BuildTurnedOutline(BOOL bOuter, TurnedOutline& o) {
   o.bCircle = shape == SHAPE_CIRCLE;
   o.R = sz.R;
   o.nPiece = 0;
-  if (o.bEmpty || o.bCircle) return;
+  o.cross = CLevelCrossingOutline(0);
+  if (o.bEmpty) return;
+  if (o.bCircle) {
+    // Crossed as the chord from (-2R, y) to (2R, y).
+    o.cross.SetCircle(CDPoint(0, 0), sz.R, -2 * sz.R, 2 * sz.R);
+    return;
+  }
 
   CDPoint pts[8], cen[4];
   GetPointSectionRebar(-1, pts, cen, bOuter, TRUE);
@@ -218,7 +224,6 @@ void CColumn::BuildTurnedOutline(BOOL bOuter, TurnedOutline& o) {
     p.a = pts[run.from];
     p.b = pts[run.to];
     p.bArc = run.centre >= 0 && shape == SHAPE_ROUND;
-    p.u = (p.b - p.a).Unit();
     p.c = run.centre >= 0 ? cen[run.centre] : CDPoint();
     p.r = sz.R;
     p.angStart = p.angEnd = 0;
@@ -229,65 +234,53 @@ void CColumn::BuildTurnedOutline(BOOL bOuter, TurnedOutline& o) {
       p.angEnd = (p.b - p.c).GetAngleRadian();
       if (IsAngleInArc(kPi / 2, p.angStart, p.angEnd)) p.yMax = p.c.y + p.r;
       if (IsAngleInArc(kPi * 1.5, p.angStart, p.angEnd)) p.yMin = p.c.y - p.r;
+      o.cross.AddArc(p.c, p.r, p.angStart, p.angEnd, p.yMin, p.yMax);
     } else if (p.a.x == p.b.x && p.a.y == p.b.y) {
       continue;
+    } else {
+      o.cross.AddSegment(p.a, p.b, p.yMin, p.yMax);
     }
     o.piece[o.nPiece++] = p;
   }
 }
 
 // The first two crossings of the horizontal line at height y with the
-// boundary, in the order of the pieces.
+// boundary, in the order of the pieces. A line 1 µm or more beyond the
+// heights of a piece cannot cross it, not even within the end tolerance
+// (5e-5) of IntersectSegLine: skipping such pieces changes no crossing and no
+// order.
 void CColumn::CrossTurnedOutline(const TurnedOutline& o, double y, CDPoint& p1, CDPoint& p2) {
-  if (o.bEmpty) return;
-  const CDPoint p(0, y);
-  const CDPoint dir(1, 0);
-  if (o.bCircle) {
-    IntersectSegCircle(CDPoint(-2 * o.R, y), CDPoint(2 * o.R, y), CDPoint(0, 0), o.R, p1, p2);
-    return;
-  }
-  // A line 1 µm or more beyond the heights of a piece cannot cross it, not
-  // even within the end tolerance (5e-5) of IntersectSegLine: skipping the
-  // piece changes no crossing and no order.
-  const double kMargin = 0.001;
-  int nFound = 0;
-  for (int i = 0; i < o.nPiece; ++i) {
-    const OutlinePiece& piece = o.piece[i];
-    if (y < piece.yMin - kMargin || y > piece.yMax + kMargin) continue;
-    CDPoint x[2];
-    int n = 0;
-    if (piece.bArc) {
-      n = IntersectLineArc(p, dir, piece.c, piece.r, piece.angStart, piece.angEnd, x[0], x[1]);
-    } else {
-      // IntersectSegLine with the piece's direction kept.
-      n = IntersectLineLine(piece.a, piece.u, p, dir, x[0]) && IsCrossingOnSegment(piece.a, piece.b, x[0]) ? 1 : 0;
-    }
-    for (int k = 0; k < n; ++k) {
-      if (nFound == 0) {
-        p1 = x[k];
-        nFound = 1;
-      } else {
-        p2 = x[k];
-        return;
-      }
-    }
-  }
+  o.cross.Cross(y, p1, p2);
 }
 
 void CColumn::IntegrateStrips(const TurnedOutline& o, double bottom, double height, int nStrip, double factor,
                               BOOL bSubtract, double& area, double& moment) {
   const double delta = height * factor;
-  for (int i = 0; i < nStrip; ++i) {
-    const double y = (i + 0.5) * delta + bottom;
-    CDPoint p1, p2;
-    CrossTurnedOutline(o, y, p1, p2);
-    const double a = (p1 - p2).GetLength() * delta;
-    if (bSubtract) {
-      area -= a;
-      moment -= y * a;
-    } else {
-      area += a;
-      moment += y * a;
+  // kLevelLanes strips at a time; lanes past the last strip repeat it and are
+  // not summed.
+  for (int i0 = 0; i0 < nStrip; i0 += kLevelLanes) {
+    LevelLanes strips;
+    for (int j = 0; j < kLevelLanes; ++j) {
+      const int i = i0 + j < nStrip ? i0 + j : nStrip - 1;
+      strips.y[j] = (i + 0.5) * delta + bottom;
+      strips.x1x[j] = strips.x1y[j] = strips.x2x[j] = strips.x2y[j] = 0;
+    }
+    o.cross.CrossLanes(strips);
+    double a[kLevelLanes];
+    for (int j = 0; j < kLevelLanes; ++j) {
+      const CDPoint p1(strips.x1x[j], strips.x1y[j]), p2(strips.x2x[j], strips.x2y[j]);
+      a[j] = (p1 - p2).GetLength() * delta;
+    }
+    const int n = nStrip - i0 < kLevelLanes ? nStrip - i0 : kLevelLanes;
+    for (int j = 0; j < n; ++j) {
+      const double y = strips.y[j];
+      if (bSubtract) {
+        area -= a[j];
+        moment -= y * a[j];
+      } else {
+        area += a[j];
+        moment += y * a[j];
+      }
     }
   }
 }

@@ -1,0 +1,325 @@
+#include "util/LevelCrossings.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "util/Intersections.h"
+#include "util/MathConstants.h"
+#include "util/PlaneProducts.h"
+
+// The lane helpers below take and give 32-byte vectors. They are always
+// inlined into the functions of this file, so no call ever uses the calling
+// convention that this warning is about.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
+// Machines with AVX2 take four lanes per instruction, the others two; the
+// operations and so the bits are the same.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define LEVEL_LANES_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define LEVEL_LANES_CLONES
+#endif
+
+namespace {
+
+#define LANE_INLINE inline __attribute__((always_inline))
+
+typedef double Lane __attribute__((vector_size(32)));
+typedef decltype(Lane{} < Lane{}) LaneMask;  // per lane -1 (true) or 0
+const int kLaneWidth = 4;
+static_assert(kLevelLanes % kLaneWidth == 0, "whole vectors of lanes");
+const LaneMask kAll = {-1, -1, -1, -1};
+const LaneMask kNone = {0, 0, 0, 0};
+
+// A line more than this beyond the heights of a piece is not tried: a
+// crossing of IntersectSegLine lies within its end tolerance (half a unit of
+// the fourth decimal) of the segment.
+const double kLevelMargin = 0.001;
+
+// ClearSide decides only where the sine of the angle between the point and
+// an end of the arc exceeds kSideMargin. The angles that IsAngleInArc
+// compares are off the exact ones by far less: acos near ±1 turns an error
+// of a few units in the last place into at most about 1e-7 rad, and the
+// angle passes acos twice.
+const double kSideMargin = 1e-5;
+// Offsets from the centre between these sizes square without overflow or
+// underflow.
+const double kTinyOffset = 1e-100;
+const double kHugeOffset = 1e100;
+// Sweeps within this angle of 0 or pi are left to IsAngleInArc.
+const double kSweepMargin = 0.2;
+
+LANE_INLINE Lane Load(const double* p) {
+  Lane v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+LANE_INLINE void Store(double* p, const Lane& v) { std::memcpy(p, &v, sizeof v); }
+LANE_INLINE Lane Sqrt(const Lane& v) {
+  Lane r;
+  for (int i = 0; i < kLaneWidth; ++i) r[i] = std::sqrt(v[i]);
+  return r;
+}
+LANE_INLINE Lane Abs(const Lane& v) { return (Lane)((LaneMask)v & 0x7fffffffffffffff); }
+LANE_INLINE LaneMask MaskOf(bool b) { return b ? kAll : kNone; }
+LANE_INLINE bool Any(const LaneMask& m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
+LANE_INLINE bool All(const LaneMask& m) { return (m[0] & m[1] & m[2] & m[3]) != 0; }
+LANE_INLINE Lane CountOf(const LaneMask& m) { return m ? Lane{1, 1, 1, 1} : Lane{0, 0, 0, 0}; }
+
+struct LanePoint {
+  Lane x, y;
+};
+LANE_INLINE LanePoint Select(const LaneMask& m, const LanePoint& a, const LanePoint& b) {
+  return LanePoint{m ? a.x : b.x, m ? a.y : b.y};
+}
+
+// IntersectSegLine(a1, a2, (x0, y), (1, 0), x) with D = (Dx, Dy): the cross
+// product (1, 0) x D = 1*Dy - 0*Dx and the dot product (1, 0).D =
+// 1*Dx + 0*Dy, 1*v being v exactly. done where the general function takes
+// none of its special cases (u neither zero nor level, a1 not on the line's
+// point, den != 0) and x passes the segment test without square roots: it
+// then gives TRUE and this x.
+LANE_INLINE void CrossSegment(const CLevelCrossingOutline::Segment& s, double x0, const Lane& y, LanePoint& x,
+                              LaneMask& done) {
+  const Lane Dy = y - s.a1.y;
+  const Lane cross2 = Dy - s.zeroDx;
+  // LineCrossingDen and LineCrossingAt of IntersectLineLine.
+  const Lane den = cross2 * (s.uxDx + s.u.y * Dy) - (s.u.x * Dy - s.uyDx) * (s.Dx + 0.0 * Dy);
+  const Lane len = Sqrt(s.DxDx + Dy * Dy);
+  const Lane t = len * len * cross2 / den;
+  x.x = s.a1.x + s.u.x * t;
+  x.y = s.a1.y + s.u.y * t;
+  // IsOnSegment: (a1 - x).(a2 - x) <= 0.
+  const LaneMask onSegment = (s.a1.x - x.x) * (s.a2.x - x.x) + (s.a1.y - x.y) * (s.a2.y - x.y) <= 0.0;
+  const LaneMask samePoint = MaskOf(s.a1.x == x0) & (y == s.a1.y);
+  done = MaskOf(s.bCommon) & ~samePoint & (den != 0.0) & onSegment;
+}
+
+// The end of IntersectLineCircle from the foot f on a line of direction u
+// and the choice of KeepCrossings: cross where d <= r (x1 and x2 written),
+// x1 = f + h*u and x2 = f - h*u, x2 = (0, 0) for a tangent (h == 0).
+struct LaneCircleCrossing {
+  LaneMask cross, two;
+  LanePoint x1, x2;
+};
+LANE_INLINE LaneCircleCrossing CrossCircleFromFoot(const LanePoint& f, CDPoint u, CDPoint c, double r) {
+  LaneCircleCrossing k;
+  const Lane dx = f.x - c.x, dy = f.y - c.y;
+  const Lane d = Sqrt(dx * dx + dy * dy);
+  const Lane h = Sqrt(r * r - d * d);  // HalfChord
+  k.cross = ~(d > r);
+  k.two = k.cross & (h != 0.0);
+  k.x1 = LanePoint{f.x + h * u.x, f.y + h * u.y};
+  k.x2 = Select(k.two, LanePoint{f.x - h * u.x, f.y - h * u.y}, LanePoint{Lane{}, Lane{}});
+  return k;
+}
+
+// IsOnSegment of a1 = (xFrom, y) and a2 = (xTo, y): (a1 - x).(a2 - x) <= 0.
+LANE_INLINE LaneMask IsOnChord(const CLevelCrossingOutline::Circle& o, const Lane& y, const LanePoint& x) {
+  return (o.xFrom - x.x) * (o.xTo - x.x) + (y - x.y) * (y - x.y) <= 0.0;
+}
+
+// IntersectSegCircle((xFrom, y), (xTo, y), c, r, x1, x2) for a finite y: the
+// direction (xTo - xFrom, y - y) of the segment is then (xTo - xFrom, +0),
+// and the foot of IntersectLineCircle is a1 + ((c - a1).u)*u with
+// (c - a1).u = (c.x - xFrom)*u.x + (c.y - y)*u.y. Where done, x1 and x2 are
+// as the general function leaves them (written where k.cross).
+LANE_INLINE void CrossCircle(const CLevelCrossingOutline::Circle& o, const Lane& y, LanePoint& x1, LanePoint& x2,
+                             LaneMask& done) {
+  const CDPoint u = o.u;
+  const Lane s = o.cxu + (o.c.y - y) * u.y;
+  const LaneCircleCrossing k = CrossCircleFromFoot(LanePoint{o.xFrom + s * u.x, y + s * u.y}, u, o.c, o.r);
+  const LaneMask keep1 = k.cross & IsOnChord(o, y, k.x1);
+  const LaneMask keep2 = k.two & IsOnChord(o, y, k.x2);
+  done = MaskOf(o.bCommon) & (Abs(y) <= DBL_MAX);
+  const LaneMask write = done & k.cross;
+  x1 = Select(write, Select(~keep1 & keep2, k.x2, k.x1), x1);
+  x2 = Select(write, k.x2, x2);
+}
+
+// 1 (on) where x lies clearly on the arc, off where clearly not; neither
+// where only IsAngleInArc(AngleAbout(x, c), angStart, angEnd) can tell.
+// With the sweep e in (0.2, pi - 0.2): a sine of the angle from the start
+// above the margin puts x at an angle in (margin, pi - margin) past the
+// start, and a sine of the angle to the end above the margin at least the
+// margin before the end; either sine below minus the margin puts x more than
+// the margin behind the start, or past the end and short of a full turn.
+// IsAngleInArc compares the same angles within far less than the margin.
+LANE_INLINE void ClearSide(const CLevelCrossingOutline::Arc& a, const LanePoint& x, LaneMask& on, LaneMask& off) {
+  const Lane dx = x.x - a.c.x, dy = x.y - a.c.y;
+  // At least the margin times |x - c|.
+  const Lane margin = kSideMargin * (Abs(dx) + Abs(dy));
+  const Lane fromStart = a.s.x * dy - a.s.y * dx;
+  const Lane toEnd = dx * a.w.y - dy * a.w.x;
+  const LaneMask sized = (margin > kTinyOffset) & (margin < kHugeOffset);
+  on = sized & (fromStart > margin) & (toEnd > margin);
+  off = sized & ((fromStart < -margin) | (toEnd < -margin));
+}
+
+// IntersectLineArc((x0, y), (1, 0), c, r, angStart, angEnd, x1, x2):
+// (1, 0).Unit() is (1, 0), and the foot of IntersectLineCircle is
+// p + s*(1, 0) with s = (c.x - x0)*1 + (c.y - y)*0. done where ClearSide
+// decides every crossing that the general function tests; there x1, x2 and
+// count are as it leaves them (x1, x2 written where k.cross).
+LANE_INLINE void CrossArc(const CLevelCrossingOutline::Arc& a, double x0, const Lane& y, LanePoint& x1,
+                          LanePoint& x2, Lane& count, LaneMask& done) {
+  const CDPoint u(1, 0);
+  const Lane s = a.cx0 + (a.c.y - y) * 0.0;
+  const LaneCircleCrossing k = CrossCircleFromFoot(LanePoint{x0 + s, y + s * 0.0}, u, a.c, a.r);
+  LaneMask on1, off1, on2, off2;
+  ClearSide(a, k.x1, on1, off1);
+  ClearSide(a, k.x2, on2, off2);
+  done = MaskOf(a.bClear) & (~k.cross | on1 | off1) & (~k.two | on2 | off2);
+  const LaneMask keep1 = k.cross & on1;
+  const LaneMask keep2 = k.two & on2;
+  count = CountOf(keep1) + CountOf(keep2);
+  const LaneMask write = done & k.cross;
+  x1 = Select(write, Select(~keep1 & keep2, k.x2, k.x1), x1);
+  // A lone crossing leaves x2 = (0, 0).
+  x2 = Select(write, Select(count == 1.0, LanePoint{Lane{}, Lane{}}, k.x2), x2);
+}
+
+}  // namespace
+
+CLevelCrossingOutline::CLevelCrossingOutline(double x0) : m_x0(x0), m_bCircle(false), m_circle(), m_nPiece(0) {}
+
+void CLevelCrossingOutline::SetCircle(CDPoint c, double r, double xFrom, double xTo) {
+  m_bCircle = true;
+  m_nPiece = 0;
+  Circle& o = m_circle;
+  o.c = c;
+  o.r = r;
+  o.xFrom = xFrom;
+  o.xTo = xTo;
+  o.u = CDPoint(xTo - xFrom, 0.0).Unit().Unit();
+  o.bCommon = !IsZeroPoint(o.u);
+  o.cxu = (c.x - xFrom) * o.u.x;
+}
+
+void CLevelCrossingOutline::AddSegment(CDPoint a1, CDPoint a2, double yMin, double yMax) {
+  Piece& p = m_piece[m_nPiece++];
+  p.bArc = false;
+  p.lo = yMin - kLevelMargin;
+  p.hi = yMax + kLevelMargin;
+  Segment& s = p.seg;
+  s.a1 = a1;
+  s.a2 = a2;
+  s.u = (a2 - a1).Unit();
+  s.bCommon = !IsZeroPoint(s.u) && PlaneCross(s.u, CDPoint(1, 0)) != 0;
+  s.Dx = m_x0 - a1.x;
+  s.zeroDx = 0.0 * s.Dx;
+  s.uxDx = s.u.x * s.Dx;
+  s.uyDx = s.u.y * s.Dx;
+  s.DxDx = s.Dx * s.Dx;
+}
+
+void CLevelCrossingOutline::AddArc(CDPoint c, double r, double angStart, double angEnd, double yMin, double yMax) {
+  Piece& p = m_piece[m_nPiece++];
+  p.bArc = true;
+  p.lo = yMin - kLevelMargin;
+  p.hi = yMax + kLevelMargin;
+  Arc& a = p.arc;
+  a.c = c;
+  a.r = r;
+  a.angStart = angStart;
+  a.angEnd = angEnd;
+  a.cx0 = c.x - m_x0;
+  a.s = CDPoint(std::cos(angStart), std::sin(angStart));
+  a.w = CDPoint(std::cos(angEnd), std::sin(angEnd));
+  // The sweep as IsAngleInArc measures it.
+  const double sweep = a.s.RotateInv(a.w).GetAngleRadian();
+  a.bClear = sweep > kSweepMargin && sweep < kPi - kSweepMargin;
+}
+
+void CLevelCrossingOutline::Cross(double y, CDPoint& p1, CDPoint& p2) const {
+  LevelLanes lanes;
+  for (int j = 0; j < kLevelLanes; ++j) {
+    lanes.y[j] = y;
+    lanes.x1x[j] = p1.x;
+    lanes.x1y[j] = p1.y;
+    lanes.x2x[j] = p2.x;
+    lanes.x2y[j] = p2.y;
+  }
+  CrossLanes(lanes);
+  p1 = CDPoint(lanes.x1x[0], lanes.x1y[0]);
+  p2 = CDPoint(lanes.x2x[0], lanes.x2y[0]);
+}
+
+LEVEL_LANES_CLONES
+void CLevelCrossingOutline::CrossLanes(LevelLanes& lanes) const {
+  for (int j = 0; j < kLevelLanes; j += kLaneWidth) {
+    const Lane y = Load(lanes.y + j);
+    LanePoint p1{Load(lanes.x1x + j), Load(lanes.x1y + j)};
+    LanePoint p2{Load(lanes.x2x + j), Load(lanes.x2y + j)};
+    if (m_bCircle) {
+      LaneMask done;
+      CrossCircle(m_circle, y, p1, p2, done);
+      if (!All(done)) {
+        for (int i = 0; i < kLaneWidth; ++i) {
+          if (done[i]) continue;
+          CDPoint x1(p1.x[i], p1.y[i]), x2(p2.x[i], p2.y[i]);
+          const Circle& o = m_circle;
+          IntersectSegCircle(CDPoint(o.xFrom, y[i]), CDPoint(o.xTo, y[i]), o.c, o.r, x1, x2);
+          p1.x[i] = x1.x;
+          p1.y[i] = x1.y;
+          p2.x[i] = x2.x;
+          p2.y[i] = x2.y;
+        }
+      }
+    } else {
+      Lane nFound = {};
+      for (int k = 0; k < m_nPiece; ++k) {
+        const Piece& p = m_piece[k];
+        // Whether a lane is still searching decides only the merge below, so
+        // that the crossings of successive pieces do not wait on each other.
+        const LaneMask inRange = ~((y < p.lo) | (y > p.hi));
+        if (!Any(inRange)) continue;
+        const LaneMask want = inRange & (nFound < 2.0);
+        // The piece's crossings, (0, 0) where not written.
+        LanePoint x1{Lane{}, Lane{}}, x2{Lane{}, Lane{}};
+        Lane count;
+        LaneMask done;
+        if (p.bArc) {
+          CrossArc(p.arc, m_x0, y, x1, x2, count, done);
+        } else {
+          CrossSegment(p.seg, m_x0, y, x1, done);
+          count = CountOf(done);
+        }
+        if (Any(want & ~done)) {
+          for (int i = 0; i < kLaneWidth; ++i) {
+            if (!want[i] || done[i]) continue;
+            const CDPoint at(m_x0, y[i]);
+            CDPoint a(0, 0), b(0, 0);
+            int n;
+            if (p.bArc)
+              n = IntersectLineArc(at, CDPoint(1, 0), p.arc.c, p.arc.r, p.arc.angStart, p.arc.angEnd, a, b);
+            else
+              n = IntersectSegLine(p.seg.a1, p.seg.a2, at, CDPoint(1, 0), a) ? 1 : 0;
+            count[i] = n;
+            x1.x[i] = a.x;
+            x1.y[i] = a.y;
+            x2.x[i] = b.x;
+            x2.y[i] = b.y;
+          }
+        }
+        // In order: the first crossing found goes to p1, the second to p2,
+        // and then the lane is done.
+        const Lane n = want ? count : Lane{};
+        const LaneMask first = (nFound == 0.0) & (n != 0.0);
+        const LaneMask secondOfTwo = first & (n == 2.0);
+        const LaneMask second = (nFound == 1.0) & (n != 0.0);
+        p1 = Select(first, x1, p1);
+        p2 = Select(secondOfTwo, x2, Select(second, x1, p2));
+        const Lane sum = nFound + n;
+        nFound = sum < 2.0 ? sum : Lane{2, 2, 2, 2};
+      }
+    }
+    Store(lanes.x1x + j, p1.x);
+    Store(lanes.x1y + j, p1.y);
+    Store(lanes.x2x + j, p2.x);
+    Store(lanes.x2y + j, p2.y);
+  }
+}
