@@ -162,8 +162,8 @@ LANE_INLINE void ClearSide(const CLevelCrossingOutline::Arc& a, const LanePoint&
 // IntersectLineArc((x0, y), (1, 0), c, r, angStart, angEnd, x1, x2):
 // (1, 0).Unit() is (1, 0), and the foot of IntersectLineCircle is
 // p + s*(1, 0) with s = (c.x - x0)*1 + (c.y - y)*0. done where ClearSide
-// decides every crossing that the general function tests; there x1, x2 and
-// count are as it leaves them (x1, x2 written where k.cross).
+// decides every crossing that the general function tests; there count and
+// the crossings it keeps are its own.
 LANE_INLINE void CrossArc(const CLevelCrossingOutline::Arc& a, double x0, const Lane& y, LanePoint& x1,
                           LanePoint& x2, Lane& count, LaneMask& done) {
   const CDPoint u(1, 0);
@@ -178,8 +178,8 @@ LANE_INLINE void CrossArc(const CLevelCrossingOutline::Arc& a, double x0, const 
   count = CountOf(keep1) + CountOf(keep2);
   const LaneMask write = done & k.cross;
   x1 = Select(write, Select(~keep1 & keep2, k.x2, k.x1), x1);
-  // A lone crossing leaves x2 = (0, 0).
-  x2 = Select(write, Select(count == 1.0, LanePoint{Lane{}, Lane{}}, k.x2), x2);
+  // IntersectLineArc then clears x2 of a lone crossing; only its x1 is taken.
+  x2 = Select(write, k.x2, x2);
 }
 
 }  // namespace
