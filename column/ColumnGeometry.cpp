@@ -256,33 +256,27 @@ void CColumn::CrossTurnedOutline(const TurnedOutline& o, double y, CDPoint& p1, 
 void CColumn::IntegrateStrips(const TurnedOutline& o, double bottom, double height, int nStrip, double factor,
                               BOOL bSubtract, double& area, double& moment) {
   const double delta = height * factor;
-  // kLevelLanes strips at a time; lanes past the last strip repeat it and are
-  // not summed.
-  for (int i0 = 0; i0 < nStrip; i0 += kLevelLanes) {
-    LevelLanes strips;
-    for (int j = 0; j < kLevelLanes; ++j) {
-      const int i = i0 + j < nStrip ? i0 + j : nStrip - 1;
-      strips.y[j] = (i + 0.5) * delta + bottom;
-      strips.x1x[j] = strips.x1y[j] = strips.x2x[j] = strips.x2y[j] = 0;
-    }
-    o.cross.CrossLanes(strips);
-    double a[kLevelLanes];
-    for (int j = 0; j < kLevelLanes; ++j) {
-      const CDPoint p1(strips.x1x[j], strips.x1y[j]), p2(strips.x2x[j], strips.x2y[j]);
-      a[j] = (p1 - p2).GetLength() * delta;
-    }
-    const int n = nStrip - i0 < kLevelLanes ? nStrip - i0 : kLevelLanes;
+  const int kBlock = 64;
+  double y[kBlock], width[kBlock];
+  double A = area, S = moment;
+  for (int i0 = 0; i0 < nStrip; i0 += kBlock) {
+    const int n = nStrip - i0 < kBlock ? nStrip - i0 : kBlock;
+    for (int j = 0; j < n; ++j) y[j] = (i0 + j + 0.5) * delta + bottom;
+    // |p1 - p2| of each strip's line.
+    o.cross.ChordLengths(y, n, width);
     for (int j = 0; j < n; ++j) {
-      const double y = strips.y[j];
+      const double a = width[j] * delta;
       if (bSubtract) {
-        area -= a[j];
-        moment -= y * a[j];
+        A -= a;
+        S -= y[j] * a;
       } else {
-        area += a[j];
-        moment += y * a[j];
+        A += a;
+        S += y[j] * a;
       }
     }
   }
+  area = A;
+  moment = S;
 }
 
 const CColumn::TurnedOutline& CColumn::GetTurnedOutline(BOOL bOuter, TurnedOutline& tmp) {

@@ -184,6 +184,91 @@ LANE_INLINE void CrossArc(const CLevelCrossingOutline::Arc& a, double x0, const 
 
 }  // namespace
 
+// The first two crossings of the lines at the heights of nv vectors y, into
+// p1 and p2. Piece by piece over all the vectors, so that the vectors'
+// crossings are worked out side by side.
+struct LevelLaneKernel {
+  static LANE_INLINE void Cross(const CLevelCrossingOutline& o, const Lane* y, int nv, LanePoint* p1,
+                                LanePoint* p2) {
+    if (o.m_bCircle) {
+      for (int v = 0; v < nv; ++v) CrossCircleVector(o.m_circle, y[v], p1[v], p2[v]);
+      return;
+    }
+    Lane nFound[kMaxVectors];
+    for (int v = 0; v < nv; ++v) nFound[v] = Lane{};
+    for (int k = 0; k < o.m_nPiece; ++k) {
+      const CLevelCrossingOutline::Piece& p = o.m_piece[k];
+      for (int v = 0; v < nv; ++v) CrossPieceVector(p, o.m_x0, y[v], p1[v], p2[v], nFound[v]);
+    }
+  }
+
+  static const int kMaxVectors = 16;
+
+ private:
+  static LANE_INLINE void CrossCircleVector(const CLevelCrossingOutline::Circle& c, const Lane& y, LanePoint& p1,
+                                            LanePoint& p2) {
+    LaneMask done;
+    CrossCircle(c, y, p1, p2, done);
+    if (All(done)) return;
+    for (int i = 0; i < kLaneWidth; ++i) {
+      if (done[i]) continue;
+      CDPoint x1(p1.x[i], p1.y[i]), x2(p2.x[i], p2.y[i]);
+      IntersectSegCircle(CDPoint(c.xFrom, y[i]), CDPoint(c.xTo, y[i]), c.c, c.r, x1, x2);
+      p1.x[i] = x1.x;
+      p1.y[i] = x1.y;
+      p2.x[i] = x2.x;
+      p2.y[i] = x2.y;
+    }
+  }
+
+  // nFound: the crossings found so far, 0 to 2.
+  static LANE_INLINE void CrossPieceVector(const CLevelCrossingOutline::Piece& p, double x0, const Lane& y,
+                                           LanePoint& p1, LanePoint& p2, Lane& nFound) {
+    // Whether a lane is still searching decides only the merge below, so
+    // that the crossings of successive pieces do not wait on each other.
+    const LaneMask inRange = ~((y < p.lo) | (y > p.hi));
+    if (!Any(inRange)) return;
+    const LaneMask want = inRange & (nFound < 2.0);
+    // The piece's crossings, (0, 0) where not written.
+    LanePoint x1{Lane{}, Lane{}}, x2{Lane{}, Lane{}};
+    Lane count;
+    LaneMask done;
+    if (p.bArc) {
+      CrossArc(p.arc, x0, y, x1, x2, count, done);
+    } else {
+      CrossSegment(p.seg, x0, y, x1, done);
+      count = CountOf(done);
+    }
+    if (Any(want & ~done)) {
+      for (int i = 0; i < kLaneWidth; ++i) {
+        if (!want[i] || done[i]) continue;
+        const CDPoint at(x0, y[i]);
+        CDPoint a(0, 0), b(0, 0);
+        int n;
+        if (p.bArc)
+          n = IntersectLineArc(at, CDPoint(1, 0), p.arc.c, p.arc.r, p.arc.angStart, p.arc.angEnd, a, b);
+        else
+          n = IntersectSegLine(p.seg.a1, p.seg.a2, at, CDPoint(1, 0), a) ? 1 : 0;
+        count[i] = n;
+        x1.x[i] = a.x;
+        x1.y[i] = a.y;
+        x2.x[i] = b.x;
+        x2.y[i] = b.y;
+      }
+    }
+    // In order: the first crossing found goes to p1, the second to p2, and
+    // then the lane is done.
+    const Lane n = want ? count : Lane{};
+    const LaneMask first = (nFound == 0.0) & (n != 0.0);
+    const LaneMask secondOfTwo = first & (n == 2.0);
+    const LaneMask second = (nFound == 1.0) & (n != 0.0);
+    p1 = Select(first, x1, p1);
+    p2 = Select(secondOfTwo, x2, Select(second, x1, p2));
+    const Lane sum = nFound + n;
+    nFound = sum < 2.0 ? sum : Lane{2, 2, 2, 2};
+  }
+};
+
 CLevelCrossingOutline::CLevelCrossingOutline(double x0) : m_x0(x0), m_bCircle(false), m_circle(), m_nPiece(0) {}
 
 void CLevelCrossingOutline::SetCircle(CDPoint c, double r, double xFrom, double xTo) {
@@ -250,76 +335,50 @@ void CLevelCrossingOutline::Cross(double y, CDPoint& p1, CDPoint& p2) const {
 
 LEVEL_LANES_CLONES
 void CLevelCrossingOutline::CrossLanes(LevelLanes& lanes) const {
-  for (int j = 0; j < kLevelLanes; j += kLaneWidth) {
-    const Lane y = Load(lanes.y + j);
-    LanePoint p1{Load(lanes.x1x + j), Load(lanes.x1y + j)};
-    LanePoint p2{Load(lanes.x2x + j), Load(lanes.x2y + j)};
-    if (m_bCircle) {
-      LaneMask done;
-      CrossCircle(m_circle, y, p1, p2, done);
-      if (!All(done)) {
-        for (int i = 0; i < kLaneWidth; ++i) {
-          if (done[i]) continue;
-          CDPoint x1(p1.x[i], p1.y[i]), x2(p2.x[i], p2.y[i]);
-          const Circle& o = m_circle;
-          IntersectSegCircle(CDPoint(o.xFrom, y[i]), CDPoint(o.xTo, y[i]), o.c, o.r, x1, x2);
-          p1.x[i] = x1.x;
-          p1.y[i] = x1.y;
-          p2.x[i] = x2.x;
-          p2.y[i] = x2.y;
-        }
+  const int nv = kLevelLanes / kLaneWidth;
+  Lane y[nv];
+  LanePoint p1[nv], p2[nv];
+  for (int v = 0; v < nv; ++v) {
+    const int j = v * kLaneWidth;
+    y[v] = Load(lanes.y + j);
+    p1[v] = LanePoint{Load(lanes.x1x + j), Load(lanes.x1y + j)};
+    p2[v] = LanePoint{Load(lanes.x2x + j), Load(lanes.x2y + j)};
+  }
+  LevelLaneKernel::Cross(*this, y, nv, p1, p2);
+  for (int v = 0; v < nv; ++v) {
+    const int j = v * kLaneWidth;
+    Store(lanes.x1x + j, p1[v].x);
+    Store(lanes.x1y + j, p1[v].y);
+    Store(lanes.x2x + j, p2[v].x);
+    Store(lanes.x2y + j, p2[v].y);
+  }
+}
+
+LEVEL_LANES_CLONES
+void CLevelCrossingOutline::ChordLengths(const double* y, int n, double* length) const {
+  const int kBlock = LevelLaneKernel::kMaxVectors * kLaneWidth;
+  for (int i0 = 0; i0 < n; i0 += kBlock) {
+    const int m = n - i0 < kBlock ? n - i0 : kBlock;
+    const int nv = (m + kLaneWidth - 1) / kLaneWidth;
+    Lane yv[LevelLaneKernel::kMaxVectors];
+    LanePoint p1[LevelLaneKernel::kMaxVectors], p2[LevelLaneKernel::kMaxVectors];
+    for (int v = 0; v < nv; ++v) {
+      // A last vector short of lanes repeats the last height.
+      for (int k = 0; k < kLaneWidth; ++k) {
+        const int i = i0 + v * kLaneWidth + k;
+        yv[v][k] = y[i < n ? i : n - 1];
       }
-    } else {
-      Lane nFound = {};
-      for (int k = 0; k < m_nPiece; ++k) {
-        const Piece& p = m_piece[k];
-        // Whether a lane is still searching decides only the merge below, so
-        // that the crossings of successive pieces do not wait on each other.
-        const LaneMask inRange = ~((y < p.lo) | (y > p.hi));
-        if (!Any(inRange)) continue;
-        const LaneMask want = inRange & (nFound < 2.0);
-        // The piece's crossings, (0, 0) where not written.
-        LanePoint x1{Lane{}, Lane{}}, x2{Lane{}, Lane{}};
-        Lane count;
-        LaneMask done;
-        if (p.bArc) {
-          CrossArc(p.arc, m_x0, y, x1, x2, count, done);
-        } else {
-          CrossSegment(p.seg, m_x0, y, x1, done);
-          count = CountOf(done);
-        }
-        if (Any(want & ~done)) {
-          for (int i = 0; i < kLaneWidth; ++i) {
-            if (!want[i] || done[i]) continue;
-            const CDPoint at(m_x0, y[i]);
-            CDPoint a(0, 0), b(0, 0);
-            int n;
-            if (p.bArc)
-              n = IntersectLineArc(at, CDPoint(1, 0), p.arc.c, p.arc.r, p.arc.angStart, p.arc.angEnd, a, b);
-            else
-              n = IntersectSegLine(p.seg.a1, p.seg.a2, at, CDPoint(1, 0), a) ? 1 : 0;
-            count[i] = n;
-            x1.x[i] = a.x;
-            x1.y[i] = a.y;
-            x2.x[i] = b.x;
-            x2.y[i] = b.y;
-          }
-        }
-        // In order: the first crossing found goes to p1, the second to p2,
-        // and then the lane is done.
-        const Lane n = want ? count : Lane{};
-        const LaneMask first = (nFound == 0.0) & (n != 0.0);
-        const LaneMask secondOfTwo = first & (n == 2.0);
-        const LaneMask second = (nFound == 1.0) & (n != 0.0);
-        p1 = Select(first, x1, p1);
-        p2 = Select(secondOfTwo, x2, Select(second, x1, p2));
-        const Lane sum = nFound + n;
-        nFound = sum < 2.0 ? sum : Lane{2, 2, 2, 2};
+      p1[v] = p2[v] = LanePoint{Lane{}, Lane{}};
+    }
+    LevelLaneKernel::Cross(*this, yv, nv, p1, p2);
+    for (int v = 0; v < nv; ++v) {
+      // (p1 - p2).GetLength()
+      const Lane dx = p1[v].x - p2[v].x, dy = p1[v].y - p2[v].y;
+      const Lane len = Sqrt(dx * dx + dy * dy);
+      for (int k = 0; k < kLaneWidth; ++k) {
+        const int i = i0 + v * kLaneWidth + k;
+        if (i < n) length[i] = len[k];
       }
     }
-    Store(lanes.x1x + j, p1.x);
-    Store(lanes.x1y + j, p1.y);
-    Store(lanes.x2x + j, p2.x);
-    Store(lanes.x2y + j, p2.y);
   }
 }

@@ -48,6 +48,9 @@ class CLevelCrossingOutline {
   void Cross(double y, CDPoint& p1, CDPoint& p2) const;
   // Cross for every lane, p1 in (x1x, x1y) and p2 in (x2x, x2y).
   void CrossLanes(LevelLanes& lanes) const;
+  // length[i] = |p1 - p2| of the crossings that Cross gives for the height
+  // y[i] from p1 = p2 = (0, 0), for i < n.
+  void ChordLengths(const double* y, int n, double* length) const;
 
   // What does not depend on y, per kind of piece (LevelCrossings.cpp).
   struct Segment {
@@ -74,6 +77,7 @@ class CLevelCrossingOutline {
   };
 
  private:
+  friend struct LevelLaneKernel;
   struct Piece {
     bool bArc;
     double lo, hi;  // heights beyond which the piece is not tried
