@@ -3,6 +3,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "util/Intersections.h"
 #include "util/MathConstants.h"
@@ -65,8 +68,19 @@ LANE_INLINE Lane Sqrt(const Lane& v) {
 }
 LANE_INLINE Lane Abs(const Lane& v) { return (Lane)((LaneMask)v & 0x7fffffffffffffff); }
 LANE_INLINE LaneMask MaskOf(bool b) { return b ? kAll : kNone; }
-LANE_INLINE bool Any(const LaneMask& m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
-LANE_INLINE bool All(const LaneMask& m) { return (m[0] & m[1] & m[2] & m[3]) != 0; }
+// The sign bits of the lanes of a mask, lane i in bit i.
+LANE_INLINE int SignBits(const LaneMask& m) {
+#if defined(__SSE2__)
+  __m128d lo, hi;
+  std::memcpy(&lo, &m, sizeof lo);
+  std::memcpy(&hi, reinterpret_cast<const char*>(&m) + sizeof lo, sizeof hi);
+  return _mm_movemask_pd(lo) | _mm_movemask_pd(hi) << 2;
+#else
+  return (m[0] < 0) | (m[1] < 0) << 1 | (m[2] < 0) << 2 | (m[3] < 0) << 3;
+#endif
+}
+LANE_INLINE bool Any(const LaneMask& m) { return SignBits(m) != 0; }
+LANE_INLINE bool All(const LaneMask& m) { return SignBits(m) == 0xf; }
 LANE_INLINE Lane CountOf(const LaneMask& m) { return m ? Lane{1, 1, 1, 1} : Lane{0, 0, 0, 0}; }
 
 struct LanePoint {
@@ -226,9 +240,9 @@ struct LevelLaneKernel {
                                            LanePoint& p1, LanePoint& p2, Lane& nFound) {
     // Whether a lane is still searching decides only the merge below, so
     // that the crossings of successive pieces do not wait on each other.
-    const LaneMask inRange = ~((y < p.lo) | (y > p.hi));
-    if (!Any(inRange)) return;
-    const LaneMask want = inRange & (nFound < 2.0);
+    const LaneMask outside = (y < p.lo) | (y > p.hi);
+    if (All(outside)) return;
+    const LaneMask want = ~outside & (nFound < 2.0);
     // The piece's crossings, (0, 0) where not written.
     LanePoint x1{Lane{}, Lane{}}, x2{Lane{}, Lane{}};
     Lane count;
@@ -363,10 +377,12 @@ void CLevelCrossingOutline::ChordLengths(const double* y, int n, double* length)
     Lane yv[LevelLaneKernel::kMaxVectors];
     LanePoint p1[LevelLaneKernel::kMaxVectors], p2[LevelLaneKernel::kMaxVectors];
     for (int v = 0; v < nv; ++v) {
-      // A last vector short of lanes repeats the last height.
-      for (int k = 0; k < kLaneWidth; ++k) {
-        const int i = i0 + v * kLaneWidth + k;
-        yv[v][k] = y[i < n ? i : n - 1];
+      const int i = i0 + v * kLaneWidth;
+      if (i + kLaneWidth <= n) {
+        yv[v] = Load(y + i);
+      } else {
+        // A last vector short of lanes repeats the last height.
+        for (int k = 0; k < kLaneWidth; ++k) yv[v][k] = y[i + k < n ? i + k : n - 1];
       }
       p1[v] = p2[v] = LanePoint{Lane{}, Lane{}};
     }
@@ -375,9 +391,11 @@ void CLevelCrossingOutline::ChordLengths(const double* y, int n, double* length)
       // (p1 - p2).GetLength()
       const Lane dx = p1[v].x - p2[v].x, dy = p1[v].y - p2[v].y;
       const Lane len = Sqrt(dx * dx + dy * dy);
-      for (int k = 0; k < kLaneWidth; ++k) {
-        const int i = i0 + v * kLaneWidth + k;
-        if (i < n) length[i] = len[k];
+      const int i = i0 + v * kLaneWidth;
+      if (i + kLaneWidth <= n) {
+        Store(length + i, len);
+      } else {
+        for (int k = 0; i + k < n; ++k) length[i + k] = len[k];
       }
     }
   }
