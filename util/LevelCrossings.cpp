@@ -90,14 +90,14 @@ LANE_INLINE LanePoint Select(const LaneMask& m, const LanePoint& a, const LanePo
   return LanePoint{m ? a.x : b.x, m ? a.y : b.y};
 }
 
-// IntersectSegLine(a1, a2, (x0, y), (1, 0), x) with D = (Dx, Dy): the cross
-// product (1, 0) x D = 1*Dy - 0*Dx and the dot product (1, 0).D =
-// 1*Dx + 0*Dy, 1*v being v exactly. done where the general function takes
-// none of its special cases (u neither zero nor level, a1 not on the line's
-// point, den != 0) and x passes the segment test without square roots: it
-// then gives TRUE and this x.
-LANE_INLINE void CrossSegment(const CLevelCrossingOutline::Segment& s, double x0, const Lane& y, LanePoint& x,
-                              LaneMask& done) {
+// IntersectSegLine(a1, a2, (x0, y), (1, 0), x) with D = (Dx, Dy), for a
+// segment whose u is neither zero nor level (bCommon): the cross product
+// (1, 0) x D = 1*Dy - 0*Dx and the dot product (1, 0).D = 1*Dx + 0*Dy, 1*v
+// being v exactly. done where den != 0 and x passes the segment test without
+// square roots: the general function then gives TRUE and this x. Its one
+// special case left, a1 on the line's point (x0, y), makes D = (0, 0) and
+// den = 0 (or, for a u that is not finite, x not a number): never done.
+LANE_INLINE void CrossSegment(const CLevelCrossingOutline::Segment& s, const Lane& y, LanePoint& x, LaneMask& done) {
   const Lane Dy = y - s.a1.y;
   const Lane cross2 = Dy - s.zeroDx;
   // LineCrossingDen and LineCrossingAt of IntersectLineLine.
@@ -108,8 +108,7 @@ LANE_INLINE void CrossSegment(const CLevelCrossingOutline::Segment& s, double x0
   x.y = s.a1.y + s.u.y * t;
   // IsOnSegment: (a1 - x).(a2 - x) <= 0.
   const LaneMask onSegment = (s.a1.x - x.x) * (s.a2.x - x.x) + (s.a1.y - x.y) * (s.a2.y - x.y) <= 0.0;
-  const LaneMask samePoint = MaskOf(s.a1.x == x0) & (y == s.a1.y);
-  done = MaskOf(s.bCommon) & ~samePoint & (den != 0.0) & onSegment;
+  done = (den != 0.0) & onSegment;
 }
 
 // The end of IntersectLineCircle from the foot f on a line of direction u
@@ -175,8 +174,9 @@ LANE_INLINE void ClearSide(const CLevelCrossingOutline::Arc& a, const LanePoint&
 
 // IntersectLineArc((x0, y), (1, 0), c, r, angStart, angEnd, x1, x2):
 // (1, 0).Unit() is (1, 0), and the foot of IntersectLineCircle is
-// p + s*(1, 0) with s = (c.x - x0)*1 + (c.y - y)*0. done where ClearSide
-// decides every crossing that the general function tests; there count and
+// p + s*(1, 0) with s = (c.x - x0)*1 + (c.y - y)*0, for an arc whose sweep
+// lies well within (0, pi) (bClear). done where ClearSide decides every
+// crossing that the general function tests; there count and
 // the crossings it keeps are its own.
 LANE_INLINE void CrossArc(const CLevelCrossingOutline::Arc& a, double x0, const Lane& y, LanePoint& x1,
                           LanePoint& x2, Lane& count, LaneMask& done) {
@@ -186,7 +186,7 @@ LANE_INLINE void CrossArc(const CLevelCrossingOutline::Arc& a, double x0, const 
   LaneMask on1, off1, on2, off2;
   ClearSide(a, k.x1, on1, off1);
   ClearSide(a, k.x2, on2, off2);
-  done = MaskOf(a.bClear) & (~k.cross | on1 | off1) & (~k.two | on2 | off2);
+  done = (~k.cross | on1 | off1) & (~k.two | on2 | off2);
   const LaneMask keep1 = k.cross & on1;
   const LaneMask keep2 = k.two & on2;
   count = CountOf(keep1) + CountOf(keep2);
@@ -245,12 +245,14 @@ struct LevelLaneKernel {
     const LaneMask want = ~outside & (nFound < 2.0);
     // The piece's crossings, (0, 0) where not written.
     LanePoint x1{Lane{}, Lane{}}, x2{Lane{}, Lane{}};
-    Lane count;
-    LaneMask done;
-    if (p.bArc) {
+    Lane count = {};
+    LaneMask done = kNone;
+    if (!p.bQuick) {
+      // Every lane to the general function.
+    } else if (p.bArc) {
       CrossArc(p.arc, x0, y, x1, x2, count, done);
     } else {
-      CrossSegment(p.seg, x0, y, x1, done);
+      CrossSegment(p.seg, y, x1, done);
       count = CountOf(done);
     }
     if (Any(want & ~done)) {
@@ -308,6 +310,7 @@ void CLevelCrossingOutline::AddSegment(CDPoint a1, CDPoint a2, double yMin, doub
   s.a2 = a2;
   s.u = (a2 - a1).Unit();
   s.bCommon = !IsZeroPoint(s.u) && PlaneCross(s.u, CDPoint(1, 0)) != 0;
+  p.bQuick = s.bCommon;
   s.Dx = m_x0 - a1.x;
   s.zeroDx = 0.0 * s.Dx;
   s.uxDx = s.u.x * s.Dx;
@@ -331,6 +334,7 @@ void CLevelCrossingOutline::AddArc(CDPoint c, double r, double angStart, double 
   // The sweep as IsAngleInArc measures it.
   const double sweep = a.s.RotateInv(a.w).GetAngleRadian();
   a.bClear = sweep > kSweepMargin && sweep < kPi - kSweepMargin;
+  p.bQuick = a.bClear;
 }
 
 void CLevelCrossingOutline::Cross(double y, CDPoint& p1, CDPoint& p2) const {

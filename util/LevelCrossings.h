@@ -80,6 +80,7 @@ class CLevelCrossingOutline {
   friend struct LevelLaneKernel;
   struct Piece {
     bool bArc;
+    bool bQuick;    // seg.bCommon or arc.bClear: the common cases in vectors
     double lo, hi;  // heights beyond which the piece is not tried
     Segment seg;
     Arc arc;
