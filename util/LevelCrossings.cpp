@@ -223,15 +223,41 @@ struct LevelLaneKernel {
                                             LanePoint& p2) {
     LaneMask done;
     CrossCircle(c, y, p1, p2, done);
-    if (All(done)) return;
+    if (!All(done)) CrossCircleGeneral(c, y, ~done, p1, p2);
+  }
+
+  // IntersectSegCircle itself on the lanes of mask m. Out of line, so that
+  // the vectors stay in registers on the common path.
+  static __attribute__((noinline)) void CrossCircleGeneral(const CLevelCrossingOutline::Circle& c, const Lane& y,
+                                                           const LaneMask& m, LanePoint& p1, LanePoint& p2) {
     for (int i = 0; i < kLaneWidth; ++i) {
-      if (done[i]) continue;
+      if (!m[i]) continue;
       CDPoint x1(p1.x[i], p1.y[i]), x2(p2.x[i], p2.y[i]);
       IntersectSegCircle(CDPoint(c.xFrom, y[i]), CDPoint(c.xTo, y[i]), c.c, c.r, x1, x2);
       p1.x[i] = x1.x;
       p1.y[i] = x1.y;
       p2.x[i] = x2.x;
       p2.y[i] = x2.y;
+    }
+  }
+
+  // IntersectSegLine or IntersectLineArc itself on the lanes of mask m.
+  static __attribute__((noinline)) void CrossGeneral(const CLevelCrossingOutline::Piece& p, double x0, const Lane& y,
+                                                     const LaneMask& m, LanePoint& x1, LanePoint& x2, Lane& count) {
+    for (int i = 0; i < kLaneWidth; ++i) {
+      if (!m[i]) continue;
+      const CDPoint at(x0, y[i]);
+      CDPoint a(0, 0), b(0, 0);
+      int n;
+      if (p.bArc)
+        n = IntersectLineArc(at, CDPoint(1, 0), p.arc.c, p.arc.r, p.arc.angStart, p.arc.angEnd, a, b);
+      else
+        n = IntersectSegLine(p.seg.a1, p.seg.a2, at, CDPoint(1, 0), a) ? 1 : 0;
+      count[i] = n;
+      x1.x[i] = a.x;
+      x1.y[i] = a.y;
+      x2.x[i] = b.x;
+      x2.y[i] = b.y;
     }
   }
 
@@ -255,23 +281,8 @@ struct LevelLaneKernel {
       CrossSegment(p.seg, y, x1, done);
       count = CountOf(done);
     }
-    if (Any(want & ~done)) {
-      for (int i = 0; i < kLaneWidth; ++i) {
-        if (!want[i] || done[i]) continue;
-        const CDPoint at(x0, y[i]);
-        CDPoint a(0, 0), b(0, 0);
-        int n;
-        if (p.bArc)
-          n = IntersectLineArc(at, CDPoint(1, 0), p.arc.c, p.arc.r, p.arc.angStart, p.arc.angEnd, a, b);
-        else
-          n = IntersectSegLine(p.seg.a1, p.seg.a2, at, CDPoint(1, 0), a) ? 1 : 0;
-        count[i] = n;
-        x1.x[i] = a.x;
-        x1.y[i] = a.y;
-        x2.x[i] = b.x;
-        x2.y[i] = b.y;
-      }
-    }
+    const LaneMask general = want & ~done;
+    if (Any(general)) CrossGeneral(p, x0, y, general, x1, x2, count);
     // In order: the first crossing found goes to p1, the second to p2, and
     // then the lane is done.
     const Lane n = want ? count : Lane{};
