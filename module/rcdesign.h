@@ -43,3 +43,5 @@
 #include "model/ConcBasic.h"
 #include "model/Factor.h"
 #include "model/RecordCodes.h"
+
+#include "column/Column.h"

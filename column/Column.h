@@ -1,0 +1,264 @@
+// CColumn: strength check of one reinforced-concrete column or wall section
+// under axial force and biaxial moment by strain compatibility (equivalent
+// rectangular stress block 0.85·fck over a = k1·c, ultimate concrete strain
+// 0.003), with the interaction diagram, slender-column moment magnification,
+// wall shear and the rebar-ratio limits.
+//
+// The check works on the host's section record (not owned) and writes back
+// into it the design forces it used, the load points and, with slenderness
+// on, the results of the load case. Units of the fields: section lengths,
+// covers, neutral-axis depths and section y in mm; eccentricities in cm;
+// concrete areas in mm², bar areas in cm²; stresses in kgf/cm²; strengths in
+// kgf and kgf·cm; the record's forces in tonf and tonf·m.
+#pragma once
+
+#include "platform/afx/StdioFile.h"
+#include "platform/afx/StringArray.h"
+#include "util/DPoint.h"
+#include "util/DPointArray.h"
+#include "util/DoubleArray.h"
+
+class CConcBasic;
+class CFactor;
+
+class CColumn {
+ public:
+  CColumn(CConcBasic* pData, int bInnerRebar, long nRhoMode, long nForceIndex);
+  virtual ~CColumn();
+
+  // Runs the whole check. Without the diagram it skips the interaction
+  // points and the copy of the load points into the column.
+  void CalculateAll(BOOL bWithPMDiagram);
+  void SetFactor(CFactor* pFactor);
+
+  // --- section geometry -----------------------------------------------------
+  // Eight key points and four corner centres of the outline (bOuter) or of
+  // the void, or of the bar line of layer nLayer near it (-1: the concrete
+  // face itself); turned by minus the neutral-axis angle with bRotate.
+  // Writes nothing when B, H and R of that outline are all 0.
+  void GetPointSectionRebar(long nLayer, CDPoint pts[8], CDPoint centres[4], BOOL bOuter, BOOL bRotate);
+  double GetAngleAxisNeutral();  // degrees
+  double GetValue_I33(BOOL bOuter);  // m⁴, about the horizontal axis
+  double GetValue_I22(BOOL bOuter);  // m⁴, about the vertical axis
+  double GetAreaColumn();            // mm², net of the void
+  double GetValue_SectionHeight();   // mm, across the neutral axis
+
+  // --- bars -----------------------------------------------------------------
+  void GetPointArrayRebar(CDPointArray& arr, long nLayer, BOOL bOuter, BOOL bRotate);
+  void GetPointArrayRebarExt(CDPointArray& arr, long nLayer, BOOL bOuter, BOOL bRotate);
+  void GetPointArrayRebar_RectColumn(CDPointArray& arr, long nLayer, BOOL bOuter, BOOL bRotate);
+  double GetAreaRebarUsed(BOOL bOuter, long nLayer);  // cm²; nLayer -1: layers 0 to 2
+  double GetDistRebarTension() const { return m_dDistRebarTension; }          // mm
+  double GetDistRebarCompression() const { return m_dDistRebarCompression; }  // mm
+
+  // --- strength -------------------------------------------------------------
+  // Section forces at the neutral-axis depth c (mm): forces in kgf, moments
+  // in kgf·cm about the plastic centroid, compression block in mm² and mm.
+  void CalculatePnMnByDist(double c, double& Pn, double& Mn, double& Cc, double& Cs, double& Ts, double& Mcc,
+                           double& Mcs, double& Mts, double& areaComp, double& distComp);
+  // φ of a diagram point: x = φc·Pn (kgf) under design code 0, the point's
+  // neutral-axis depth (mm) otherwise.
+  double GetValue_PI_C(double x);
+  double GetValue_Pten();  // kgf, at the tension-control depth
+  double GetValue_Mten();  // kgf·cm
+  // Number of section-force evaluations since construction (for the
+  // benchmark).
+  long GetCountPnMnByDist() const { return m_nCountPnMn; }
+
+  // --- interaction diagram ----------------------------------------------------
+  void SetPointArrayPM_Diagram();
+  double GetValue_MinPiPn() const { return m_dMinPiPn; }  // kgf
+  double GetValue_Pb() const { return m_dPb; }            // kgf
+  double GetValue_Mb() const { return m_dMb; }            // kgf·cm
+  double GetMaxPn() const { return m_dMaxPn; }            // kgf
+  double GetPiPn() const;                                 // tonf
+  double GetPiMn() const;                                 // tonf·m
+  // φMn (tonf·m) on the design curve at the axial force P (tonf).
+  double GetMomentByAxialOnPiPmCurver(double P);
+
+  // --- verdicts, getters, summary ---------------------------------------------
+  double GetValuePmin() const { return m_dPmin; }
+  double GetValuePmax() const { return m_dPmax; }
+  double GetValueAeff() const { return m_dAeff; }
+  double GetValue_eDist() const { return m_deDist; }  // cm
+  double GetValue_eb() const;                         // cm
+  long GetCheckShearForce();
+  double GetRebarUsedRate();
+  long GetCheckRebarRate();
+  long GetCheckRebarUsedRate() { return GetCheckRebarRate(); }
+  BOOL IsOK_RebarRate();
+  BOOL IsOkAxial() const;
+  double GetSafeFactorAxial() const;
+  double GetSafeFactorShear() const;
+  void MakeCheckOutput(CStringArray* pArr);
+  void MakeCheckOutput(CStdioFile* pFile);
+
+  // Wall shear in the record's display units.
+  double GetVu() const;
+  double GetVn() const;
+  double GetVc() const;
+  double GetVs() const;
+  double GetVsMax() const;
+  double GetPiVn() const;
+  double GetAvReq() const;
+  double GetsMax() const;
+  double GetAvUse() const;
+  double GetMinAv() const;
+
+  // --- fields ---------------------------------------------------------------
+  CConcBasic* m_pConcBasic;
+  BOOL m_bCalculated;
+  double m_dEpsY;             // fy/Es (design code 1)
+  CDoubleArray m_arrCDistPM;  // mm, depth of each diagram point
+  CDPointArray m_arrPointPM;  // x = Mn tonf·m, y = Pn tonf
+  CDPointArray m_arrPointLoad;  // x = Mu tonf·m, y = Pu tonf
+  CStringArray m_arrPMTableText;  // filled by the host
+  BOOL m_bInnerRebar;
+  BOOL m_bMirrorRebar;
+  double m_dEpsTLimit;
+  double m_dSectionH;  // mm; walls H + haunch/3
+  double m_dSectionB;
+  double m_dSectionHollowH;
+  double m_dSectionHollowB;
+  long m_nRhoMode;
+  long m_nForceIndex;
+  long m_nNumberSection;
+  long m_nNumberSubSection;
+  double m_dPmin;
+  double m_dPmax;
+  double m_dAeff;  // cm²
+  // Plastic-centroid terms, kgf/cm² times mm² (100 times kgf).
+  double m_dCcOuter;
+  double m_dCcHollow;
+  double m_dCsOuter;
+  double m_dCsInner;
+  double m_dXp;  // mm; walls: from mid-depth towards the tension face
+  double m_dDistRebarTension;
+  double m_dDistRebarCompression;
+  double m_dPb;
+  double m_dCcBalanced, m_dCsBalanced, m_dTsBalanced;
+  double m_dMb;
+  double m_dMccBalanced, m_dMcsBalanced, m_dMtsBalanced;
+  double m_deb;
+  double m_dcDistBalanced;
+  double m_dDistCompBalanced, m_dAreaCompBalanced;
+  double m_deDist;
+  double m_dcDist;
+  double m_dCc, m_dCs, m_dTs;
+  double m_dMcc, m_dMcs, m_dMts;
+  double m_dPn, m_dMn;
+  double m_dDistComp, m_dAreaComp;
+  double m_dMaxPn;
+  double m_dMinPiPn;
+  double m_dPnUse;
+  double m_dPi;
+  double m_dFactorMaxPn;
+  BOOL m_bLowAxial;
+  double m_dEpsT;
+  double m_dcDistPno;
+  double m_dcDistMnx;
+  double m_dcDistPmin;
+  double m_dcDistEt0005;
+  double m_dCentroidOuter, m_dCentroidHollow;
+  double m_dTopOuter, m_dTopHollow;
+  double m_dBottomOuter, m_dBottomHollow;
+  CDPointArray m_arrRebarOuter[3];
+  CDPointArray m_arrRebarInner[3];
+  double m_dMinAv;  // cm²
+  double m_dVs, m_dVc, m_dVn;  // tonf
+  double m_dAvReq, m_dAvUse;   // cm²
+  double m_dVsMax;             // tonf
+  double m_dsMax;              // cm
+  CStringArray m_arrOutput;
+  // The selected load case cannot carry its axial force: a moment-magnifier
+  // denominator (1 - Pu/0.75Pc or 1 - Q) reached zero or less.
+  BOOL m_bUnstable;
+
+ private:
+  CColumn(const CColumn&) = delete;
+  CColumn& operator=(const CColumn&) = delete;
+
+  // Five sizes of the outline or the void (mm).
+  struct OutlineSize {
+    double B, H, R, Ch, Cb;
+  };
+  // One boundary piece of a turned outline: a straight piece from a to b, or
+  // a quarter arc about c of radius r from angle angStart to angEnd.
+  struct OutlinePiece {
+    BOOL bArc;
+    CDPoint a, b, c;
+    double r, angStart, angEnd;
+  };
+  // The concrete outline or the void turned into the frame of the neutral
+  // axis, ready to be crossed by horizontal lines.
+  struct TurnedOutline {
+    BOOL bEmpty;
+    BOOL bCircle;
+    double R;
+    int nPiece;
+    OutlinePiece piece[8];
+  };
+
+  void InitData();
+  void ResetResults();
+  BOOL IsRectColumn();
+  BOOL IsWall();
+  BOOL IsWallConc();
+  void CalculateExtMoment();
+  void SetDistConcCentroid();
+  void SetDistRebarTension();
+  void SetDistRebarCompression();
+  void CalculatePlasticCentroid();
+  void CalculatePlasticCentroidWall();
+  void CalculateBalancedLoad();
+  void CalculateUltimateLoad();
+  void CalculateMaxPn();
+  void CheckShearForce();
+  void CalculatePno();
+  void CalculateMnx();
+  void CalculatePmin_cDist();
+  void calculateEt0005_cDist();
+  void SetRebarRateLimits();
+  void TakeLoadCase();
+  void SetRecordLoadPoints();
+
+  OutlineSize GetOutlineSize(BOOL bOuter) const;
+  double GetAngleRadianAxis();
+  void BuildTurnedOutline(BOOL bOuter, TurnedOutline& o);
+  static void CrossTurnedOutline(const TurnedOutline& o, double y, CDPoint& p1, CDPoint& p2);
+  // The cached outline inside a calculation, else tmp built afresh.
+  const TurnedOutline& GetTurnedOutline(BOOL bOuter, TurnedOutline& tmp);
+  // Adds (bSubtract: takes away) the area (mm²) and first moment (mm³) of
+  // nStrip strips of o of depth height·factor each, from bottom upwards.
+  static void IntegrateStrips(const TurnedOutline& o, double bottom, double height, int nStrip, double factor,
+                              BOOL bSubtract, double& area, double& moment);
+  void GetPointExternal_RectColumn(double y, CDPoint& p1, CDPoint& p2, BOOL bOuter);
+  BOOL GetTangentXY(CDPoint c, CDPoint a, CDPoint b, double r, CDPoint dir, CDPoint& pt);
+  double GetDistSectionExt(BOOL bOuter, BOOL bTop);
+  void GetDistAndAreaSectionByDist(double y, double& area, double& yBar, BOOL bAbove);
+
+  double GetDistRebarUsed(BOOL bOuter, long nLayer);
+  double GetLengthRebarByLayer(long nLayer, BOOL bOuter);
+  double GetAreaRebarByDist(double y, BOOL bAbove, BOOL bOnLine);
+
+  void CalculatePnMnByDistWall(double c, double& Pn, double& Mn, double& Cc, double& Cs, double& Ts, double& Mcc,
+                               double& Mcs, double& Mts, double& areaComp, double& distComp);
+  // Nominal Pn (kgf) at depth c, for the searches that need no other result.
+  double GetPnByDist(double c);
+  BOOL IsOkMoment() const;
+
+  double GetValueTonf(double v) const;
+  double GetValueTonfM(double v) const;
+  double GetValueTonf_M2(double v) const;
+  double GetValueCm2(double v) const;
+  double GetValueCm(double v) const;
+
+  long m_nCountPnMn;
+  // Within one calculation the neutral-axis angle and the turned outlines do
+  // not change; they are kept here while m_bCacheValid holds.
+  BOOL m_bCacheValid;
+  double m_dCacheAngle;
+  TurnedOutline m_cacheOuter;
+  TurnedOutline m_cacheHollow;
+  class CCalcScope;
+};

@@ -1,0 +1,221 @@
+// CColumn: wall shear, verdicts and safety factors, getters in the record's
+// display units and the short check summary.
+#include <cmath>
+
+#include "column/Column.h"
+#include "column/ColumnInternal.h"
+#include "model/ConcBasic.h"
+#include "util/Rounding.h"
+#include "util/Units.h"
+
+using column_detail::Quotient;
+
+namespace {
+
+double SqrtFck(double fck) { return fck > 0 ? std::sqrt(fck) : 0; }
+
+// Pu beyond the tolerance of a zero axial force, as a pull.
+BOOL IsAxialTension(double Pu) { return !Compare(Pu, 0, "=", 1e-5) && Pu < 0; }
+
+}  // namespace
+
+// Walls with a shear force, in cm, kgf/cm² and tonf.
+void CColumn::CheckShearForce() {
+  const CConcBasic* pData = m_pConcBasic;
+  if (!IsWall() || pData->m_dVu == 0) return;
+  const double fck = pData->m_dFck, fy = pData->m_dFy, phiV = pData->m_dPiV;
+  const double Vu = pData->m_dVu;
+  const double h = pData->m_dH * 0.1;  // the haunch does not count
+  const double b = m_dSectionB * 0.1;
+  const double d = h - pData->GetRebarDistTension() * 0.1;
+  const double s = pData->m_dCtcStirrup * 0.1;
+  const double Pu = pData->m_dPu;
+  m_dMinAv = Quotient(3.5 * b * s, fy);
+  // 0.53·(1 + 0.0071·Nu/Ag)·√fck·b·d with Nu in kgf.
+  m_dVc = (1 + Quotient(7.1 * Pu, b * h)) * SqrtFck(fck) * d * b * 0.53 * 0.001;
+  m_dAvReq = Quotient(Quotient((Vu - phiV * m_dVc) * s * 1000, d * fy), phiV);
+  m_dAvUse = pData->GetAreaRebar(pData->m_dDiaStirrup, pData->m_dEaStirrup);
+  m_dVs = m_dAvUse > 0 ? Quotient(m_dAvUse * d * fy, s) * 0.001 : 0;
+  m_dVsMax = 2.12 * SqrtFck(fck) * b * d * 0.001;
+  m_dsMax = d / 2 < 60.0 ? d / 2 : 60.0;
+  if (m_dVs > 1.06 * SqrtFck(fck) * b * d * 0.001) m_dsMax = m_dsMax / 2;
+  m_dVn = m_dVs + m_dVc;
+}
+
+long CColumn::GetCheckShearForce() {
+  const CConcBasic* pData = m_pConcBasic;
+  const double phiV = pData->m_dPiV;
+  const double Vu = pData->m_dVu;
+  const double s = pData->m_dCtcStirrup * 0.1;
+  const double phiVn = m_dVn * phiV;
+  const double phiVc = m_dVc * phiV;
+  if (phiVc >= Vu) {
+    if (pData->m_bCheckMinShear == 0 || phiVc / 2 >= Vu) return 7;
+    return (m_dAvUse < m_dMinAv || m_dAvUse <= 0) ? 5 : 6;
+  }
+  if (m_dVsMax < m_dVs) return 1;
+  if (m_dsMax < s) return 2;
+  return phiVn < Vu ? 3 : 4;
+}
+
+double CColumn::GetRebarUsedRate() {
+  const CConcBasic* pData = m_pConcBasic;
+  const double As = IsWall() ? pData->GetRebarAreaTension(-1) + pData->GetRebarAreaCompression(-1)
+                             : GetAreaRebarUsed(TRUE, -1) + GetAreaRebarUsed(FALSE, -1);
+  // A section without area holds no ratio; the minimum then fails.
+  return Quotient(As, GetAreaColumn() * 0.01);
+}
+
+long CColumn::GetCheckRebarRate() {
+  const double rho = GetRebarUsedRate();
+  if (rho > m_dPmax) return 0;
+  if (rho < m_dPmin) return -1;
+  return 1;
+}
+
+BOOL CColumn::IsOK_RebarRate() {
+  const double rho = GetRebarUsedRate();
+  if (rho < m_dPmin || rho > m_dPmax) return FALSE;
+  // Arch ribs: at least 6 cm² on each face.
+  if (m_nRhoMode == 3 && IsWall()) {
+    if (m_pConcBasic->GetRebarAreaTension(-1) < 6.0 || m_pConcBasic->GetRebarAreaCompression(-1) < 6.0) return FALSE;
+  }
+  return TRUE;
+}
+
+// Under axial tension the strength is a pull too: it must reach as far.
+BOOL CColumn::IsOkAxial() const {
+  if (m_bUnstable) return FALSE;
+  const double Pu = m_pConcBasic->m_dPu;
+  return IsAxialTension(Pu) ? GetPiPn() <= Pu : GetPiPn() >= Pu;
+}
+
+BOOL CColumn::IsOkMoment() const { return !m_bUnstable && GetPiMn() >= m_pConcBasic->m_dMu; }
+
+// A zero demand has no finite factor: 0.
+double CColumn::GetSafeFactorAxial() const { return RoundOff(Quotient(GetPiPn(), m_pConcBasic->m_dPu), 3); }
+
+double CColumn::GetSafeFactorShear() const {
+  return RoundOff(Quotient(m_pConcBasic->m_dPiV * m_dVn, m_pConcBasic->m_dVu), 3);
+}
+
+double CColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
+
+double CColumn::GetValueTonf(double v) const {
+  return ConvertUnitValue(v, "tonf", m_pConcBasic->m_strUnitForce, 10.0);
+}
+double CColumn::GetValueTonfM(double v) const {
+  return ConvertUnitValue(v, "tonf.m", m_pConcBasic->m_strUnitMoment, 10.0);
+}
+double CColumn::GetValueTonf_M2(double v) const {
+  return ConvertUnitValue(v, "tonf/m²", m_pConcBasic->m_strUnitSurfaceLoad, 10.0);
+}
+double CColumn::GetValueCm2(double v) const { return ConvertUnitValue(v, "cm²", m_pConcBasic->m_strUnitArea, 10.0); }
+double CColumn::GetValueCm(double v) const { return ConvertUnitValue(v, "cm", m_pConcBasic->m_strUnitLength, 10.0); }
+
+double CColumn::GetVu() const { return GetValueTonf(m_pConcBasic->m_dVu); }
+double CColumn::GetVn() const { return GetValueTonf(m_dVn); }
+double CColumn::GetVc() const { return GetValueTonf(m_dVc); }
+double CColumn::GetVs() const { return GetValueTonf(m_dVs); }
+double CColumn::GetVsMax() const { return GetValueTonf(m_dVsMax); }
+double CColumn::GetPiVn() const { return GetValueTonf(m_dVn) * m_pConcBasic->m_dPiV; }
+double CColumn::GetAvReq() const { return GetValueCm2(m_dAvReq); }
+double CColumn::GetsMax() const { return GetValueCm(m_dsMax); }
+double CColumn::GetAvUse() const { return GetValueCm2(m_dAvUse); }
+double CColumn::GetMinAv() const { return GetValueCm2(m_dMinAv); }
+
+void CColumn::MakeCheckOutput(CStringArray* pArr) {
+  const CConcBasic* pData = m_pConcBasic;
+  const char* kVerdictLine = "                              ∴ %s [%.3f]";
+  pArr->RemoveAll();
+  CString str;
+  str.Format("  Pmin = %7.5f, Pmax = %7.5f, Puse = %7.5f", m_dPmin, m_dPmax, GetRebarUsedRate());
+  pArr->Add(str);
+  switch (GetCheckRebarRate()) {
+    case -1:
+      pArr->Add("  Pmin ＞ Puse  ∴ N.G");
+      break;
+    case 0:
+      pArr->Add("  Pmax ＜ Puse  ∴ N.G");
+      break;
+    default:
+      pArr->Add("  Pmax ≥ Puse ≥ Pmin,   ∴ O.K");
+      break;
+  }
+  pArr->Add("");
+
+  const CString& F = pData->m_strUnitForce;
+  const BOOL bAxial = IsOkAxial();
+  const double P = GetValueTonf(GetPiPn());
+  const double U = GetValueTonf(pData->m_dPu);
+  str.Format("  ΦPn = %8.3f %s %s Pu =%8.3f %s", P, F.GetString(), bAxial ? "≥" : "＜", U, F.GetString());
+  pArr->Add(str);
+  str.Format(kVerdictLine, bAxial ? "O.K" : "N.G", Quotient(P, U));
+  pArr->Add(str);
+
+  const double Mm = GetValueTonfM(pData->m_dMu);
+  if (!IsWall() && Mm > 0) {
+    // The moment line carries its own verdict: with a zero axial force the
+    // two checks no longer share an eccentricity.
+    const BOOL bMoment = IsOkMoment();
+    const CString& M = pData->m_strUnitMoment;
+    const double N = GetValueTonfM(GetPiMn());
+    pArr->Add("");
+    str.Format("  ΦMn = %8.3f %s %s Mu =%8.3f %s", N, M.GetString(), bMoment ? "≥" : "＜", Mm, M.GetString());
+    pArr->Add(str);
+    str.Format(kVerdictLine, bMoment ? "O.K" : "N.G", N / Mm);
+    pArr->Add(str);
+  }
+
+  if (IsWall() && pData->m_dVu != 0) {
+    const double phiV = pData->m_dPiV;
+    const double phiVn = GetValueTonf(phiV * m_dVn);
+    const double phiVc = GetValueTonf(m_dVc * phiV);
+    const double Vu = GetValueTonf(pData->m_dVu);
+    const double SF = GetSafeFactorShear();
+    const long nCode = GetCheckShearForce();
+    pArr->Add("");
+    if (nCode >= 5) {
+      str.Format("  ΦVc = %8.3f %s ≥ Vu = %8.3f %s", phiVc, F.GetString(), Vu, F.GetString());
+      pArr->Add(str);
+    } else {
+      str.Format("  ΦVn = %8.3f %s %s Vu = %8.3f %s", phiVn, F.GetString(), phiVn < Vu ? "＜" : "≥", Vu,
+                 F.GetString());
+      pArr->Add(str);
+    }
+    switch (nCode) {
+      case 1:
+        pArr->Add("                       →N.G : 최대전단강도 초과");
+        break;
+      case 2:
+        pArr->Add("                       →N.G : 전단철근간격 초과");
+        break;
+      case 3:
+        str.Format("                              ∴ N.G [%.3f]", SF);
+        pArr->Add(str);
+        break;
+      case 4:
+        str.Format("                              ∴ O.K [%.3f]", SF);
+        pArr->Add(str);
+        break;
+      case 5:
+        pArr->Add("                       →N.G : 최소 전단 보강");
+        break;
+      case 6:
+        pArr->Add("                       ∴  O.K : 최소 전단 보강");
+        break;
+      default:
+        pArr->Add("                       ∴ O.K : 전단보강 불필요");
+        break;
+    }
+  }
+}
+
+void CColumn::MakeCheckOutput(CStdioFile* pFile) {
+  CStringArray arr;
+  MakeCheckOutput(&arr);
+  for (int i = 0; i < arr.GetSize(); ++i) {
+    pFile->WriteString(arr.GetAt(i));
+    pFile->WriteString("\n");
+  }
+}
