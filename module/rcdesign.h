@@ -31,6 +31,7 @@
 #include "util/Polygons.h"
 #include "util/RebarValues.h"
 #include "util/Rounding.h"
+#include "util/SheetFormat.h"
 #include "util/StationText.h"
 #include "util/TextItems.h"
 #include "util/TriangleStrip.h"
