@@ -208,7 +208,8 @@ void CColumn::MakeOutputText_Condition() {
   AddLine(m_arrOutput, pTable->bottom);
 
   const BOOL bResultant = nType == MEMBER_COLUMN_CIRCLE ? (Mux > 0 && Muy > 0) : (nType != MEMBER_WALL && Muy > 0);
-  if (bResultant) AddLine(m_arrOutput, SheetFormat("   Mu  = √(%.3f²+ %.3f²) = %.3f %s", Mux, Muy, Mu,
-                                                   r.m_strUnitMoment.GetString()));
+  if (bResultant)
+    AddLine(m_arrOutput,
+            SheetFormat("   Mu  = √(%.3f²+ %.3f²) = %.3f %s", Mux, Muy, Mu, r.m_strUnitMoment.GetString()));
   AddBlank(m_arrOutput);
 }

@@ -26,7 +26,8 @@ struct DirectionSection {
 
 DirectionSection GetDirectionSection(CColumn& col, long nDir) {
   DirectionSection s;
-  s.Ig = nDir == 0 ? col.GetValue_I33(TRUE) - col.GetValue_I33(FALSE) : col.GetValue_I22(TRUE) - col.GetValue_I22(FALSE);
+  s.Ig =
+      nDir == 0 ? col.GetValue_I33(TRUE) - col.GetValue_I33(FALSE) : col.GetValue_I22(TRUE) - col.GetValue_I22(FALSE);
   s.A = col.GetAreaColumn() * 1e-6;
   // A section without area or stiffness has no radius of gyration.
   s.r = s.A > 0 && s.Ig > 0 ? std::sqrt(s.Ig / s.A) : 0;
@@ -56,7 +57,8 @@ void CColumn::MakeOutputText_ExtendedMoment(BOOL bX, BOOL bY) {
     AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + strTitle);
     m_nNumberSubSection = 1;
 
-    if (r.m_nTypeDeltaS == DELTAS_Q_THEN_PC || r.m_nTypeDeltaS == DELTAS_BY_Q) MakeOutputText_ExtendedMoment_CalcQ(nDir);
+    if (r.m_nTypeDeltaS == DELTAS_Q_THEN_PC || r.m_nTypeDeltaS == DELTAS_BY_Q)
+      MakeOutputText_ExtendedMoment_CalcQ(nDir);
     // The magnifier subsections leave the load case's slenderness flag as
     // the calculation set it.
     if (F->m_bBraced[nDir]) {
@@ -124,8 +126,8 @@ void CColumn::MakeOutputText_ExtendedMoment_Calculate_k(long nDir, BOOL bTitle) 
 
   if (bTitle) AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 유효길이 계수"));
   AddLine(m_arrOutput, "      양단의 비횡구속 압축부재에 대한 유효길이계수는 다음과 같이 구할 수 있다.");
-  AddLine(m_arrOutput, SheetFormat("      ∑(EI/L)column = %.3f x %.3f / %.3f x %.0fEA = %.3f", Ec, sec.Ig, r.m_dLc, n,
-                                   dColumn));
+  AddLine(m_arrOutput,
+          SheetFormat("      ∑(EI/L)column = %.3f x %.3f / %.3f x %.0fEA = %.3f", Ec, sec.Ig, r.m_dLc, n, dColumn));
   AddLine(m_arrOutput, SheetFormat("      ∑(EI/L)beam   = %.3f x %.3f / %.3f x %.0fEA = %.3f", Ec, r.m_dInertiaBeam, L,
                                    n - 1, dBeam));
   AddLine(m_arrOutput, SheetFormat("      ∑(EI/L)foot   = %.3f x %.3f / %.3f x %.0fEA = %.3f", Ec, r.m_dInertiaFooting,
@@ -204,20 +206,18 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculatePc(long nDir, BOOL bTitle) 
   AddLine(m_arrOutput, SheetFormat("         = π²× %.3f / (%.3f × %.3f)²", EI, F.m_dK[d], r.m_dLu));
   AddLine(m_arrOutput, SheetFormat("         = %.3f %s", Pc, P));
   if (std::fabs(Pu) > std::fabs(r.m_dPiC * Pc)) {
-    AddLine(m_arrOutput,
-            SheetFormat("      ※ ΦPc(= %.3f %s) ＜ Pu(= %.3f %s) -> N.G ∴ 기둥 단면을 조정해야 합니다.", r.m_dPiC * Pc, P,
-                        Pu, P));
+    AddLine(m_arrOutput, SheetFormat("      ※ ΦPc(= %.3f %s) ＜ Pu(= %.3f %s) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
+                                     r.m_dPiC * Pc, P, Pu, P));
   }
-  AddLine(m_arrOutput, SheetFormat("      여기서,  EI = 0.4*Ec*Ig/(1+βd) = %.3f %s", EI,
-                                   r.m_strUnitSurfaceLoad.GetString()));
+  AddLine(m_arrOutput,
+          SheetFormat("      여기서,  EI = 0.4*Ec*Ig/(1+βd) = %.3f %s", EI, r.m_strUnitSurfaceLoad.GetString()));
   if (bBraced) {
     AddLine(m_arrOutput, SheetFormat("              βd = 최대장기지속계수축력 / 전체계수축력 = %.3f / %.3f = %.3f",
                                      Pu * betaD, Pu, betaD));
   } else {
     AddLine(m_arrOutput, SheetFormat("              βd = 최대계수 지속전단력 / 전체 계수전단력 = %.3f", betaD));
   }
-  AddLine(m_arrOutput,
-          SheetFormat("               Ec = %.2f %s", Stress(r, r.m_dEc), r.m_strUnitStress.GetString()));
+  AddLine(m_arrOutput, SheetFormat("               Ec = %.2f %s", Stress(r, r.m_dEc), r.m_strUnitStress.GetString()));
   AddLine(m_arrOutput, SheetFormat("               Ig = %.6f m⁴, k : 유효길이계수", sec.Ig));
 }
 
@@ -239,9 +239,10 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_Restrained(long nDir
   AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 확대 모멘트 산정"));
   AddLine(m_arrOutput, SheetFormat("      Mc = δns x M2 = %.3f x %.3f = %.3f %s", F.m_dDeltaNs[d],
                                    PuEmin > M2 ? PuEmin : M2, GetValueTonfM(F.m_dMc[d]), M));
-  AddLine(m_arrOutput, SheetFormat(std::fabs(PuEmin) > std::fabs(M2) ? "      M2min = Pu x (%.1f + 0.03h) = %.3f %s ＞ %.3f %s"
-                                                                    : "      M2min = Pu x (%.1f + 0.03h) = %.3f %s ≤ %.3f %s",
-                                   GetValueCm(1.5), PuEmin, M, M2, M));
+  AddLine(m_arrOutput,
+          SheetFormat(std::fabs(PuEmin) > std::fabs(M2) ? "      M2min = Pu x (%.1f + 0.03h) = %.3f %s ＞ %.3f %s"
+                                                        : "      M2min = Pu x (%.1f + 0.03h) = %.3f %s ≤ %.3f %s",
+                      GetValueCm(1.5), PuEmin, M, M2, M));
 }
 
 void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(long nDir) {
@@ -364,8 +365,9 @@ void CColumn::MakeOutputText_RebarRate() {
         GetPointArrayRebar(bars, i, bOuter, FALSE);
         const int n = bars.GetSize();
         if (n == 0) continue;
-        AddLine(m_arrOutput, SheetFormat(strFormat, strPrefix, i + 1, mark, dia[i], n,
-                                         GetValueCm2(r.GetAreaRebar(dia[i], n)), A, i + 1, GetValueCm(dist[i] * 0.1), L));
+        AddLine(m_arrOutput,
+                SheetFormat(strFormat, strPrefix, i + 1, mark, dia[i], n, GetValueCm2(r.GetAreaRebar(dia[i], n)), A,
+                            i + 1, GetValueCm(dist[i] * 0.1), L));
       }
     }
   }
@@ -375,8 +377,8 @@ void CColumn::MakeOutputText_RebarRate() {
   } else if (rhoUse > m_dPmax) {
     AddLine(m_arrOutput, SheetFormat("    ρuse (= %.4f) ＞ ρmax (= %.4f) → 최대철근비 초과  ∴ N.G", rhoUse, m_dPmax));
   } else {
-    AddLine(m_arrOutput, SheetFormat("    ρmin (= %.4f) ≤ ρuse (= %.4f) ≤ ρmax (= %.4f)  ∴ O.K", m_dPmin, rhoUse,
-                                     m_dPmax));
+    AddLine(m_arrOutput,
+            SheetFormat("    ρmin (= %.4f) ≤ ρuse (= %.4f) ≤ ρmax (= %.4f)  ∴ O.K", m_dPmin, rhoUse, m_dPmax));
   }
   if (m_nRhoMode == 1 && !bWall) {
     AddLine(m_arrOutput,
@@ -384,10 +386,11 @@ void CColumn::MakeOutputText_RebarRate() {
                         m_dFactorMaxPn, GetValueCm2(m_dAeff), A));
   }
   if (m_nRhoMode == 3 && bWall) {
-    AddLine(m_arrOutput, SheetFormat(IsOK_RebarRate()
-                                         ? "    아치리브 : 각각의 아치리브 폭당 %.0f%s 이상  ∴ O.K 『도로교설계기준 4.13.5,(1)』"
-                                         : "    아치리브 : 각각의 아치리브 폭당 %.0f%s 이상  ∴ N.G 『도로교설계기준 4.13.5,(1)』",
-                                     GetValueCm2(6.0), A));
+    AddLine(m_arrOutput,
+            SheetFormat(IsOK_RebarRate()
+                            ? "    아치리브 : 각각의 아치리브 폭당 %.0f%s 이상  ∴ O.K 『도로교설계기준 4.13.5,(1)』"
+                            : "    아치리브 : 각각의 아치리브 폭당 %.0f%s 이상  ∴ N.G 『도로교설계기준 4.13.5,(1)』",
+                        GetValueCm2(6.0), A));
   }
   AddBlank(m_arrOutput);
 }

@@ -63,8 +63,8 @@ void CColumn::MakeOutputText_BalancedLoad() {
   const double Es3 = Stress(r, 0.003 * r.m_dEs);
   const double cb = GetValueCm(m_dcDistBalanced * 0.1);
   const double ab = k1 * cb;
-  AddLine(m_arrOutput, SheetFormat("   cb = %.0f / (%.0f + fy) x d = %.3f %s,   ab = k1 x cb = %.3f %s", Es3, Es3, cb, L,
-                                   ab, L));
+  AddLine(m_arrOutput,
+          SheetFormat("   cb = %.0f / (%.0f + fy) x d = %.3f %s,   ab = k1 x cb = %.3f %s", Es3, Es3, cb, L, ab, L));
   const double Cc = GetValueTonf(m_dCcBalanced * 0.001);
   const double Cs = GetValueTonf(m_dCsBalanced * 0.001);
   const double Ts = GetValueTonf(m_dTsBalanced * 0.001);
@@ -105,8 +105,8 @@ void CColumn::MakeOutputText_UltimateLoad() {
   const BOOL bRatio = m_dPn != 0 || m_dMn == 0;
   const double dRatio = Quotient(m_dMn, m_dPn);
   const double dError = std::fabs(m_deDist - dRatio);
-  const CString strTolerance =
-      SheetFormat(bRatio && dError < 0.001 ? "≤ %.3f   ∴ 허용오차 만족" : "＞ %.3f   ∴ 허용오차 불만족", GetValueCm(0.001));
+  const CString strTolerance = SheetFormat(
+      bRatio && dError < 0.001 ? "≤ %.3f   ∴ 허용오차 만족" : "＞ %.3f   ∴ 허용오차 불만족", GetValueCm(0.001));
 
   AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 공칭강도 산정");
   const double c = GetValueCm(m_dcDist * 0.1);
@@ -123,11 +123,12 @@ void CColumn::MakeOutputText_UltimateLoad() {
   const double Cs = GetValueTonf(m_dCs * 0.001);
   const double Ts = GetValueTonf(m_dTs * 0.001);
   AddLine(m_arrOutput, SheetFormat("∑Csi = %.3f %s, ∑Tsi = %.3f %s", Cs, P, Ts, P));
-  AddLine(m_arrOutput, SheetFormat("   Pn =  %8.3f + %8.3f - %8.3f         = %9.3f %s", Cc, Cs, Ts,
-                                   GetValueTonf(m_dPn * 0.001), P));
+  AddLine(m_arrOutput,
+          SheetFormat("   Pn =  %8.3f + %8.3f - %8.3f         = %9.3f %s", Cc, Cs, Ts, GetValueTonf(m_dPn * 0.001), P));
   // The lever arm is printed in cm whatever the units.
-  AddLine(m_arrOutput, SheetFormat("   Mn =  Cc x %6.3f + ∑(Csi*di) + ∑(Tsi*di)  = %9.3f %s", (m_dDistComp - m_dXp) * 0.1,
-                                   GetValueTonfM(m_dMn * 1e-5), r.m_strUnitMoment.GetString()));
+  AddLine(m_arrOutput,
+          SheetFormat("   Mn =  Cc x %6.3f + ∑(Csi*di) + ∑(Tsi*di)  = %9.3f %s", (m_dDistComp - m_dXp) * 0.1,
+                      GetValueTonfM(m_dMn * 1e-5), r.m_strUnitMoment.GetString()));
   AddLine(m_arrOutput, SheetFormat(" - 편심오차 : │e - Mn/Pn(=%.3f)│ = %.4f %s", GetValueCm(dRatio), GetValueCm(dError),
                                    strTolerance.GetString()));
   AddBlank(m_arrOutput);
@@ -142,17 +143,19 @@ void CColumn::MakeOutputText_CalculatePI() {
   AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 강도감소계수(Φ) 산정");
   const double Hs = GetValue_SectionHeight();
   const double dt = GetValueCm((Hs - r.m_dDistT1[0]) * 0.1);
-  AddLine(m_arrOutput, SheetFormat("   dt = %.2f - %.2f = %.3f %s", GetValueCm(Hs * 0.1),
-                                   GetValueCm(r.m_dDistT1[0] * 0.1), dt, L));
+  AddLine(m_arrOutput,
+          SheetFormat("   dt = %.2f - %.2f = %.3f %s", GetValueCm(Hs * 0.1), GetValueCm(r.m_dDistT1[0] * 0.1), dt, L));
   const double c = GetValueCm(m_dcDist * 0.1);
   AddLine(m_arrOutput, SheetFormat("   c  = %.3f %s, a = k1 x c = %.3f %s", c, L, k1 * c, L));
-  AddLine(m_arrOutput, SheetFormat("  εy = fy / Es = %.2f / %.2f = %.4f", Stress(r, r.m_dFy), Stress(r, r.m_dEs), m_dEpsY));
-  AddLine(m_arrOutput, SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f", 0.003, 0.003, dt, c, c,
-                                   Quotient(0.003 * (dt - c), c)));
+  AddLine(m_arrOutput,
+          SheetFormat("  εy = fy / Es = %.2f / %.2f = %.4f", Stress(r, r.m_dFy), Stress(r, r.m_dEs), m_dEpsY));
+  AddLine(m_arrOutput, SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f", 0.003, 0.003, dt, c,
+                                   c, Quotient(0.003 * (dt - c), c)));
   if (m_bLowAxial) {
     AddLine(m_arrOutput, "  → 계수축력이 0.10*fck*Ag보다 작으므로 εt는 최소허용변형률 이상이어야 한다.");
     if (r.m_dFy > 4000) {
-      AddLine(m_arrOutput, SheetFormat("     최소허용변형률은 fy가 400 MPa를 초과하므로 %.5f를 적용한다.", 2 * m_dEpsY));
+      AddLine(m_arrOutput,
+              SheetFormat("     최소허용변형률은 fy가 400 MPa를 초과하므로 %.5f를 적용한다.", 2 * m_dEpsY));
     } else {
       AddLine(m_arrOutput, SheetFormat("     최소허용변형률은 fy가 400 MPa 이하이므로 %.5f를 적용한다.", 0.004));
     }
@@ -178,17 +181,16 @@ void CColumn::MakeOutputText_CheckPM() {
 
   AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 축방향력 및 휨에대한 검토");
   const double Pn = GetValueTonf(m_dPn * 0.001);
-  AddLine(m_arrOutput,
-          SheetFormat("   MaxPn = %.2f x {%.2f fck*(Ag-Ast) + fy*Ast}  = %8.3f %s", m_dFactorMaxPn, 0.85,
-                      GetValueTonf(m_dMaxPn * 0.001), P) +
-              SheetFormat(m_dMaxPn < m_dPn ? "  ＜  Pn = %8.3f %s" : "  ≥  Pn = %8.3f %s", Pn, P));
+  AddLine(m_arrOutput, SheetFormat("   MaxPn = %.2f x {%.2f fck*(Ag-Ast) + fy*Ast}  = %8.3f %s", m_dFactorMaxPn, 0.85,
+                                   GetValueTonf(m_dMaxPn * 0.001), P) +
+                           SheetFormat(m_dMaxPn < m_dPn ? "  ＜  Pn = %8.3f %s" : "  ≥  Pn = %8.3f %s", Pn, P));
 
   const double PnUse = GetValueTonf(m_dPnUse * 0.001);
   if (r.m_nDesignCode == DESIGN_CODE_BASE && m_bLowAxial) {
     const double dPb = GetValueTonf(r.m_dPiC * m_dPb * 0.001);
     const double dLow = GetValueTonf(r.m_dFck * (GetAreaColumn() * 0.01) * 0.0001);
-    AddLine(m_arrOutput, SheetFormat("    ΦPn ＜ ΦPb (= %.3f tonf), 0.10 x fck x Ag (= %.3f tonf)  →  Φ = %.3f", dPb, dLow,
-                                     m_dPi));
+    AddLine(m_arrOutput,
+            SheetFormat("    ΦPn ＜ ΦPb (= %.3f tonf), 0.10 x fck x Ag (= %.3f tonf)  →  Φ = %.3f", dPb, dLow, m_dPi));
     AddLine(m_arrOutput, SheetFormat("       Φ = %.2f - (%.2f - %.2f) x %.3f /  %.3f = %.3f", r.m_dPiF, r.m_dPiF,
                                      r.m_dPiC, r.m_dPiC * PnUse, dPb < dLow ? dPb : dLow, m_dPi));
   }
@@ -203,8 +205,8 @@ void CColumn::MakeOutputText_CheckPM() {
     strAxial = "   ＜  Pu = %8.3f %s   ∴  N.G";
   else if (m_bUnstable)
     strAxial = "   ≥  Pu = %8.3f %s   ∴  N.G";
-  AddLine(m_arrOutput, SheetFormat("    ΦPn = %.2f x %8.3f = %8.3f %s", m_dPi, PnUse, phiPn, P) +
-                           SheetFormat(strAxial, Pu, P));
+  AddLine(m_arrOutput,
+          SheetFormat("    ΦPn = %.2f x %8.3f = %8.3f %s", m_dPi, PnUse, phiPn, P) + SheetFormat(strAxial, Pu, P));
 
   const double phiMn = GetValueTonfM(GetPiMn());
   const double Mu = GetValueTonfM(r.m_dMu);
@@ -214,8 +216,8 @@ void CColumn::MakeOutputText_CheckPM() {
   else if (m_bUnstable)
     strMoment = " ≥  Mu = %8.3f %s ∴  N.G";
   // The eccentricity is printed in m whatever the units.
-  AddLine(m_arrOutput, SheetFormat("    ΦMn =  ΦPn x %8.3f = %8.3f %s", m_deDist * 0.01, phiMn, M) +
-                           SheetFormat(strMoment, Mu, M));
+  AddLine(m_arrOutput,
+          SheetFormat("    ΦMn =  ΦPn x %8.3f = %8.3f %s", m_deDist * 0.01, phiMn, M) + SheetFormat(strMoment, Mu, M));
 }
 
 void CColumn::MakeOutputText_ShearCheck() {
@@ -256,8 +258,8 @@ void CColumn::MakeOutputText_ShearCheck() {
   const double Vs = GetValueTonf(m_dVs);
   const double VsMax = GetValueTonf(m_dVsMax);
   AddLine(m_arrOutput, SheetFormat("         ＜  Vu (= %.3f %s) , 전단보강 필요.", Vu, P));
-  AddLine(m_arrOutput, SheetFormat("     Req Av =  (%.3f - %.3f) x %.2f / (%.1f x %.2f x Φ) = %.3f %s", Vu, phiVc, s, fy,
-                                   d, GetValueCm2(m_dAvReq), A));
+  AddLine(m_arrOutput, SheetFormat("     Req Av =  (%.3f - %.3f) x %.2f / (%.1f x %.2f x Φ) = %.3f %s", Vu, phiVc, s,
+                                   fy, d, GetValueCm2(m_dAvReq), A));
   AddLine(m_arrOutput, SheetFormat("     Use Av =  %.3f %s(%c%.0f-%.1f EA, C.T.C %.0f %s)", AvUse, A, mark,
                                    r.m_dDiaStirrup, r.m_dEaStirrup, s, L));
   AddLine(m_arrOutput, SheetFormat("         Vs =  %.3f x %.1f x %.2f / %.2f = %.3f %s", AvUse, fy, d, s, Vs, P));
@@ -288,9 +290,9 @@ void CColumn::MakeOutputText_ShearCheck() {
 
   const BOOL bShear = Vu <= phiVn;
   const char* strShearVerdict = bSI ? (bShear ? "    ∴ O.K" : "    ∴ N.G") : (bShear ? "   ∴ O.K" : "   ∴ N.G");
-  AddLine(m_arrOutput, SheetFormat("       ΦVn =  %.2f x (%7.3f + %7.3f)      = %8.3f %s", phiV, GetValueTonf(m_dVc), Vs,
-                                   phiVn, P) +
-                           SheetFormat(bShear ? " ≥ %8.3f %s%s" : " ＜ %8.3f %s%s", Vu, P, strShearVerdict));
+  AddLine(m_arrOutput,
+          SheetFormat("       ΦVn =  %.2f x (%7.3f + %7.3f)      = %8.3f %s", phiV, GetValueTonf(m_dVc), Vs, phiVn, P) +
+              SheetFormat(bShear ? " ≥ %8.3f %s%s" : " ＜ %8.3f %s%s", Vu, P, strShearVerdict));
 }
 
 void CColumn::MakeOutputShearUsedMinAv() {
@@ -307,8 +309,8 @@ void CColumn::MakeOutputShearUsedMinAv() {
   AddLine(m_arrOutput, SheetFormat("     ΦVc/2 ＜ Vu (= %.3f %s) , 최소 전단철근 보강.", Vu, P));
   AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "      Av_req = 0.35 x %.2f x %.2f / %.0f = %.3f %s"
                                             : "      Av_req = 3.5 x %.2f x %.2f / %.0f = %.3f %s",
-                                   GetValueCm(m_dSectionB * 0.1), GetValueCm(r.m_dCtcStirrup * 0.1),
-                                   Stress(r, r.m_dFy), GetValueCm2(m_dMinAv), A));
+                                   GetValueCm(m_dSectionB * 0.1), GetValueCm(r.m_dCtcStirrup * 0.1), Stress(r, r.m_dFy),
+                                   GetValueCm2(m_dMinAv), A));
   const BOOL bOk = m_dAvUse >= m_dMinAv && m_dAvUse > 0;
   AddLine(m_arrOutput, SheetFormat("      Av_use = %c%.0f - %.1f EA = %.3f %s   %s", BarMark(r), r.m_dDiaStirrup,
                                    r.m_dEaStirrup, GetValueCm2(m_dAvUse), A, bOk ? "∴ O.K" : "∴ 최소 전단철근 부족"));

@@ -97,7 +97,8 @@ void CColumn::MakeOutputExcel_Condition(CXLFormatText* pText, long nRow) {
   SheetField fields[9];
   const int n = GetSheetFields(fields);
   pText->GoPosition(-1, static_cast<int>(nRow - 1));
-  pText->AddFormatText("%s", (GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 설계조건 및 단면가정$n").GetString());
+  pText->AddFormatText(
+      "%s", (GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 설계조건 및 단면가정$n").GetString());
   pText->GoPosition(-1, static_cast<int>(nRow));
   pText->AddFormatText("%s$n", GetSheetMaterialLine().GetString());
   pText->AddTable(1, kFieldCells * n - 1, 1, 0);
@@ -182,5 +183,6 @@ void CColumn::MakeOutputExcelExtendMoment(CXLFormatText* pText, long nRow, BOOL 
   m_arrOutput.RemoveAll();
   MakeOutputText_ExtendedMoment(bX, bY);
   pText->GoPosition(-1, static_cast<int>(nRow));
-  for (int i = 0; i < m_arrOutput.GetSize(); ++i) pText->AddFormatText("$h%s", FlowingLine(m_arrOutput.GetAt(i)).GetString());
+  for (int i = 0; i < m_arrOutput.GetSize(); ++i)
+    pText->AddFormatText("$h%s", FlowingLine(m_arrOutput.GetAt(i)).GetString());
 }
