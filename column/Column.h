@@ -39,7 +39,7 @@ class CColumn {
   // face itself); turned by minus the neutral-axis angle with bRotate.
   // Writes nothing when B, H and R of that outline are all 0.
   void GetPointSectionRebar(long nLayer, CDPoint pts[8], CDPoint centres[4], BOOL bOuter, BOOL bRotate);
-  double GetAngleAxisNeutral();  // degrees
+  double GetAngleAxisNeutral();      // degrees
   double GetValue_I33(BOOL bOuter);  // m⁴, about the horizontal axis
   double GetValue_I22(BOOL bOuter);  // m⁴, about the vertical axis
   double GetAreaColumn();            // mm², net of the void
@@ -49,7 +49,7 @@ class CColumn {
   void GetPointArrayRebar(CDPointArray& arr, long nLayer, BOOL bOuter, BOOL bRotate);
   void GetPointArrayRebarExt(CDPointArray& arr, long nLayer, BOOL bOuter, BOOL bRotate);
   void GetPointArrayRebar_RectColumn(CDPointArray& arr, long nLayer, BOOL bOuter, BOOL bRotate);
-  double GetAreaRebarUsed(BOOL bOuter, long nLayer);  // cm²; nLayer -1: layers 0 to 2
+  double GetAreaRebarUsed(BOOL bOuter, long nLayer);                          // cm²; nLayer -1: layers 0 to 2
   double GetDistRebarTension() const { return m_dDistRebarTension; }          // mm
   double GetDistRebarCompression() const { return m_dDistRebarCompression; }  // mm
 
@@ -124,10 +124,10 @@ class CColumn {
   // --- fields ---------------------------------------------------------------
   CConcBasic* m_pConcBasic;
   BOOL m_bCalculated;
-  double m_dEpsY;             // fy/Es (design code 1)
-  CDoubleArray m_arrCDistPM;  // mm, depth of each diagram point
-  CDPointArray m_arrPointPM;  // x = Mn tonf·m, y = Pn tonf
-  CDPointArray m_arrPointLoad;  // x = Mu tonf·m, y = Pu tonf
+  double m_dEpsY;                 // fy/Es (design code 1)
+  CDoubleArray m_arrCDistPM;      // mm, depth of each diagram point
+  CDPointArray m_arrPointPM;      // x = Mn tonf·m, y = Pn tonf
+  CDPointArray m_arrPointLoad;    // x = Mu tonf·m, y = Pu tonf
   CStringArray m_arrPMTableText;  // filled by the host
   BOOL m_bInnerRebar;
   BOOL m_bMirrorRebar;
@@ -180,7 +180,7 @@ class CColumn {
   double m_dBottomOuter, m_dBottomHollow;
   CDPointArray m_arrRebarOuter[3];
   CDPointArray m_arrRebarInner[3];
-  double m_dMinAv;  // cm²
+  double m_dMinAv;             // cm²
   double m_dVs, m_dVc, m_dVn;  // tonf
   double m_dAvReq, m_dAvUse;   // cm²
   double m_dVsMax;             // tonf
@@ -198,12 +198,14 @@ class CColumn {
   struct OutlineSize {
     double B, H, R, Ch, Cb;
   };
-  // One boundary piece of a turned outline: a straight piece from a to b, or
-  // a quarter arc about c of radius r from angle angStart to angEnd.
+  // One boundary piece of a turned outline: a straight piece from a to b
+  // (unit direction u), or a quarter arc about c of radius r from angle
+  // angStart to angEnd.
   struct OutlinePiece {
     BOOL bArc;
-    CDPoint a, b, c;
+    CDPoint a, b, u, c;
     double r, angStart, angEnd;
+    double yMin, yMax;  // heights the piece spans
   };
   // The concrete outline or the void turned into the frame of the neutral
   // axis, ready to be crossed by horizontal lines.

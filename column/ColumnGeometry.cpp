@@ -218,12 +218,17 @@ void CColumn::BuildTurnedOutline(BOOL bOuter, TurnedOutline& o) {
     p.a = pts[run.from];
     p.b = pts[run.to];
     p.bArc = run.centre >= 0 && shape == SHAPE_ROUND;
+    p.u = (p.b - p.a).Unit();
     p.c = run.centre >= 0 ? cen[run.centre] : CDPoint();
     p.r = sz.R;
     p.angStart = p.angEnd = 0;
+    p.yMin = p.a.y < p.b.y ? p.a.y : p.b.y;
+    p.yMax = p.a.y < p.b.y ? p.b.y : p.a.y;
     if (p.bArc) {
       p.angStart = (p.a - p.c).GetAngleRadian();
       p.angEnd = (p.b - p.c).GetAngleRadian();
+      if (IsAngleInArc(kPi / 2, p.angStart, p.angEnd)) p.yMax = p.c.y + p.r;
+      if (IsAngleInArc(kPi * 1.5, p.angStart, p.angEnd)) p.yMin = p.c.y - p.r;
     } else if (p.a.x == p.b.x && p.a.y == p.b.y) {
       continue;
     }
@@ -241,15 +246,21 @@ void CColumn::CrossTurnedOutline(const TurnedOutline& o, double y, CDPoint& p1, 
     IntersectSegCircle(CDPoint(-2 * o.R, y), CDPoint(2 * o.R, y), CDPoint(0, 0), o.R, p1, p2);
     return;
   }
+  // A line 1 µm or more beyond the heights of a piece cannot cross it, not
+  // even within the end tolerance (5e-5) of IntersectSegLine: skipping the
+  // piece changes no crossing and no order.
+  const double kMargin = 0.001;
   int nFound = 0;
   for (int i = 0; i < o.nPiece; ++i) {
     const OutlinePiece& piece = o.piece[i];
+    if (y < piece.yMin - kMargin || y > piece.yMax + kMargin) continue;
     CDPoint x[2];
     int n = 0;
     if (piece.bArc) {
       n = IntersectLineArc(p, dir, piece.c, piece.r, piece.angStart, piece.angEnd, x[0], x[1]);
     } else {
-      n = IntersectSegLine(piece.a, piece.b, p, dir, x[0]) ? 1 : 0;
+      // IntersectSegLine with the piece's direction kept.
+      n = IntersectLineLine(piece.a, piece.u, p, dir, x[0]) && IsCrossingOnSegment(piece.a, piece.b, x[0]) ? 1 : 0;
     }
     for (int k = 0; k < n; ++k) {
       if (nFound == 0) {
@@ -298,7 +309,9 @@ BOOL CColumn::GetTangentXY(CDPoint c, CDPoint a, CDPoint b, double r, CDPoint di
   const double angA = (a - c).GetAngleRadian() * kDegPerRad;
   const double angB = (b - c).GetAngleRadian() * kDegPerRad;
   // On the counter-clockwise sweep from a to b, ends included.
-  auto onArc = [angA, angB](double ang) { return angA <= angB ? (angA <= ang && ang <= angB) : (ang >= angA || ang <= angB); };
+  auto onArc = [angA, angB](double ang) {
+    return angA <= angB ? (angA <= ang && ang <= angB) : (ang >= angA || ang <= angB);
+  };
   if (onArc((P1 - c).GetAngleRadian() * kDegPerRad)) {
     pt = P1;
     return TRUE;
@@ -335,8 +348,7 @@ void CColumn::SetDistConcCentroid() {
   m_dBottomOuter = GetDistSectionExt(TRUE, FALSE);
   TurnedOutline tmp;
   double A = 0, S = 0;
-  IntegrateStrips(GetTurnedOutline(TRUE, tmp), m_dBottomOuter, GetValue_SectionHeight(), 400,
-                  0.0025, FALSE, A, S);
+  IntegrateStrips(GetTurnedOutline(TRUE, tmp), m_dBottomOuter, GetValue_SectionHeight(), 400, 0.0025, FALSE, A, S);
   // An outline of no area has no centroid; it stays at the origin.
   if (A != 0) m_dCentroidOuter = RoundOff(S / A, 5);
 
@@ -345,7 +357,8 @@ void CColumn::SetDistConcCentroid() {
   if (m_dTopHollow == m_dBottomHollow) return;
   A = 0;
   S = 0;
-  IntegrateStrips(GetTurnedOutline(FALSE, tmp), m_dBottomHollow, m_dTopHollow - m_dBottomHollow, 400, 0.0025, FALSE, A, S);
+  IntegrateStrips(GetTurnedOutline(FALSE, tmp), m_dBottomHollow, m_dTopHollow - m_dBottomHollow, 400, 0.0025, FALSE, A,
+                  S);
   if (A != 0) m_dCentroidHollow = RoundOff(S / A, 5);
 }
 

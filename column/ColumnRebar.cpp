@@ -8,7 +8,6 @@
 #include "util/PlaneTransforms.h"
 #include "util/Rounding.h"
 
-
 namespace {
 
 struct RingRow {

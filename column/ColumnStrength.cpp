@@ -28,8 +28,8 @@ double MomentRatio(double Mn, double Pn) {
 
 }  // namespace
 
-void CColumn::CalculatePnMnByDist(double c, double& Pn, double& Mn, double& Cc, double& Cs, double& Ts,
-                                  double& Mcc, double& Mcs, double& Mts, double& areaComp, double& distComp) {
+void CColumn::CalculatePnMnByDist(double c, double& Pn, double& Mn, double& Cc, double& Cs, double& Ts, double& Mcc,
+                                  double& Mcs, double& Mts, double& areaComp, double& distComp) {
   ++m_nCountPnMn;
   if (IsWall()) {
     CalculatePnMnByDistWall(c, Pn, Mn, Cc, Cs, Ts, Mcc, Mcs, Mts, areaComp, distComp);
@@ -74,8 +74,8 @@ void CColumn::CalculatePnMnByDist(double c, double& Pn, double& Mn, double& Cc, 
 // Walls: a rectangle B × H with one tension and one compression bar group;
 // moments are taken about the tension group and moved to the plastic
 // centroid at the end.
-void CColumn::CalculatePnMnByDistWall(double c, double& Pn, double& Mn, double& Cc, double& Cs, double& Ts,
-                                      double& Mcc, double& Mcs, double& Mts, double& areaComp, double& distComp) {
+void CColumn::CalculatePnMnByDistWall(double c, double& Pn, double& Mn, double& Cc, double& Cs, double& Ts, double& Mcc,
+                                      double& Mcs, double& Mts, double& areaComp, double& distComp) {
   const CConcBasic* pData = m_pConcBasic;
   const double fck = pData->m_dFck;
   const double H = m_dSectionH, B = m_dSectionB;
@@ -166,8 +166,8 @@ void CColumn::CalculateBalancedLoad() {
   const double Es = pData->m_dEs, fy = pData->m_dFy;
   const double cb = Quotient((h - m_dDistRebarTension) * 0.003 * Es, 0.003 * Es + fy);
   m_dcDistBalanced = cb;
-  CalculatePnMnByDist(cb, m_dPb, m_dMb, m_dCcBalanced, m_dCsBalanced, m_dTsBalanced, m_dMccBalanced,
-                      m_dMcsBalanced, m_dMtsBalanced, m_dAreaCompBalanced, m_dDistCompBalanced);
+  CalculatePnMnByDist(cb, m_dPb, m_dMb, m_dCcBalanced, m_dCsBalanced, m_dTsBalanced, m_dMccBalanced, m_dMcsBalanced,
+                      m_dMtsBalanced, m_dAreaCompBalanced, m_dDistCompBalanced);
   m_deb = Quotient(m_dMb, m_dPb);
   if (pData->m_nDesignCode == DESIGN_CODE_REVISED) {
     // The depth from the extreme tension layer, whole mm; the balanced forces

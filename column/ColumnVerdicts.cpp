@@ -101,9 +101,7 @@ double CColumn::GetSafeFactorShear() const {
 
 double CColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
 
-double CColumn::GetValueTonf(double v) const {
-  return ConvertUnitValue(v, "tonf", m_pConcBasic->m_strUnitForce, 10.0);
-}
+double CColumn::GetValueTonf(double v) const { return ConvertUnitValue(v, "tonf", m_pConcBasic->m_strUnitForce, 10.0); }
 double CColumn::GetValueTonfM(double v) const {
   return ConvertUnitValue(v, "tonf.m", m_pConcBasic->m_strUnitMoment, 10.0);
 }
@@ -179,8 +177,7 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
       str.Format("  ΦVc = %8.3f %s ≥ Vu = %8.3f %s", phiVc, F.GetString(), Vu, F.GetString());
       pArr->Add(str);
     } else {
-      str.Format("  ΦVn = %8.3f %s %s Vu = %8.3f %s", phiVn, F.GetString(), phiVn < Vu ? "＜" : "≥", Vu,
-                 F.GetString());
+      str.Format("  ΦVn = %8.3f %s %s Vu = %8.3f %s", phiVn, F.GetString(), phiVn < Vu ? "＜" : "≥", Vu, F.GetString());
       pArr->Add(str);
     }
     switch (nCode) {

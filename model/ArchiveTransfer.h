@@ -16,11 +16,6 @@ void ArchiveField(CArchive& ar, T& v) {
   }
 }
 
-template <class T, int N>
-void ArchiveFields(CArchive& ar, T (&v)[N]) {
-  for (T& x : v) ArchiveField(ar, x);
-}
-
 // A slot of the form that holds no member: written as zero, read and
 // discarded.
 template <class T>

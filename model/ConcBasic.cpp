@@ -20,27 +20,15 @@ const BarRow kBarRows[] = {
 };
 
 // m_dB to m_dShearService: outline and forces.
+// clang-format off
 const DoubleField kOutlineAndForces[] = {
-    &CConcBasic::m_dB,
-    &CConcBasic::m_dH,
-    &CConcBasic::m_dR,
-    &CConcBasic::m_dChamferH,
-    &CConcBasic::m_dChamferB,
-    &CConcBasic::m_dHollowB,
-    &CConcBasic::m_dHollowH,
-    &CConcBasic::m_dHollowR,
-    &CConcBasic::m_dHollowChamferH,
-    &CConcBasic::m_dHollowChamferB,
-    &CConcBasic::m_dHaunch,
-    &CConcBasic::m_dLength,
-    &CConcBasic::m_dMu,
-    &CConcBasic::m_dMomentService,
-    &CConcBasic::m_dMux,
-    &CConcBasic::m_dMuy,
-    &CConcBasic::m_dPu,
-    &CConcBasic::m_dVu,
-    &CConcBasic::m_dShearService,
+    &CConcBasic::m_dB, &CConcBasic::m_dH, &CConcBasic::m_dR, &CConcBasic::m_dChamferH,
+    &CConcBasic::m_dChamferB, &CConcBasic::m_dHollowB, &CConcBasic::m_dHollowH, &CConcBasic::m_dHollowR,
+    &CConcBasic::m_dHollowChamferH, &CConcBasic::m_dHollowChamferB, &CConcBasic::m_dHaunch, &CConcBasic::m_dLength,
+    &CConcBasic::m_dMu, &CConcBasic::m_dMomentService, &CConcBasic::m_dMux, &CConcBasic::m_dMuy,
+    &CConcBasic::m_dPu, &CConcBasic::m_dVu, &CConcBasic::m_dShearService,
 };
+// clang-format on
 
 const DoubleField kMaterials[] = {
     &CConcBasic::m_dFy, &CConcBasic::m_dFck, &CConcBasic::m_dEs,  &CConcBasic::m_dEc,

@@ -17,35 +17,17 @@ namespace {
 typedef double CConcBasic::*DoubleField;
 typedef double (CConcBasic::*BarRow)[3];
 
+// clang-format off
 const DoubleField kMaterialsOutlineForces[] = {
-    &CConcBasic::m_dFy,
-    &CConcBasic::m_dFck,
-    &CConcBasic::m_dEs,
-    &CConcBasic::m_dEc,
-    &CConcBasic::m_dWc,
-    &CConcBasic::m_dPiC,
-    &CConcBasic::m_dPiF,
-    &CConcBasic::m_dPiV,
-    &CConcBasic::m_dB,
-    &CConcBasic::m_dH,
-    &CConcBasic::m_dR,
-    &CConcBasic::m_dChamferH,
-    &CConcBasic::m_dChamferB,
-    &CConcBasic::m_dHollowB,
-    &CConcBasic::m_dHollowH,
-    &CConcBasic::m_dHollowR,
-    &CConcBasic::m_dHollowChamferH,
-    &CConcBasic::m_dHollowChamferB,
-    &CConcBasic::m_dLength,
-    &CConcBasic::m_dHaunch,
-    &CConcBasic::m_dPu,
-    &CConcBasic::m_dMux,
-    &CConcBasic::m_dMuy,
-    &CConcBasic::m_dVu,
-    &CConcBasic::m_dShearService,
-    &CConcBasic::m_dMu,
-    &CConcBasic::m_dMomentService,
+    &CConcBasic::m_dFy, &CConcBasic::m_dFck, &CConcBasic::m_dEs, &CConcBasic::m_dEc,
+    &CConcBasic::m_dWc, &CConcBasic::m_dPiC, &CConcBasic::m_dPiF, &CConcBasic::m_dPiV,
+    &CConcBasic::m_dB, &CConcBasic::m_dH, &CConcBasic::m_dR, &CConcBasic::m_dChamferH,
+    &CConcBasic::m_dChamferB, &CConcBasic::m_dHollowB, &CConcBasic::m_dHollowH, &CConcBasic::m_dHollowR,
+    &CConcBasic::m_dHollowChamferH, &CConcBasic::m_dHollowChamferB, &CConcBasic::m_dLength, &CConcBasic::m_dHaunch,
+    &CConcBasic::m_dPu, &CConcBasic::m_dMux, &CConcBasic::m_dMuy, &CConcBasic::m_dVu,
+    &CConcBasic::m_dShearService, &CConcBasic::m_dMu, &CConcBasic::m_dMomentService,
 };
+// clang-format on
 
 // 19 rows a layer: m_dDistT2 is not part of the form.
 const BarRow kStoredBarRows[] = {

@@ -93,9 +93,14 @@ BOOL GetLineCornerSetback(CDPoint a1, CDPoint a2, CDPoint b1, CDPoint b2, CDPoin
 }
 
 BOOL IntersectSegLine(CDPoint a1, CDPoint a2, CDPoint p, CDPoint dir, CDPoint& x) {
-  if (!IntersectLineLine(a1, (a2 - a1).Unit(), p, dir, x)) return FALSE;
-  if (RoundOff((x - a1).GetLength(), 4) == 0 || RoundOff((x - a2).GetLength(), 4) == 0) return TRUE;
-  return IsOnSegment(a1, a2, x);
+  return IntersectLineLine(a1, (a2 - a1).Unit(), p, dir, x) && IsCrossingOnSegment(a1, a2, x);
+}
+
+BOOL IsCrossingOnSegment(CDPoint a1, CDPoint a2, CDPoint x) {
+  // The same answer in either order; the test without square roots first
+  // (the column strips ask it some 10^5 times per check).
+  if (IsOnSegment(a1, a2, x)) return TRUE;
+  return RoundOff((x - a1).GetLength(), 4) == 0 || RoundOff((x - a2).GetLength(), 4) == 0;
 }
 
 BOOL IntersectSegLineBehind(CDPoint a1, CDPoint a2, CDPoint p, CDPoint dir, CDPoint& x) {

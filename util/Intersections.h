@@ -44,6 +44,11 @@ BOOL GetLineCornerSetback(CDPoint a1, CDPoint a2, CDPoint b1, CDPoint b2, CDPoin
 // lines cross. A crossing within half a unit of the fourth decimal of an end
 // counts as on the segment, also just outside it.
 BOOL IntersectSegLine(CDPoint a1, CDPoint a2, CDPoint p, CDPoint dir, CDPoint& x);
+// The segment test of IntersectSegLine for a crossing x of the carrier line
+// of a1-a2: IntersectSegLine(a1, a2, p, dir, x) is
+// IntersectLineLine(a1, (a2 - a1).Unit(), p, dir, x) && IsCrossingOnSegment(a1, a2, x).
+// Callers that cross one segment with many lines keep the unit direction.
+BOOL IsCrossingOnSegment(CDPoint a1, CDPoint a2, CDPoint x);
 // The same, and the crossing at p or on the side opposite to dir.
 BOOL IntersectSegLineBehind(CDPoint a1, CDPoint a2, CDPoint p, CDPoint dir, CDPoint& x);
 // The same, and the crossing strictly ahead of p along dir.

@@ -11,4 +11,7 @@
 #include "platform/afx/StdioFile.h"
 #include "platform/afx/StringArray.h"
 #include "platform/afx/StringTable.h"
+#include "platform/afx/Trace.h"
+#include "platform/afx/WinThread.h"
 #include "platform/afx/WinTypes.h"
+#include "platform/afx/Wnd.h"

@@ -4,7 +4,7 @@
 
 #include "column/Column.h"
 #include "model/ConcBasic.h"
-#include "tests/column/ColumnSections.h"
+#include "tests/column/column_sections.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "column/Column.h"
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
-#include "tests/column/ColumnSections.h"
+#include "tests/column/column_sections.h"
 
 namespace {
 
@@ -73,8 +73,7 @@ TEST(CColumnSlenderness, StabilityIndexDecidesBracingAndTheSwayMagnifier) {
       {0.00000004, SWAY_BY_Q, DELTAS_Q_THEN_PC, TRUE, FALSE},  // drift rounds to 0: Q = 0
       {0.002, SWAY_BY_Q, DELTAS_Q_THEN_PC, TRUE, FALSE},       // Q = 0.05 exactly
       {0.016, SWAY_BY_Q, DELTAS_Q_THEN_PC, FALSE, TRUE},       // Q = 0.4: 1/0.6 > 1.5, from Pc
-      {0.016, SWAY_BY_Q, DELTAS_BY_Q, FALSE, FALSE},
-      {0.002, SWAY_UNBRACED, DELTAS_BY_PC, FALSE, FALSE},
+      {0.016, SWAY_BY_Q, DELTAS_BY_Q, FALSE, FALSE},          {0.002, SWAY_UNBRACED, DELTAS_BY_PC, FALSE, FALSE},
   };
   for (const Case& k : cases) {
     CConcBasic r;

@@ -5,7 +5,7 @@
 
 #include "column/Column.h"
 #include "model/ConcBasic.h"
-#include "tests/column/ColumnSections.h"
+#include "tests/column/column_sections.h"
 
 namespace {
 
@@ -106,8 +106,8 @@ TEST(CColumnStrength, BalancedStateOfARectangleBarByBar) {
   EXPECT_NEAR(col.m_dAreaCompBalanced, 400 * 0.85 * 330, 1e-6);
   // The block is 280.5 deep: the top bars (fs capped at fy) and the second
   // row (2060.6) lose 0.85·fck, the lower two rows pull.
-  EXPECT_NEAR(col.m_dCsBalanced, 3 * kD22 * (4000 - 229.5) + 2 * kD22 * (2000000 * 0.003 * (330 - 216.0 - 2.0 / 3) / 330 - 229.5),
-              1e-6);
+  EXPECT_NEAR(col.m_dCsBalanced,
+              3 * kD22 * (4000 - 229.5) + 2 * kD22 * (2000000 * 0.003 * (330 - 216.0 - 2.0 / 3) / 330 - 229.5), 1e-6);
 }
 
 TEST(CColumnStrength, PurePointOfBendingAgainstAHandBisection) {
@@ -135,12 +135,11 @@ struct UltimateCase {
 
 TEST(CColumnStrength, UltimateLoadMeetsTheEccentricityAndPhiFollowsTheCode) {
   const UltimateCase cases[] = {
-      {0, 4000, 150, 30},  // compression controls: φc
-      {0, 4000, 20, 30},   // small axial load: φ rises towards φf
-      {1, 4000, 150, 30},
-      {1, 4000, 20, 30},   // tension controlled
-      {1, 4000, 60, 1},    // small axial load, εt raised to 0.004
-      {1, 4200, 60, 1},    // ... to 2·fy/Es
+      {0, 4000, 150, 30},                     // compression controls: φc
+      {0, 4000, 20, 30},                      // small axial load: φ rises towards φf
+      {1, 4000, 150, 30}, {1, 4000, 20, 30},  // tension controlled
+      {1, 4000, 60, 1},                       // small axial load, εt raised to 0.004
+      {1, 4200, 60, 1},                       // ... to 2·fy/Es
   };
   for (const UltimateCase& k : cases) {
     CConcBasic r;
@@ -195,10 +194,10 @@ TEST(CColumnStrength, ReductionFactorOfDiagramPoints) {
   col.CalculateAll(TRUE);
   EXPECT_EQ(col.m_dcDistBalanced, 330);
   EXPECT_NEAR(col.m_dcDistEt0005, 550 * 0.003 / 0.008, 1e-12);
-  EXPECT_EQ(col.GetValue_PI_C(100), 0.85);                               // εt 0.0135
+  EXPECT_EQ(col.GetValue_PI_C(100), 0.85);                                           // εt 0.0135
   EXPECT_NEAR(col.GetValue_PI_C(275), 0.7 + 0.15 * (0.003 - 0.002) / 0.003, 1e-12);  // εt 0.003
-  EXPECT_EQ(col.GetValue_PI_C(400), 0.7);                                // εt 0.0011
-  EXPECT_EQ(col.GetValue_PI_C(0), 0.7);  // no depth, no strain profile
+  EXPECT_EQ(col.GetValue_PI_C(400), 0.7);                                            // εt 0.0011
+  EXPECT_EQ(col.GetValue_PI_C(0), 0.7);                                              // no depth, no strain profile
   const Forces ten = HandRect(col.m_dcDistEt0005);
   EXPECT_NEAR(col.GetValue_Pten(), ten.Pn, 1e-6 * std::fabs(ten.Pn));
   EXPECT_NEAR(col.GetValue_Mten(), ten.Mn, 1e-6 * ten.Mn);

@@ -29,7 +29,8 @@ TEST(RoundOff, BitForBitTheWrittenSteps) {
   std::uniform_real_distribution<double> dist(-1e5, 1e5);
   for (int i = 0; i < 20000; ++i) {
     const double v = dist(rng);
-    const int n = static_cast<int>(rng() % 7) - 1;
+    // Decimals inside and outside the kept powers of ten (-20 to 20).
+    const int n = i % 2 == 0 ? static_cast<int>(rng() % 7) - 1 : static_cast<int>(rng() % 51) - 25;
     const double p = std::pow(10.0, n);
     const double h = std::pow(10.0, -(n + 1)) * 5.0;
     const double s = v + h;

@@ -1,0 +1,3 @@
+#include "model/PointArchive.h"
+
+CArchive& operator>>(CArchive& ar, CDPoint& pt) { return ar >> pt.x >> pt.y; }

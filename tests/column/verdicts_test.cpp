@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "column/Column.h"
+#include "model/ConcBasic.h"
+#include "tests/column/column_sections.h"
+
+namespace {
+
+const double kD22 = 3.871;
+
+std::string Line(const CStringArray& arr, int i) { return arr.GetAt(i).GetString(); }
+
+TEST(CColumnSummary, LinesOfARectangularColumn) {
+  CConcBasic r;
+  column_sections::MakeRectangle(r);
+  CColumn col(&r, TRUE, 0, -1);
+  col.CalculateAll(TRUE);
+  CStringArray lines;
+  lines.Add("old");
+  col.MakeCheckOutput(&lines);
+  ASSERT_EQ(lines.GetSize(), 8);
+  // ρ = 10·3.871/2400.
+  EXPECT_EQ(Line(lines, 0), "  Pmin = 0.01000, Pmax = 0.08000, Puse = 0.01613");
+  EXPECT_EQ(Line(lines, 1), "  Pmax ≥ Puse ≥ Pmin,   ∴ O.K");
+  EXPECT_EQ(Line(lines, 2), "");
+  char buf[200];
+  std::snprintf(buf, sizeof buf, "  ΦPn = %8.3f tonf ≥ Pu = 150.000 tonf", col.GetPiPn());
+  EXPECT_EQ(Line(lines, 3), buf);
+  std::snprintf(buf, sizeof buf, "                              ∴ O.K [%.3f]", col.GetPiPn() / 150);
+  EXPECT_EQ(Line(lines, 4), buf);
+  EXPECT_EQ(Line(lines, 5), "");
+  std::snprintf(buf, sizeof buf, "  ΦMn = %8.3f tonf.m ≥ Mu =  31.623 tonf.m", col.GetPiMn());  // √(30² + 10²)
+  EXPECT_EQ(Line(lines, 6), buf);
+  EXPECT_EQ(col.GetSafeFactorAxial(), std::floor((col.GetPiPn() / 150 + 0.0005) * 1000) / 1000);
+
+  // In SI the forces show in kN, ten times the tonf.
+  r.m_nTypeUnit = UNIT_SI;
+  col.CalculateAll(FALSE);
+  col.MakeCheckOutput(&lines);
+  std::snprintf(buf, sizeof buf, "  ΦPn = %8.3f kN ≥ Pu =1500.000 kN", col.GetPiPn() * 10);
+  EXPECT_EQ(Line(lines, 3), buf);
+}
+
+TEST(CColumnSummary, RebarRatioOutsideItsLimits) {
+  struct Case {
+    double dia, nB;
+    long code;
+    const char* line;
+  } cases[] = {
+      {0, 3, -1, "  Pmin ＞ Puse  ∴ N.G"},   // no bars
+      {51, 12, 0, "  Pmax ＜ Puse  ∴ N.G"},  // 44 bars D51: 0.368
+  };
+  for (const Case& k : cases) {
+    CConcBasic r;
+    column_sections::MakeRectangle(r);
+    r.m_dDiaT1[0] = k.dia;
+    r.m_dEaT1[0] = k.nB;
+    r.m_dEaOuterSide[0] = k.nB;
+    CColumn col(&r, TRUE, 0, -1);
+    col.CalculateAll(FALSE);
+    EXPECT_EQ(col.GetCheckRebarRate(), k.code);
+    EXPECT_EQ(col.GetCheckRebarUsedRate(), k.code);
+    EXPECT_FALSE(col.IsOK_RebarRate());
+    CStringArray lines;
+    col.MakeCheckOutput(&lines);
+    EXPECT_EQ(Line(lines, 1), k.line);
+  }
+}
+
+TEST(CColumnSummary, MomentLineCarriesItsOwnVerdictUnderAZeroAxialForce) {
+  // Pu = 0: the eccentricity is taken as 0 and ΦMn = φ·Pn·0 = 0 < Mu.
+  CConcBasic r;
+  column_sections::MakeRectangle(r);
+  r.m_dPu = 0;
+  CColumn col(&r, TRUE, 0, -1);
+  col.CalculateAll(FALSE);
+  EXPECT_TRUE(col.IsOkAxial());
+  EXPECT_EQ(col.GetSafeFactorAxial(), 0);  // no demand, no finite factor
+  CStringArray lines;
+  col.MakeCheckOutput(&lines);
+  ASSERT_EQ(lines.GetSize(), 8);
+  EXPECT_EQ(Line(lines, 4), "                              ∴ O.K [0.000]");
+  EXPECT_EQ(Line(lines, 6), "  ΦMn =    0.000 tonf.m ＜ Mu =  31.623 tonf.m");
+  EXPECT_EQ(Line(lines, 7), "                              ∴ N.G [0.000]");
+
+  // No moment: the summary ends after the axial verdict.
+  r.m_dPu = 150;
+  r.m_dMux = r.m_dMuy = 0;
+  col.CalculateAll(FALSE);
+  col.MakeCheckOutput(&lines);
+  EXPECT_EQ(lines.GetSize(), 5);
+}
+
+TEST(CColumnSummary, AxialTensionIsCheckedAgainstTheTensionStrength) {
+  // 10 bars D22 yield in tension at 4000·38.71 = 154.84 tonf; under a small
+  // eccentricity nearly all of it counts, at φf = 0.85.
+  const double T0 = 4000 * 10 * kD22 * 0.001;
+  struct Case {
+    double Pu, Mux;
+    BOOL bOk;
+  } cases[] = {{-50, 5, TRUE}, {-120, 0, TRUE}, {-140, 0, FALSE}, {-200, 5, FALSE}};
+  for (const Case& k : cases) {
+    CConcBasic r;
+    column_sections::MakeRectangle(r);
+    r.m_dPu = k.Pu;
+    r.m_dMux = k.Mux;
+    r.m_dMuy = 0;
+    CColumn col(&r, TRUE, 0, -1);
+    col.CalculateAll(FALSE);
+    EXPECT_LT(col.m_dPn, 0) << k.Pu;
+    EXPECT_EQ(col.m_dPi, 0.85) << k.Pu;
+    EXPECT_GE(col.GetPiPn(), -0.85 * T0 - 1e-9) << k.Pu;
+    EXPECT_GE(col.GetPiMn(), 0) << k.Pu;
+    EXPECT_EQ(col.IsOkAxial(), k.bOk) << k.Pu;
+    CStringArray lines;
+    col.MakeCheckOutput(&lines);
+    EXPECT_NE(Line(lines, 4).find(k.bOk ? "O.K" : "N.G"), std::string::npos) << k.Pu;
+    if (k.Mux > 0) {
+      EXPECT_NE(Line(lines, 7).find(k.bOk ? "O.K" : "N.G"), std::string::npos) << k.Pu;
+    }
+  }
+  // Pure tension: all bars yield, Pn = -T0.
+  CConcBasic r;
+  column_sections::MakeRectangle(r);
+  r.m_dPu = -100;
+  r.m_dMux = r.m_dMuy = 0;
+  CColumn col(&r, TRUE, 0, -1);
+  col.CalculateAll(FALSE);
+  EXPECT_NEAR(col.GetPiPn(), -0.85 * T0, 0.01 * T0);
+}
+
+// The wall of the fixture: b = 100 cm, h = 30 cm, d = 24 cm, fck 240,
+// fy 4000, Pu 40 tonf, stirrups 2 × D13 (2.534 cm²).
+double WallVc() { return (1 + 7.1 * 40 / (100 * 30.0)) * std::sqrt(240.0) * 24 * 100 * 0.53 * 0.001; }
+
+TEST(CColumnWallShear, CodesByHand) {
+  const double Vc = WallVc();  // 21.6 tonf
+  struct Case {
+    double Vu, ctc;
+    BOOL bMin;
+    long code;
+    const char* last;
+  } cases[] = {
+      {15, 300, FALSE, 7, "                       ∴ O.K : 전단보강 불필요"},
+      {15, 300, TRUE, 5, "                       →N.G : 최소 전단 보강"},      // 2.534 < 3.5·100·30/4000
+      {15, 250, TRUE, 6, "                       ∴  O.K : 최소 전단 보강"},    // 2.534 ≥ 2.1875
+      {30, 300, FALSE, 2, "                       →N.G : 전단철근간격 초과"},  // s 30 > d/2 = 12
+      {30, 100, FALSE, 4, nullptr},
+      {45, 100, FALSE, 3, nullptr},
+  };
+  for (const Case& k : cases) {
+    CConcBasic r;
+    column_sections::MakeWall(r);
+    r.m_dVu = k.Vu;
+    r.m_dCtcStirrup = k.ctc;
+    r.m_bCheckMinShear = k.bMin;
+    CColumn col(&r, TRUE, 0, -1);
+    col.CalculateAll(FALSE);
+    EXPECT_NEAR(col.m_dVc, Vc, 1e-12);
+    const double Vs = 2 * 1.267 * 24 * 4000 / (k.ctc * 0.1) * 0.001;
+    EXPECT_NEAR(col.m_dVs, Vs, 1e-12);
+    EXPECT_EQ(col.m_dsMax, 12);
+    EXPECT_EQ(col.GetCheckShearForce(), k.code) << k.Vu << " " << k.ctc;
+    EXPECT_EQ(col.GetSafeFactorShear(), std::floor((0.8 * (Vc + Vs) / k.Vu + 0.0005) * 1000) / 1000);
+    CStringArray lines;
+    col.MakeCheckOutput(&lines);
+    ASSERT_EQ(lines.GetSize(), 8);  // ratio, axial, shear: no moment lines for a wall
+    if (k.last) {
+      EXPECT_EQ(Line(lines, 7), k.last);
+    } else {
+      char buf[100];
+      std::snprintf(buf, sizeof buf, "                              ∴ %s [%.3f]", k.code == 4 ? "O.K" : "N.G",
+                    col.GetSafeFactorShear());
+      EXPECT_EQ(Line(lines, 7), buf);
+    }
+  }
+  // Without a shear force: ratio lines, a blank and the axial lines only.
+  CConcBasic r;
+  column_sections::MakeWall(r);
+  r.m_dVu = 0;
+  CColumn col(&r, TRUE, 0, -1);
+  col.CalculateAll(FALSE);
+  CStringArray lines;
+  col.MakeCheckOutput(&lines);
+  EXPECT_EQ(lines.GetSize(), 5);
+  EXPECT_EQ(col.GetSafeFactorShear(), 0);
+}
+
+TEST(CColumnWallShear, ArchRibNeedsSixSquareCentimetresOnEachFace) {
+  CConcBasic r;
+  column_sections::MakeWall(r);
+  r.m_dEaT1[0] = 3;  // 5.958 cm²
+  r.m_dEaC1[0] = 8;
+  CColumn mode0(&r, TRUE, 0, -1);
+  mode0.CalculateAll(FALSE);
+  EXPECT_TRUE(mode0.IsOK_RebarRate());
+  CColumn mode3(&r, TRUE, 3, -1);
+  mode3.CalculateAll(FALSE);
+  EXPECT_FALSE(mode3.IsOK_RebarRate());
+}
+
+// Thin or bad data must never show a NaN or an infinity.
+TEST(CColumnVerdicts, EveryValueStaysFiniteOnDegenerateData) {
+  auto none = [](CConcBasic&) {};
+  auto noBars = [](CConcBasic& r) {
+    column_sections::MakeRectangle(r);
+    r.m_dEaT1[0] = r.m_dEaOuterSide[0] = 0;
+  };
+  auto noSize = [](CConcBasic& r) {
+    column_sections::MakeRectangle(r);
+    r.m_dB = r.m_dH = 0;
+  };
+  auto noMaterial = [](CConcBasic& r) {
+    column_sections::MakeCircle(r);
+    r.m_dFck = r.m_dFy = r.m_dEs = 0;
+  };
+  auto noPhi = [](CConcBasic& r) {
+    column_sections::MakeWall(r);
+    r.m_dPiC = r.m_dPiF = r.m_dPiV = 0;
+    r.m_dFy = 0;
+    r.m_dCtcStirrup = 0;
+  };
+  auto coverZero = [](CConcBasic& r) {
+    column_sections::MakeHollowRounded(r);
+    r.m_dDistT1[0] = 0;
+    r.m_dDistC1[0] = 0;
+  };
+  auto loneBars = [](CConcBasic& r) {
+    column_sections::MakeChamfered(r);
+    r.m_dEaT1[0] = 1;
+    r.m_dEaOuterSide[0] = 1;
+  };
+  auto zeroAxial = [](CConcBasic& r) {
+    column_sections::MakeCircle(r);
+    r.m_dPu = 0;
+  };
+  void (*makers[])(CConcBasic&) = {none, noBars, noSize, noMaterial, noPhi, coverZero, loneBars, zeroAxial};
+  for (long nCode = 0; nCode <= 1; ++nCode) {
+    int nCase = 0;
+    for (auto make : makers) {
+      CConcBasic r;
+      make(r);
+      r.m_nDesignCode = nCode;
+      CColumn col(&r, TRUE, 1, -1);
+      col.CalculateAll(TRUE);
+      const double values[] = {col.GetValuePmin(),
+                               col.GetValuePmax(),
+                               col.GetValueAeff(),
+                               col.GetValue_eDist(),
+                               col.GetValue_eb(),
+                               col.GetDistRebarTension(),
+                               col.GetAngleAxisNeutral(),
+                               col.GetAreaColumn(),
+                               col.GetValue_SectionHeight(),
+                               col.GetValue_MinPiPn(),
+                               col.GetValue_Pb(),
+                               col.GetValue_Mb(),
+                               col.GetMaxPn(),
+                               col.GetPiPn(),
+                               col.GetPiMn(),
+                               col.GetMomentByAxialOnPiPmCurver(r.m_dPu),
+                               col.GetValue_Pten(),
+                               col.GetValue_Mten(),
+                               col.GetValue_PI_C(0),
+                               col.GetRebarUsedRate(),
+                               col.GetSafeFactorAxial(),
+                               col.GetSafeFactorShear(),
+                               col.GetVn(),
+                               col.GetVs(),
+                               col.GetAvReq(),
+                               col.GetMinAv(),
+                               col.GetsMax(),
+                               col.m_dXp,
+                               col.m_dCentroidOuter,
+                               col.m_dcDist,
+                               col.m_dPi,
+                               col.m_dEpsT,
+                               col.m_dcDistPno,
+                               col.m_dcDistMnx,
+                               col.m_dcDistPmin};
+      for (double v : values) EXPECT_TRUE(std::isfinite(v)) << "case " << nCase << " code " << nCode;
+      for (int i = 0; i < col.m_arrPointPM.GetSize(); ++i) {
+        EXPECT_TRUE(std::isfinite(col.m_arrPointPM.GetAt(i).x) && std::isfinite(col.m_arrPointPM.GetAt(i).y))
+            << "case " << nCase;
+      }
+      CStringArray lines;
+      col.MakeCheckOutput(&lines);
+      for (int i = 0; i < lines.GetSize(); ++i) {
+        EXPECT_EQ(Line(lines, i).find("nan"), std::string::npos) << Line(lines, i);
+        EXPECT_EQ(Line(lines, i).find("inf"), std::string::npos) << Line(lines, i);
+      }
+      ++nCase;
+    }
+  }
+}
+
+}  // namespace
