@@ -281,6 +281,8 @@ class CColumn {
   void MakeOutputText_ExtendedMoment_CalculatePc(long nDir, BOOL bTitle);
   void MakeOutputText_ExtendedMoment_CalculateDeltaS_Restrained(long nDir);
   void MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(long nDir);
+  // The rebar-ratio section and the five after it.
+  void MakeOutputText_Checks();
   void MakeOutputText_RebarRate();
   void MakeOutputText_BalancedLoad();
   void MakeOutputText_UltimateLoad();

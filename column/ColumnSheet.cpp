@@ -102,18 +102,23 @@ void CColumn::MakeOutputText(CStdioFile* pFile) {
   m_nNumberSubSection = 1;
   MakeOutputText_Condition();
   MakeOutputText_ExtendedMoment(TRUE, TRUE);
-  MakeOutputText_RebarRate();
-  MakeOutputText_BalancedLoad();
-  MakeOutputText_UltimateLoad();
-  MakeOutputText_CalculatePI();
-  MakeOutputText_CheckPM();
-  MakeOutputText_ShearCheck();
+  MakeOutputText_Checks();
 
   if (!pFile) return;
   // Every entry, the "\n" entries too, behind three blanks: a text line
   // reaches the file as blanks, text, blanks and its line end.
   for (int i = 0; i < m_arrOutput.GetSize(); ++i) pFile->WriteString("   " + m_arrOutput.GetAt(i));
   pFile->WriteString("\f\n");
+}
+
+// The sections every form of the sheet shares, in sheet order.
+void CColumn::MakeOutputText_Checks() {
+  MakeOutputText_RebarRate();
+  MakeOutputText_BalancedLoad();
+  MakeOutputText_UltimateLoad();
+  MakeOutputText_CalculatePI();
+  MakeOutputText_CheckPM();
+  MakeOutputText_ShearCheck();
 }
 
 void CColumn::MakeOutputText_Condition() {

@@ -4,6 +4,7 @@
 #include "column/Column.h"
 #include "column/ColumnSheetInternal.h"
 #include "model/ConcBasic.h"
+#include "platform/report/XLCodes.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
 #include "util/ConcreteValues.h"
@@ -15,20 +16,21 @@ using column_sheet::Stress;
 
 namespace {
 
-// Codes of the report library for the section-data table.
-const long kCaptionColor = 34;
-const long kLineContinuous = 1;
-const long kLineColor = 1;
-const long kLineWeight = 2;
-const long kAlignCenterAcross = 6;
-// Each field of the table spans three cells.
+// Each field of the section-data table spans three cells.
 const int kFieldCells = 3;
 
-// A sheet line as flowing text: its line ends become the "$n" token.
-CString FlowingLine(const CString& entry) {
-  CString s = entry;
-  s.Replace("\n", "$n");
-  return s;
+// Sends every entry as a sheet line of flowing text, its line ends as the
+// "$n" token. With bKeepRebarSection the rebar-ratio heading keeps its
+// section on one printed page.
+void SendFlowingLines(CXLFormatText* pText, const CStringArray& arr, BOOL bKeepRebarSection) {
+  for (int i = 0; i < arr.GetSize(); ++i) {
+    CString line = arr.GetAt(i);
+    line.Replace("\n", "$n");
+    if (bKeepRebarSection && line.Find("철근비 검토") >= 0)
+      pText->AddFormatText("$s+30$h%s", line.GetString());
+    else
+      pText->AddFormatText("$h%s", line.GetString());
+  }
 }
 
 }  // namespace
@@ -86,9 +88,9 @@ long CColumn::MakeOutputExcel_Condition(CXLControl* pXL, long nRow, long nCol) {
     pXL->SetMergeCell(nRow + 3, c, nRow + 3, c + kFieldCells - 1);
   }
   const long nLastCol = nCol + kFieldCells * n - 1;
-  pXL->SetCellColor(nRow + 2, nCol, nRow + 2, nLastCol, kCaptionColor);
-  pXL->CellOutLineAll(nRow + 2, nCol, nRow + 3, nLastCol, kLineContinuous, kLineColor, kLineWeight);
-  pXL->SetHoriAlign(nRow + 2, nCol, nRow + 3, nLastCol, kAlignCenterAcross);
+  pXL->SetCellColor(nRow + 2, nCol, nRow + 2, nLastCol, XL_COLOR_CAPTION);
+  pXL->CellOutLineAll(nRow + 2, nCol, nRow + 3, nLastCol, XL_LINE_CONTINUOUS, XL_COLOR_BLACK, XL_WEIGHT_THIN);
+  pXL->SetHoriAlign(nRow + 2, nCol, nRow + 3, nLastCol, XL_ALIGN_CENTER_ACROSS);
   pXL->SetNumberFormat(nRow + 2, nCol, nRow + 3, nLastCol, "0.000");
   return nRow + 3;
 }
@@ -123,12 +125,7 @@ long CColumn::MakeOutputExcel(CXLControl* pXL, long nRow, long nCol) {
   CalculateAll(FALSE);
   m_arrOutput.RemoveAll();
   long row = MakeOutputExcel_Condition(pXL, nRow, nCol) + 2;
-  MakeOutputText_RebarRate();
-  MakeOutputText_BalancedLoad();
-  MakeOutputText_UltimateLoad();
-  MakeOutputText_CalculatePI();
-  MakeOutputText_CheckPM();
-  MakeOutputText_ShearCheck();
+  MakeOutputText_Checks();
 
   for (int i = 0; i < m_arrOutput.GetSize(); ++i) {
     const CString& entry = m_arrOutput.GetAt(i);
@@ -159,22 +156,10 @@ void CColumn::MakeOutputExcel(CXLFormatText* pText, long nRow, BOOL bTitle) {
   }
   MakeOutputExcel_Condition(pText, nRow + 1);
   MakeOutputText_ExtendedMoment(TRUE, TRUE);
-  MakeOutputText_RebarRate();
-  MakeOutputText_BalancedLoad();
-  MakeOutputText_UltimateLoad();
-  MakeOutputText_CalculatePI();
-  MakeOutputText_CheckPM();
-  MakeOutputText_ShearCheck();
+  MakeOutputText_Checks();
 
   pText->GoPosition(-1, static_cast<int>(nRow));
-  for (int i = 0; i < m_arrOutput.GetSize(); ++i) {
-    const CString& entry = m_arrOutput.GetAt(i);
-    // The rebar-ratio heading keeps its section on one printed page.
-    if (entry.Find("철근비 검토") >= 0)
-      pText->AddFormatText("$s+30$h%s", FlowingLine(entry).GetString());
-    else
-      pText->AddFormatText("$h%s", FlowingLine(entry).GetString());
-  }
+  SendFlowingLines(pText, m_arrOutput, TRUE);
 }
 
 void CColumn::MakeOutputExcelExtendMoment(CXLFormatText* pText, long nRow, BOOL bX, BOOL bY) {
@@ -183,6 +168,5 @@ void CColumn::MakeOutputExcelExtendMoment(CXLFormatText* pText, long nRow, BOOL 
   m_arrOutput.RemoveAll();
   MakeOutputText_ExtendedMoment(bX, bY);
   pText->GoPosition(-1, static_cast<int>(nRow));
-  for (int i = 0; i < m_arrOutput.GetSize(); ++i)
-    pText->AddFormatText("$h%s", FlowingLine(m_arrOutput.GetAt(i)).GetString());
+  SendFlowingLines(pText, m_arrOutput, FALSE);
 }

@@ -14,13 +14,6 @@ namespace {
 
 using namespace column_sheet_test;
 
-// 400 × 600 rectangle bent about X only, as the golden sheet.
-void MakeUniaxial(CConcBasic& r) {
-  column_sections::MakeRectangle(r);
-  r.m_strTitle = "C1";
-  r.m_dMuy = 0;
-}
-
 TEST(CColumnSheet, FrameTitleBlanksAndFormFeed) {
   CConcBasic r;
   MakeUniaxial(r);

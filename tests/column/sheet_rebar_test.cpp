@@ -145,28 +145,6 @@ TEST(CColumnSheetRebar, ModeLines) {
 
 // --- slender columns ---------------------------------------------------------
 
-// The 400 × 600 rectangle (kgf units) with slenderness on and one load case:
-// Pu 400 tonf, about X M1 = 10 and M2 = 20 tonf·m, Ec 250 000 kgf/cm²,
-// Lu 6 m, Lc 6.5 m, βd 0.5.
-CColumnForce* MakeSlender(CConcBasic& r) {
-  column_sections::MakeRectangle(r);
-  r.m_dMux = r.m_dMuy = 0;
-  r.m_dEc = 250000;
-  r.m_bSlenderness = TRUE;
-  r.m_dLu = 6;
-  r.m_dLc = 6.5;
-  r.m_dKBraced = 1.0;
-  r.m_dKSway = 2.0;
-  CColumnForce* f = new CColumnForce;
-  f->m_dPu = 400;
-  f->m_dM1ns[0] = 10;
-  f->m_dM2ns[0] = 20;
-  f->m_dBetaDBraced[0] = f->m_dBetaDBraced[1] = 0.5;
-  f->m_dBetaDSway[0] = f->m_dBetaDSway[1] = 0.5;
-  r.m_arrColumnForce.Add(f);
-  return f;
-}
-
 // The braced, slender X direction worked out by hand: r = 0.6/√12 =
 // 0.173 m, λ = 6/0.1732 = 34.641 > 34 - 12 × 0.5 = 28; EI = 4 × 250000 ×
 // 0.0072/1.5 = 4800, Pc = π² × 4800/36 = 1315.947 tonf; Cm = 0.8, δns =

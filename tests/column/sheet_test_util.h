@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "column/Column.h"
+#include "model/ColumnForce.h"
+#include "model/ConcBasic.h"
 #include "platform/afx/StdioFile.h"
 #include "platform/text/Cp949.h"
+#include "tests/column/column_sections.h"
 
 namespace column_sheet_test {
 
@@ -17,6 +20,35 @@ class CCaptureFile : public CStdioFile {
   void WriteString(const char* psz) override { m_text += psz; }
   std::string m_text;
 };
+
+// The 400 × 600 rectangle of the column tests bent about X only (θ = 0).
+inline void MakeUniaxial(CConcBasic& r) {
+  column_sections::MakeRectangle(r);
+  r.m_strTitle = "C1";
+  r.m_dMuy = 0;
+}
+
+// The 400 × 600 rectangle (kgf units) with slenderness on and one load case:
+// Pu 400 tonf, about X M1 = 10 and M2 = 20 tonf·m, Ec 250 000 kgf/cm²,
+// Lu 6 m, Lc 6.5 m, βd 0.5; k 1.0 braced, 2.0 unbraced.
+inline CColumnForce* MakeSlender(CConcBasic& r) {
+  column_sections::MakeRectangle(r);
+  r.m_dMux = r.m_dMuy = 0;
+  r.m_dEc = 250000;
+  r.m_bSlenderness = TRUE;
+  r.m_dLu = 6;
+  r.m_dLc = 6.5;
+  r.m_dKBraced = 1.0;
+  r.m_dKSway = 2.0;
+  CColumnForce* f = new CColumnForce;
+  f->m_dPu = 400;
+  f->m_dM1ns[0] = 10;
+  f->m_dM2ns[0] = 20;
+  f->m_dBetaDBraced[0] = f->m_dBetaDBraced[1] = 0.5;
+  f->m_dBetaDSway[0] = f->m_dBetaDSway[1] = 0.5;
+  r.m_arrColumnForce.Add(f);
+  return f;
+}
 
 inline std::string SheetText(CColumn& c) {
   CCaptureFile f;

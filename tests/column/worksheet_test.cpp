@@ -17,28 +17,6 @@ namespace {
 
 using namespace column_sheet_test;
 
-// The golden rectangle: 400 × 600 bent about X, kgf units.
-void MakeUniaxial(CConcBasic& r) {
-  column_sections::MakeRectangle(r);
-  r.m_strTitle = "C1";
-  r.m_dMuy = 0;
-}
-
-// Slenderness on, with one load case bent about X.
-void AddSlenderness(CConcBasic& r) {
-  r.m_dEc = 250000;
-  r.m_bSlenderness = TRUE;
-  r.m_dLu = 6;
-  r.m_dLc = 6.5;
-  r.m_dKBraced = 1;
-  CColumnForce* f = new CColumnForce;
-  f->m_dPu = 150;
-  f->m_dM1ns[0] = 10;
-  f->m_dM2ns[0] = 30;
-  f->m_dBetaDBraced[0] = 0.5;
-  r.m_arrColumnForce.Add(f);
-}
-
 // Every text of column nCol from row nFrom on, in row order.
 std::vector<std::string> ColumnTexts(const CXLSheet& sheet, long nCol, long nFrom = 0) {
   std::vector<std::string> out;
@@ -54,9 +32,7 @@ std::vector<std::string> ColumnTexts(const CXLSheet& sheet, long nCol, long nFro
 // shown with three decimals; the sheet lines from nRow + 5, one a row.
 TEST(CColumnWorksheet, CellsOfTheSheet) {
   CConcBasic r;
-  MakeUniaxial(r);
-  AddSlenderness(r);
-  r.m_bSlenderness = TRUE;
+  MakeSlender(r);
   CColumn c(&r, TRUE, 0, 0);
   CXLControl xl;
   const long nRow = 2, nCol = 1;
@@ -66,7 +42,7 @@ TEST(CColumnWorksheet, CellsOfTheSheet) {
   EXPECT_EQ(s.GetText(nRow, nCol), "㉮ 설계조건 및 단면가정");
   EXPECT_EQ(s.GetText(nRow + 1, nCol), "fck=270kgf/cm², fy=4000kgf/cm², k1=0.85, Φc=0.70");
   const char* captions[] = {"B(cm)", "H(cm)", "피복(cm)", "d(cm)", "Pu(tonf)", "Mu(tonf.m)", "e(cm)"};
-  // Slenderness magnified Mu: 30 × δns (braced, λ 34.6 > 34 - 12/3 = 30).
+  // The magnified moment of the load case; d = 60 - 5.
   const double values[] = {40, 60, 5, 55, r.m_dPu, r.m_dMu, r.m_dMu * 100 / r.m_dPu};
   const long nLast = nCol + 3 * 7 - 1;
   for (int i = 0; i < 7; ++i) {
@@ -268,8 +244,7 @@ TEST(CColumnWorksheet, FlowingTitleOfEachKind) {
 // The slender-column section alone, for the directions asked.
 TEST(CColumnWorksheet, FlowingSlenderSectionAlone) {
   CConcBasic r;
-  column_sections::MakeRectangle(r);
-  AddSlenderness(r);
+  MakeSlender(r);
   r.m_arrColumnForce.GetAt(0)->m_dM2ns[1] = 10;
   r.m_arrColumnForce.GetAt(0)->m_dM1ns[1] = 5;
   CColumn c(&r, TRUE, 0, 0);
