@@ -202,6 +202,34 @@ TEST(CColumnSheet, ConditionTableOfEachKind) {
   }
 }
 
+// Values exactly halfway at the printed decimals round away from zero, as
+// the sheets of the original runtime did: fck 205 kgf/cm² is 20.5 MPa and B
+// 612.25 mm, both binary fractions.
+TEST(CColumnSheet, ExactHalvesRoundAwayFromZero) {
+  CConcBasic r(UNIT_SI);
+  MakeUniaxial(r);
+  r.m_dFck = 205;
+  r.m_dB = 612.25;
+  CColumn c(&r, TRUE, 0, -1);
+  SheetText(c);
+  const std::vector<std::string> lines = SheetLines(c);
+  EXPECT_EQ(lines[1].find("    fck  = 21 MPa, fy  = 400 MPa,"), 0u) << Readable(lines);
+  EXPECT_EQ(lines[5].find("   ┃   612.3  ┃   600.0  ┃"), 0u) << Readable(lines);
+}
+
+// Without a file or report object nothing is written and nothing breaks;
+// the text sheet still fills the line buffer.
+TEST(CColumnSheet, NoFileOrReportObject) {
+  CConcBasic r;
+  MakeUniaxial(r);
+  CColumn c(&r, TRUE, 0, -1);
+  c.MakeOutputText(nullptr);
+  EXPECT_EQ(c.m_arrOutput.GetAt(0), "㉮ 설계조건 및 단면가정");
+  EXPECT_EQ(c.MakeOutputExcel(static_cast<CXLControl*>(nullptr), 7, 0), 7);
+  c.MakeOutputExcel(static_cast<CXLFormatText*>(nullptr), 7, TRUE);
+  c.MakeOutputExcelExtendMoment(nullptr, 7, TRUE, TRUE);
+}
+
 // Another axial member gets the numbered heading and nothing else.
 TEST(CColumnSheet, OtherKindGetsTheHeadingAlone) {
   CConcBasic r;
