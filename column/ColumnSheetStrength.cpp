@@ -14,22 +14,12 @@
 #include "util/DPoint.h"
 #include "util/NumberMarks.h"
 
+using column_detail::IsAxialStrengthEnough;
 using column_detail::Quotient;
 using column_sheet::AddBlank;
 using column_sheet::AddLine;
 using column_sheet::BarMark;
 using column_sheet::Stress;
-
-namespace {
-
-// Under axial tension the strength is a pull and must reach as far as the
-// demand; otherwise it must be at least the demand.
-BOOL IsAxialCapacityEnough(double phiPn, double Pu) {
-  const BOOL bTension = !Compare(Pu, 0, "=", 1e-5) && Pu < 0;
-  return bTension ? phiPn <= Pu : Pu <= phiPn;
-}
-
-}  // namespace
 
 void CColumn::MakeOutputText_BalancedLoad() {
   const CConcBasic& r = *m_pConcBasic;
@@ -199,7 +189,7 @@ void CColumn::MakeOutputText_CheckPM() {
   // whatever the section can carry.
   const double phiPn = GetValueTonf(GetPiPn());
   const double Pu = GetValueTonf(r.m_dPu);
-  const BOOL bAxial = IsAxialCapacityEnough(phiPn, Pu);
+  const BOOL bAxial = IsAxialStrengthEnough(phiPn, Pu);
   const char* strAxial = "   ≥  Pu = %8.3f %s   ∴  O.K";
   if (!bAxial)
     strAxial = "   ＜  Pu = %8.3f %s   ∴  N.G";

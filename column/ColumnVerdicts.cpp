@@ -9,14 +9,12 @@
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
+using column_detail::IsAxialStrengthEnough;
 using column_detail::Quotient;
 
 namespace {
 
 double SqrtFck(double fck) { return fck > 0 ? std::sqrt(fck) : 0; }
-
-// Pu beyond the tolerance of a zero axial force, as a pull.
-BOOL IsAxialTension(double Pu) { return !Compare(Pu, 0, "=", 1e-5) && Pu < 0; }
 
 }  // namespace
 
@@ -87,8 +85,7 @@ BOOL CColumn::IsOK_RebarRate() {
 // Under axial tension the strength is a pull too: it must reach as far.
 BOOL CColumn::IsOkAxial() const {
   if (m_bUnstable) return FALSE;
-  const double Pu = m_pConcBasic->m_dPu;
-  return IsAxialTension(Pu) ? GetPiPn() <= Pu : GetPiPn() >= Pu;
+  return IsAxialStrengthEnough(GetPiPn(), m_pConcBasic->m_dPu);
 }
 
 BOOL CColumn::IsOkMoment() const { return !m_bUnstable && GetPiMn() >= m_pConcBasic->m_dMu; }
