@@ -21,6 +21,8 @@
 
 class CConcBasic;
 class CFactor;
+class CXLControl;
+class CXLFormatText;
 
 class CColumn {
  public:
@@ -105,6 +107,20 @@ class CColumn {
   double GetsMax() const;
   double GetAvUse() const;
   double GetMinAv() const;
+
+  // --- calculation sheet and worksheets ---------------------------------------
+  // Each recalculates without the interaction diagram, rebuilds m_arrOutput
+  // and numbers its sections from 1. The host's file and report objects are
+  // only used.
+  void MakeOutputText(CStdioFile* pFile);
+  // Cells from (nRow, nCol) on, one sheet line a row; returns the next free
+  // row.
+  long MakeOutputExcel(CXLControl* pXL, long nRow, long nCol);
+  // Flowing text from row nRow on, with the member's title on the row above
+  // when bTitle.
+  void MakeOutputExcel(CXLFormatText* pText, long nRow, BOOL bTitle);
+  // The slender-column section alone, for the directions asked.
+  void MakeOutputExcelExtendMoment(CXLFormatText* pText, long nRow, BOOL bX, BOOL bY);
 
   // --- fields ---------------------------------------------------------------
   CConcBasic* m_pConcBasic;
@@ -255,6 +271,40 @@ class CColumn {
   double GetValueTonf_M2(double v) const;
   double GetValueCm2(double v) const;
   double GetValueCm(double v) const;
+
+  // Sheet sections, appended to m_arrOutput; nDir 0 is X, 1 is Y.
+  void MakeOutputText_Condition();
+  void MakeOutputText_ExtendedMoment(BOOL bX, BOOL bY);
+  void MakeOutputText_ExtendedMoment_CalcQ(long nDir);
+  void MakeOutputText_ExtendedMoment_Calculate_k(long nDir, BOOL bTitle);
+  void MakeOutputText_ExtendedMoment_CheckLongColumnRestrained(long nDir);
+  void MakeOutputText_ExtendedMoment_CheckLongColumnNonRestrained(long nDir);
+  void MakeOutputText_ExtendedMoment_CalculatePc(long nDir, BOOL bTitle);
+  void MakeOutputText_ExtendedMoment_CalculateDeltaS_Restrained(long nDir);
+  void MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(long nDir);
+  // The rebar-ratio section and the five after it.
+  void MakeOutputText_Checks();
+  void MakeOutputText_RebarRate();
+  void MakeOutputText_BalancedLoad();
+  void MakeOutputText_UltimateLoad();
+  void MakeOutputText_CalculatePI();
+  void MakeOutputText_CheckPM();
+  void MakeOutputText_ShearCheck();
+  void MakeOutputShearUsedMinAv();
+  long MakeOutputExcel_Condition(CXLControl* pXL, long nRow, long nCol);
+  void MakeOutputExcel_Condition(CXLFormatText* pText, long nRow);
+  // One field of the design-conditions table of the worksheets.
+  struct SheetField {
+    CString strCaption;
+    double dValue;
+    BOOL bRadius;  // the corner radius, sent without the text mark
+  };
+  // The fields in table order; returns their number (at most 9).
+  int GetSheetFields(SheetField fields[9]);
+  CString GetSheetMaterialLine();
+  // The member's name on the sheet: with "nForce/nCount" behind it (after
+  // strJoin) when the record holds more than one load case.
+  CString GetSheetMemberName(const char* strJoin);
 
   long m_nCountPnMn;
   // Within one calculation the neutral-axis angle and the turned outlines do

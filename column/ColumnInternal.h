@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "column/Column.h"
+#include "util/DPoint.h"
 #include "util/MathConstants.h"
 
 namespace column_detail {
@@ -17,6 +18,14 @@ const int kMaxBisection = 200;
 
 // a / b, or 0 where bad or thin data make the divisor 0.
 inline double Quotient(double a, double b) { return b == 0 ? 0 : a / b; }
+
+// An axial force (tonf, compression positive) beyond 1e-5 on the tension side.
+inline bool IsAxialTension(double Pu) { return !Compare(Pu, 0, "=", 1e-5) && Pu < 0; }
+
+// The axial design strength carries the load: under tension the strength is a
+// pull and must reach as far as the load, otherwise it must be at least the
+// load. Both in one unit.
+inline bool IsAxialStrengthEnough(double phiPn, double Pu) { return IsAxialTension(Pu) ? phiPn <= Pu : Pu <= phiPn; }
 
 // What one step of a neutral-axis search decides at its depth c.
 struct BisectStep {

@@ -6,16 +6,15 @@
 #include "column/ColumnInternal.h"
 #include "model/ConcBasic.h"
 #include "util/Rounding.h"
+#include "util/SheetFormat.h"
 #include "util/Units.h"
 
+using column_detail::IsAxialStrengthEnough;
 using column_detail::Quotient;
 
 namespace {
 
 double SqrtFck(double fck) { return fck > 0 ? std::sqrt(fck) : 0; }
-
-// Pu beyond the tolerance of a zero axial force, as a pull.
-BOOL IsAxialTension(double Pu) { return !Compare(Pu, 0, "=", 1e-5) && Pu < 0; }
 
 }  // namespace
 
@@ -86,8 +85,7 @@ BOOL CColumn::IsOK_RebarRate() {
 // Under axial tension the strength is a pull too: it must reach as far.
 BOOL CColumn::IsOkAxial() const {
   if (m_bUnstable) return FALSE;
-  const double Pu = m_pConcBasic->m_dPu;
-  return IsAxialTension(Pu) ? GetPiPn() <= Pu : GetPiPn() >= Pu;
+  return IsAxialStrengthEnough(GetPiPn(), m_pConcBasic->m_dPu);
 }
 
 BOOL CColumn::IsOkMoment() const { return !m_bUnstable && GetPiMn() >= m_pConcBasic->m_dMu; }
@@ -127,7 +125,7 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
   const char* kVerdictLine = "                              ∴ %s [%.3f]";
   pArr->RemoveAll();
   CString str;
-  str.Format("  Pmin = %7.5f, Pmax = %7.5f, Puse = %7.5f", m_dPmin, m_dPmax, GetRebarUsedRate());
+  str = SheetFormat("  Pmin = %7.5f, Pmax = %7.5f, Puse = %7.5f", m_dPmin, m_dPmax, GetRebarUsedRate());
   pArr->Add(str);
   switch (GetCheckRebarRate()) {
     case -1:
@@ -146,9 +144,9 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
   const BOOL bAxial = IsOkAxial();
   const double P = GetValueTonf(GetPiPn());
   const double U = GetValueTonf(pData->m_dPu);
-  str.Format("  ΦPn = %8.3f %s %s Pu =%8.3f %s", P, F.GetString(), bAxial ? "≥" : "＜", U, F.GetString());
+  str = SheetFormat("  ΦPn = %8.3f %s %s Pu =%8.3f %s", P, F.GetString(), bAxial ? "≥" : "＜", U, F.GetString());
   pArr->Add(str);
-  str.Format(kVerdictLine, bAxial ? "O.K" : "N.G", Quotient(P, U));
+  str = SheetFormat(kVerdictLine, bAxial ? "O.K" : "N.G", Quotient(P, U));
   pArr->Add(str);
 
   const double Mm = GetValueTonfM(pData->m_dMu);
@@ -159,9 +157,9 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
     const CString& M = pData->m_strUnitMoment;
     const double N = GetValueTonfM(GetPiMn());
     pArr->Add("");
-    str.Format("  ΦMn = %8.3f %s %s Mu =%8.3f %s", N, M.GetString(), bMoment ? "≥" : "＜", Mm, M.GetString());
+    str = SheetFormat("  ΦMn = %8.3f %s %s Mu =%8.3f %s", N, M.GetString(), bMoment ? "≥" : "＜", Mm, M.GetString());
     pArr->Add(str);
-    str.Format(kVerdictLine, bMoment ? "O.K" : "N.G", N / Mm);
+    str = SheetFormat(kVerdictLine, bMoment ? "O.K" : "N.G", N / Mm);
     pArr->Add(str);
   }
 
@@ -174,10 +172,11 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
     const long nCode = GetCheckShearForce();
     pArr->Add("");
     if (nCode >= 5) {
-      str.Format("  ΦVc = %8.3f %s ≥ Vu = %8.3f %s", phiVc, F.GetString(), Vu, F.GetString());
+      str = SheetFormat("  ΦVc = %8.3f %s ≥ Vu = %8.3f %s", phiVc, F.GetString(), Vu, F.GetString());
       pArr->Add(str);
     } else {
-      str.Format("  ΦVn = %8.3f %s %s Vu = %8.3f %s", phiVn, F.GetString(), phiVn < Vu ? "＜" : "≥", Vu, F.GetString());
+      str = SheetFormat("  ΦVn = %8.3f %s %s Vu = %8.3f %s", phiVn, F.GetString(), phiVn < Vu ? "＜" : "≥", Vu,
+                        F.GetString());
       pArr->Add(str);
     }
     switch (nCode) {
@@ -188,11 +187,11 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
         pArr->Add("                       →N.G : 전단철근간격 초과");
         break;
       case 3:
-        str.Format("                              ∴ N.G [%.3f]", SF);
+        str = SheetFormat("                              ∴ N.G [%.3f]", SF);
         pArr->Add(str);
         break;
       case 4:
-        str.Format("                              ∴ O.K [%.3f]", SF);
+        str = SheetFormat("                              ∴ O.K [%.3f]", SF);
         pArr->Add(str);
         break;
       case 5:

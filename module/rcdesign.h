@@ -31,6 +31,7 @@
 #include "util/RebarValues.h"
 #include "util/RootFinders.h"
 #include "util/Rounding.h"
+#include "util/SheetFormat.h"
 #include "util/StationText.h"
 #include "util/TextFont.h"
 #include "util/TextItems.h"

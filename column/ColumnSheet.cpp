@@ -1,0 +1,220 @@
+// CColumn: the text calculation sheet, its frame and the design-conditions
+// section.
+#include "column/Column.h"
+#include "column/ColumnSheetInternal.h"
+#include "model/ConcBasic.h"
+#include "util/ConcreteValues.h"
+#include "util/NumberMarks.h"
+#include "util/Rounding.h"
+
+using column_sheet::AddBlank;
+using column_sheet::AddLine;
+using column_sheet::OutlineLength;
+using column_sheet::Stress;
+
+namespace {
+
+// The box-drawn table of one member kind: borders, captions under SI and
+// kgf units, and the value row under SI and kgf units.
+struct ConditionTable {
+  const char* top;
+  const char* middle;
+  const char* bottom;
+  const char* captionSI;
+  const char* captionKgf;
+  const char* valuesSI;
+  const char* valuesKgf;
+};
+
+const char* const kWallTop = "   ┏━━━━━┳━━━━━┳━━━━━┳━━━━━━┳━━━━━━┳━━━━━┳━━━━┓";
+const char* const kWallMiddle = "   ┣━━━━━╋━━━━━╋━━━━━╋━━━━━━╋━━━━━━╋━━━━━╋━━━━┫";
+const char* const kWallBottom = "   ┗━━━━━┻━━━━━┻━━━━━┻━━━━━━┻━━━━━━┻━━━━━┻━━━━┛";
+const char* const kCircleTop = "   ┏━━━━━━┳━━━━━━┳━━━━━━┳━━━━━━━┳━━━━━━━┓";
+const char* const kCircleMiddle = "   ┣━━━━━━╋━━━━━━╋━━━━━━╋━━━━━━━╋━━━━━━━┫";
+const char* const kCircleBottom = "   ┗━━━━━━┻━━━━━━┻━━━━━━┻━━━━━━━┻━━━━━━━┛";
+const char* const kColumnTop = "   ┏━━━━━┳━━━━━┳━━━━━┳━━━━━┳━━━━━━┳━━━━━━┓";
+const char* const kColumnMiddle = "   ┣━━━━━╋━━━━━╋━━━━━╋━━━━━╋━━━━━━╋━━━━━━┫";
+const char* const kColumnBottom = "   ┗━━━━━┻━━━━━┻━━━━━┻━━━━━┻━━━━━━┻━━━━━━┛";
+
+const ConditionTable kWallTable = {
+    kWallTop,
+    kWallMiddle,
+    kWallBottom,
+    "   ┃  B (mm)  ┃  H (mm)  ┃  d (mm)  ┃   Pu (kN)  ┃  Mu (kN.m) ┃  Vu (kN) ┃ e (mm) ┃",
+    "   ┃  B (cm)  ┃  H (cm)  ┃  d (cm)  ┃  Pu (tonf) ┃ Mu (tonf.m)┃ Vu (tonf)┃ e (cm) ┃",
+    "   ┃  %6.1f  ┃  %6.1f  ┃  %6.1f  ┃ %10.3f ┃ %10.3f ┃%9.3f ┃ %6.1f ┃",
+    "   ┃  %6.2f  ┃  %6.2f  ┃  %6.2f  ┃ %10.3f ┃ %10.3f ┃%9.3f ┃ %6.2f ┃",
+};
+const ConditionTable kCircleTable = {
+    kCircleTop,
+    kCircleMiddle,
+    kCircleBottom,
+    "   ┃   D (mm)   ┃   d (mm)   ┃  피복(mm)  ┃    Pu (kN)   ┃   Mu (kN.m)  ┃",
+    "   ┃   D (cm)   ┃   d (cm)   ┃  피복(cm)  ┃   Pu (tonf)  ┃  Mu (tonf.m) ┃",
+    "   ┃   %6.1f   ┃   %6.1f   ┃   %6.1f   ┃ %10.3f   ┃ %10.3f   ┃",
+    "   ┃   %6.2f   ┃   %6.2f   ┃   %6.2f   ┃ %10.3f   ┃ %10.3f   ┃",
+};
+const ConditionTable kRectTable = {
+    kColumnTop,
+    kColumnMiddle,
+    kColumnBottom,
+    "   ┃  B (mm)  ┃  H (mm)  ┃  d (mm)  ┃ 피복(mm) ┃   Pu (kN)  ┃  Mu (kN.m) ┃",
+    "   ┃  B (cm)  ┃  H (cm)  ┃  d (cm)  ┃ 피복(cm) ┃  Pu (tonf) ┃ Mu (tonf.m)┃",
+    "   ┃  %6.1f  ┃  %6.1f  ┃  %6.1f  ┃  %6.1f  ┃%10.3f  ┃%10.3f  ┃",
+    "   ┃  %6.2f  ┃  %6.2f  ┃  %6.2f  ┃  %6.2f  ┃%10.3f  ┃%10.3f  ┃",
+};
+const ConditionTable kRoundTable = {
+    kColumnTop,
+    kColumnMiddle,
+    kColumnBottom,
+    "   ┃  B (mm)  ┃  H (mm)  ┃  R (mm)  ┃  d (mm)  ┃   Pu (kN)  ┃  Mu (kN.m) ┃",
+    "   ┃  B (cm)  ┃  H (cm)  ┃  R (cm)  ┃  d (cm)  ┃  Pu (tonf) ┃ Mu (tonf.m)┃",
+    kRectTable.valuesSI,
+    kRectTable.valuesKgf,
+};
+const ConditionTable kChamferTable = {
+    kColumnTop,
+    kColumnMiddle,
+    kColumnBottom,
+    "   ┃  B (mm)  ┃  H (mm)  ┃  Hc x Hb ┃  d (mm)  ┃   Pu (kN)  ┃  Mu (kN.m) ┃",
+    "   ┃  B (cm)  ┃  H (cm)  ┃  Hc x Hb ┃  d (cm)  ┃  Pu (tonf) ┃ Mu (tonf.m)┃",
+    "   ┃  %6.1f  ┃  %6.1f  ┃ %4.0fx%4.0f┃  %6.1f  ┃%10.3f  ┃%10.3f  ┃",
+    "   ┃  %6.2f  ┃  %6.2f  ┃ %4.0fx%4.0f┃  %6.2f  ┃%10.3f  ┃%10.3f  ┃",
+};
+
+}  // namespace
+
+CString CColumn::GetSheetMemberName(const char* strJoin) {
+  const CConcBasic* pData = m_pConcBasic;
+  const int nCount = pData->m_arrColumnForce.GetSize();
+  if (nCount <= 1) return pData->m_strTitle;
+  return SheetFormat("%s%s%ld/%d", pData->m_strTitle.GetString(), strJoin, m_nForceIndex + 1, nCount);
+}
+
+void CColumn::MakeOutputText(CStdioFile* pFile) {
+  CalculateAll(FALSE);
+  m_arrOutput.RemoveAll();
+  const CString strName = GetSheetMemberName(" ");
+  const char* strTitle = IsWall() ? "【 벽체 : %s 】\n\n" : "【 기둥 : %s 】\n\n";
+  if (pFile) pFile->WriteString(SheetFormat(strTitle, strName.GetString()));
+
+  m_nNumberSection = 1;
+  m_nNumberSubSection = 1;
+  MakeOutputText_Condition();
+  MakeOutputText_ExtendedMoment(TRUE, TRUE);
+  MakeOutputText_Checks();
+
+  if (!pFile) return;
+  // Every entry, the "\n" entries too, behind three blanks: a text line
+  // reaches the file as blanks, text, blanks and its line end.
+  for (int i = 0; i < m_arrOutput.GetSize(); ++i) pFile->WriteString("   " + m_arrOutput.GetAt(i));
+  pFile->WriteString("\f\n");
+}
+
+// The sections every form of the sheet shares, in sheet order.
+void CColumn::MakeOutputText_Checks() {
+  MakeOutputText_RebarRate();
+  MakeOutputText_BalancedLoad();
+  MakeOutputText_UltimateLoad();
+  MakeOutputText_CalculatePI();
+  MakeOutputText_CheckPM();
+  MakeOutputText_ShearCheck();
+}
+
+void CColumn::MakeOutputText_Condition() {
+  const CConcBasic& r = *m_pConcBasic;
+  const BOOL bSI = r.IsSI();
+  const char* S = r.m_strUnitStress.GetString();
+  const char* L = r.m_strUnitLength.GetString();
+
+  const double fck = Stress(r, r.m_dFck);
+  const double fy = Stress(r, r.m_dFy);
+  const double k1 = GetValueK1(r.m_dFck);
+  const double B = OutlineLength(r, m_dSectionB);
+  const double H = OutlineLength(r, m_dSectionH);
+  const double R = OutlineLength(r, r.m_dR);
+  const double Hc = OutlineLength(r, r.m_dChamferH);
+  const double Hb = OutlineLength(r, r.m_dChamferB);
+  const double D = 2 * R;
+  const double d = OutlineLength(r, GetValue_SectionHeight()) - OutlineLength(r, GetDistRebarTension());
+  const double cover = GetValueCm(r.m_dDistT1[0] * 0.1);
+  const double e = GetValueCm(GetValue_eDist());
+  const double Pu = GetValueTonf(r.m_dPu);
+  const double Vu = GetValueTonf(r.m_dVu);
+  const double Mu = GetValueTonfM(r.m_dMu);
+  const double Mux = GetValueTonfM(r.m_dMux);
+  const double Muy = GetValueTonfM(r.m_dMuy);
+  const double theta = RoundOff(GetAngleAxisNeutral(), 3);
+
+  AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 설계조건 및 단면가정");
+
+  const long nType = r.m_nTypeMember;
+  const ConditionTable* pTable = nullptr;
+  switch (nType) {
+    case MEMBER_WALL:
+      pTable = &kWallTable;
+      break;
+    case MEMBER_COLUMN_CIRCLE:
+      pTable = &kCircleTable;
+      break;
+    case MEMBER_COLUMN_RECT:
+      pTable = &kRectTable;
+      break;
+    case MEMBER_COLUMN_ROUND:
+      pTable = &kRoundTable;
+      break;
+    case MEMBER_COLUMN_CHAMFER_1:
+    case MEMBER_COLUMN_CHAMFER_2:
+      pTable = &kChamferTable;
+      break;
+    default:
+      return;  // no table for any other kind
+  }
+
+  CString strMaterial;
+  if (nType == MEMBER_WALL) {
+    strMaterial = SheetFormat("    fck = %.0f %s, fy = %.0f %s, k1 = %.2f, Φc = %.2f, Φf = %.2f, Φv = %.2f", fck, S, fy,
+                              S, k1, r.m_dPiC, r.m_dPiF, r.m_dPiV);
+  } else if (nType == MEMBER_COLUMN_CIRCLE) {
+    strMaterial = SheetFormat(bSI ? "    fck = %.0f %s, fy = %.0f %s, k1 = %.2f, Φc = %.2f, e = %.2f %s"
+                                  : "    fck = %.0f %s, fy = %.0f %s, k1 = %.2f, Φc = %.2f, e = %.1f %s",
+                              fck, S, fy, S, k1, r.m_dPiC, e, L);
+  } else {
+    strMaterial = SheetFormat(bSI ? "    fck  = %.0f %s, fy  = %.0f %s,   k1 = %.2f, Φc = %.2f, e = %.2f %s"
+                                  : "    fck  = %.0f %s, fy  = %.0f %s,   k1 = %.2f, Φc = %.2f, e = %.1f %s",
+                              fck, S, fy, S, k1, r.m_dPiC, e, L);
+  }
+  if (nType != MEMBER_WALL && theta > 0) strMaterial += SheetFormat(", θ = %.3f 도", theta);
+  AddLine(m_arrOutput, strMaterial);
+
+  const char* strValues = bSI ? pTable->valuesSI : pTable->valuesKgf;
+  CString strRow;
+  switch (nType) {
+    case MEMBER_WALL:
+      strRow = SheetFormat(strValues, B, H, d, Pu, Mu, Vu, e);
+      break;
+    case MEMBER_COLUMN_CIRCLE:
+      strRow = SheetFormat(strValues, D, d, cover, Pu, Mu);
+      break;
+    case MEMBER_COLUMN_RECT:
+      strRow = SheetFormat(strValues, B, H, d, cover, Pu, Mu);
+      break;
+    case MEMBER_COLUMN_ROUND:
+      strRow = SheetFormat(strValues, B, H, R, d, Pu, Mu);
+      break;
+    default:
+      strRow = SheetFormat(strValues, B, H, Hc, Hb, d, Pu, Mu);
+      break;
+  }
+  AddLine(m_arrOutput, pTable->top);
+  AddLine(m_arrOutput, bSI ? pTable->captionSI : pTable->captionKgf);
+  AddLine(m_arrOutput, pTable->middle);
+  AddLine(m_arrOutput, strRow);
+  AddLine(m_arrOutput, pTable->bottom);
+
+  const BOOL bResultant = nType == MEMBER_COLUMN_CIRCLE ? (Mux > 0 && Muy > 0) : (nType != MEMBER_WALL && Muy > 0);
+  if (bResultant)
+    AddLine(m_arrOutput,
+            SheetFormat("   Mu  = √(%.3f²+ %.3f²) = %.3f %s", Mux, Muy, Mu, r.m_strUnitMoment.GetString()));
+  AddBlank(m_arrOutput);
+}

@@ -1,0 +1,396 @@
+// CColumn: the slender-column and rebar-ratio sections of the calculation
+// sheet.
+#include <cmath>
+
+#include "column/Column.h"
+#include "column/ColumnInternal.h"
+#include "column/ColumnSheetInternal.h"
+#include "model/ColumnForce.h"
+#include "model/ConcBasic.h"
+#include "util/DPoint.h"
+#include "util/NumberMarks.h"
+
+using column_detail::Quotient;
+using column_sheet::AddBlank;
+using column_sheet::AddLine;
+using column_sheet::BarMark;
+using column_sheet::Stress;
+
+namespace {
+
+// Section values of one bending direction (0 about X, 1 about Y): gross
+// second moment net of the void (m⁴), area (m²) and radius of gyration (m).
+struct DirectionSection {
+  double Ig, A, r;
+};
+
+DirectionSection GetDirectionSection(CColumn& col, long nDir) {
+  DirectionSection s;
+  s.Ig =
+      nDir == 0 ? col.GetValue_I33(TRUE) - col.GetValue_I33(FALSE) : col.GetValue_I22(TRUE) - col.GetValue_I22(FALSE);
+  s.A = col.GetAreaColumn() * 1e-6;
+  // A section without area or stiffness has no radius of gyration.
+  s.r = s.A > 0 && s.Ig > 0 ? std::sqrt(s.Ig / s.A) : 0;
+  return s;
+}
+
+// The selected load case, or NULL when the index lies outside the list.
+CColumnForce* GetLoadCase(CConcBasic& r, long nIndex) {
+  if (nIndex < 0 || nIndex >= r.m_arrColumnForce.GetSize()) return nullptr;
+  return r.m_arrColumnForce.GetAt(static_cast<int>(nIndex));
+}
+
+}  // namespace
+
+void CColumn::MakeOutputText_ExtendedMoment(BOOL bX, BOOL bY) {
+  CConcBasic& r = *m_pConcBasic;
+  if (r.m_bSlenderness == 0) return;
+  const CColumnForce* F = GetLoadCase(r, m_nForceIndex);
+  if (!F) return;  // nothing was magnified
+
+  for (long nDir = 0; nDir < 2; ++nDir) {
+    if (nDir == 0 && (Compare(r.m_dMux, 0.0, "=", 1e-5) || !bX)) continue;
+    if (nDir == 1 && (Compare(r.m_dMuy, 0.0, "=", 1e-5) || !bY)) continue;
+    const char* strTitle = " 압축부재의 장주효과";
+    if (nDir == 0 && r.m_dMuy > 0) strTitle = " 압축부재의 장주효과 : X 방향";
+    if (nDir == 1 && r.m_dMux > 0) strTitle = " 압축부재의 장주효과 : Y 방향";
+    AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + strTitle);
+    m_nNumberSubSection = 1;
+
+    if (r.m_nTypeDeltaS == DELTAS_Q_THEN_PC || r.m_nTypeDeltaS == DELTAS_BY_Q)
+      MakeOutputText_ExtendedMoment_CalcQ(nDir);
+    // The magnifier subsections leave the load case's slenderness flag as
+    // the calculation set it.
+    if (F->m_bBraced[nDir]) {
+      MakeOutputText_ExtendedMoment_CheckLongColumnRestrained(nDir);
+      if (F->m_bSlender[nDir]) {
+        MakeOutputText_ExtendedMoment_CalculatePc(nDir, TRUE);
+        MakeOutputText_ExtendedMoment_CalculateDeltaS_Restrained(nDir);
+        AddBlank(m_arrOutput);
+      }
+    } else {
+      MakeOutputText_ExtendedMoment_Calculate_k(nDir, TRUE);
+      MakeOutputText_ExtendedMoment_CheckLongColumnNonRestrained(nDir);
+      if (F->m_bSlender[nDir]) {
+        MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(nDir);
+        AddBlank(m_arrOutput);
+      }
+    }
+  }
+}
+
+namespace {
+
+CString SubHeading(long& nNumber, const char* strTitle) {
+  return "  " + GetNumberMark(static_cast<int>(nNumber++), 4) + strTitle;
+}
+
+}  // namespace
+
+void CColumn::MakeOutputText_ExtendedMoment_CalcQ(long nDir) {
+  const CConcBasic& r = *m_pConcBasic;
+  const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
+  const int d = static_cast<int>(nDir);
+  AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 층 안정지수 산정"));
+  AddLine(m_arrOutput, "      Q = ∑Pu*Δ / (Vu*Lc)");
+  AddLine(m_arrOutput, SheetFormat("        = %.3f x %.5f / (%.3f x %.3f)", GetValueTonf(F.m_dPu), F.m_dDeltaStorey[d],
+                                   GetValueTonf(F.m_dVuStorey[d]), r.m_dLc));
+  if (r.m_nTypeSway == SWAY_BY_Q) {
+    AddLine(m_arrOutput, SheetFormat(F.m_bBraced[d] ? "        = %.3f  ≤ 0.05 : 횡구속 구조물"
+                                                    : "        = %.3f  ＞ 0.05 : 비횡구속 구조물",
+                                     F.m_dQ[d]));
+  } else {
+    AddLine(m_arrOutput, SheetFormat("    = %.3f", F.m_dQ[d]));
+  }
+  AddLine(m_arrOutput, "      여기서, ∑Pu : 층전체의 수직하중");
+  AddLine(m_arrOutput, "                Δ : 층상단의 상대변위");
+  AddLine(m_arrOutput, "                Vu : 층전단력");
+  AddLine(m_arrOutput, SheetFormat("                Lc : 절점을 중심으로 측정된 기둥의 길이(= %.3f m)", r.m_dLc));
+}
+
+void CColumn::MakeOutputText_ExtendedMoment_Calculate_k(long nDir, BOOL bTitle) {
+  const CConcBasic& r = *m_pConcBasic;
+  const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
+  const int d = static_cast<int>(nDir);
+  if (!F.m_bKByPsi[d]) return;
+  const DirectionSection sec = GetDirectionSection(*this, nDir);
+  const double Ec = Stress(r, r.m_dEc);
+  const double n = r.m_dColumnCount;
+  const double L = r.m_dSpanBeam;
+  const double dColumn = Quotient(Ec * sec.Ig, r.m_dLc) * n;
+  const double dBeam = Quotient(Ec * r.m_dInertiaBeam, L) * (n - 1);
+  const double dFoot = Quotient(Ec * r.m_dInertiaFooting, L) * (n - 1);
+  const double psiT = Quotient(dColumn, dBeam);
+  const double psiB = Quotient(dColumn, dFoot);
+  const double psiM = (psiT + psiB) / 2;
+
+  if (bTitle) AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 유효길이 계수"));
+  AddLine(m_arrOutput, "      양단의 비횡구속 압축부재에 대한 유효길이계수는 다음과 같이 구할 수 있다.");
+  AddLine(m_arrOutput,
+          SheetFormat("      ∑(EI/L)column = %.3f x %.3f / %.3f x %.0fEA = %.3f", Ec, sec.Ig, r.m_dLc, n, dColumn));
+  AddLine(m_arrOutput, SheetFormat("      ∑(EI/L)beam   = %.3f x %.3f / %.3f x %.0fEA = %.3f", Ec, r.m_dInertiaBeam, L,
+                                   n - 1, dBeam));
+  AddLine(m_arrOutput, SheetFormat("      ∑(EI/L)foot   = %.3f x %.3f / %.3f x %.0fEA = %.3f", Ec, r.m_dInertiaFooting,
+                                   L, n - 1, dFoot));
+  AddLine(m_arrOutput, SheetFormat("      상단의 강성도비 Ψt = ∑(EI/L)column / ∑(EI/L)beam = %.3f", psiT));
+  AddLine(m_arrOutput, SheetFormat("      하단의 강성도비 Ψb = ∑(EI/L)column / ∑(EI/L)foot = %.3f", psiB));
+  AddLine(m_arrOutput, SheetFormat("      평균   강성도비 Ψm = 1/2 (Ψm + Ψb)               = %.3f", psiM));
+  if (psiM < 2) {
+    AddLine(m_arrOutput, "      Ψm＜2 에 대하여,");
+    AddLine(m_arrOutput, SheetFormat("       k = (20 - Ψm) / 20 x √(1 + Ψm) = %.3f", F.m_dK[d]));
+  } else {
+    AddLine(m_arrOutput, "      Ψm≥2 에 대하여,");
+    AddLine(m_arrOutput, SheetFormat("       k = 0.9 x √(1 + Ψm) = %.3f", F.m_dK[d]));
+  }
+}
+
+void CColumn::MakeOutputText_ExtendedMoment_CheckLongColumnRestrained(long nDir) {
+  const CConcBasic& r = *m_pConcBasic;
+  const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
+  const int d = static_cast<int>(nDir);
+  const DirectionSection sec = GetDirectionSection(*this, nDir);
+  const double k = F.m_dK[d];
+  // The end moments go through the force conversion, as they always have;
+  // both units differ from tonf by the same factor.
+  const double M1 = GetValueTonf(F.m_dM1ns[d] + F.m_dM1s[d]);
+  const double M2 = GetValueTonf(F.m_dM2ns[d] + F.m_dM2s[d]);
+  // A zero larger moment counts as single curvature, as in the calculation.
+  const double dM1M2 = M2 != 0 ? M1 / M2 : 1.0;
+  const double ratio = dM1M2 > -0.5 ? dM1M2 : -0.5;
+
+  AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 세장비 검토"));
+  AddLine(m_arrOutput, SheetFormat("      횡구속된 압축부재이므로, k = %.2f", k));
+  AddLine(m_arrOutput, "      세장비 λ = k × Lu/r ≤ 34 - 12 (M1/M2)");
+  AddLine(m_arrOutput, SheetFormat("                = %.3f × %.3f / %.3f", k, r.m_dLu, sec.r));
+  AddLine(m_arrOutput, SheetFormat(F.m_bSlender[d] ? "                = %.3f ＞ %.3f  ∴ 장주"
+                                                   : "                = %.3f ≤ %.3f  ∴ 단주",
+                                   Quotient(k * r.m_dLu, sec.r), 34 - 12 * ratio));
+  AddLine(m_arrOutput, SheetFormat("      여기서,  M1,M2 : 기둥 양끝단 모멘트 (M1=%.3f , M2=%.3f)", M1, M2));
+  AddLine(m_arrOutput, "               M1/M2의 값이 단일곡률일 때(+), 이중곡률일 때(-)");
+  AddLine(m_arrOutput, SheetFormat("               M1/M2 ≥ -0.5 = %.3f", ratio));
+  AddLine(m_arrOutput, SheetFormat("               r = √(I/A) = %.3f : 부재단면의 최소회전반경", sec.r));
+  AddLine(m_arrOutput, SheetFormat("               Lu : 압축부재의 비지지길이(= %.3f m)", r.m_dLu));
+}
+
+void CColumn::MakeOutputText_ExtendedMoment_CheckLongColumnNonRestrained(long nDir) {
+  const CConcBasic& r = *m_pConcBasic;
+  const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
+  const int d = static_cast<int>(nDir);
+  const DirectionSection sec = GetDirectionSection(*this, nDir);
+  const double k = F.m_dK[d];
+  AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 세장비 검토"));
+  AddLine(m_arrOutput, SheetFormat("      횡구속이 없는 일단고정,타단자유의 압축부재이므로, k = %.3f", k));
+  AddLine(m_arrOutput, "      세장비 λ = k × Lu/r ≤ 22");
+  AddLine(m_arrOutput, SheetFormat("                = %.3f × %.3f / %.3f", k, r.m_dLu, sec.r));
+  AddLine(m_arrOutput, SheetFormat(F.m_bSlender[d] ? "                = %.3f ＞ %.3f  ∴ 장주"
+                                                   : "                = %.3f ≤ %.3f  ∴ 단주",
+                                   Quotient(k * r.m_dLu, sec.r), 22.0));
+  AddLine(m_arrOutput, SheetFormat("      여기서,  r = √(I/A) = %.3f : 부재단면의 최소회전반경", sec.r));
+  AddLine(m_arrOutput, SheetFormat("               Lu : 압축부재의 비지지길이(= %.3f m)", r.m_dLu));
+}
+
+void CColumn::MakeOutputText_ExtendedMoment_CalculatePc(long nDir, BOOL bTitle) {
+  const CConcBasic& r = *m_pConcBasic;
+  const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
+  const int d = static_cast<int>(nDir);
+  const DirectionSection sec = GetDirectionSection(*this, nDir);
+  const char* P = r.m_strUnitForce.GetString();
+  const double Pu = GetValueTonf(F.m_dPu);
+  const double Pc = GetValueTonf(F.m_dPc[d]);
+  const double EI = GetValueTonf_M2(F.m_dEI[d]);
+  const BOOL bBraced = F.m_bBraced[d];
+  const double betaD = bBraced ? F.m_dBetaDBraced[d] : F.m_dBetaDSway[d];
+
+  if (bTitle) AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 임계하중(Pc) 산정"));
+  AddLine(m_arrOutput, "      Pc = π²EI / (k×Lu)²");
+  AddLine(m_arrOutput, SheetFormat("         = π²× %.3f / (%.3f × %.3f)²", EI, F.m_dK[d], r.m_dLu));
+  AddLine(m_arrOutput, SheetFormat("         = %.3f %s", Pc, P));
+  if (std::fabs(Pu) > std::fabs(r.m_dPiC * Pc)) {
+    AddLine(m_arrOutput, SheetFormat("      ※ ΦPc(= %.3f %s) ＜ Pu(= %.3f %s) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
+                                     r.m_dPiC * Pc, P, Pu, P));
+  }
+  AddLine(m_arrOutput,
+          SheetFormat("      여기서,  EI = 0.4*Ec*Ig/(1+βd) = %.3f %s", EI, r.m_strUnitSurfaceLoad.GetString()));
+  if (bBraced) {
+    AddLine(m_arrOutput, SheetFormat("              βd = 최대장기지속계수축력 / 전체계수축력 = %.3f / %.3f = %.3f",
+                                     Pu * betaD, Pu, betaD));
+  } else {
+    AddLine(m_arrOutput, SheetFormat("              βd = 최대계수 지속전단력 / 전체 계수전단력 = %.3f", betaD));
+  }
+  AddLine(m_arrOutput, SheetFormat("               Ec = %.2f %s", Stress(r, r.m_dEc), r.m_strUnitStress.GetString()));
+  AddLine(m_arrOutput, SheetFormat("               Ig = %.6f m⁴, k : 유효길이계수", sec.Ig));
+}
+
+void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_Restrained(long nDir) {
+  const CConcBasic& r = *m_pConcBasic;
+  const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
+  const int d = static_cast<int>(nDir);
+  const char* M = r.m_strUnitMoment.GetString();
+  const double Pu = GetValueTonf(F.m_dPu);
+  const double Pc = GetValueTonf(F.m_dPc[d]);
+  const double M2 = GetValueTonfM(F.m_dM2ns[d] + F.m_dM2s[d]);
+  const double PuEmin = Pu * F.m_dEMin[d];
+
+  AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 모멘트 확대계수 산정"));
+  AddLine(m_arrOutput, "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0");
+  AddLine(m_arrOutput, SheetFormat("           = %.3f / {1 - %.3f/(0.75 x %.3f)}", F.m_dCm[d], Pu, Pc));
+  AddLine(m_arrOutput, SheetFormat("           = %.3f", F.m_dDeltaNs[d]));
+  AddLine(m_arrOutput, "        Cm = 0.6 + 0.4(M1/M2) ≥ 0.4, 기둥양단사이에 횡하중이 있는 경우 Cm = 1.0");
+  AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 확대 모멘트 산정"));
+  AddLine(m_arrOutput, SheetFormat("      Mc = δns x M2 = %.3f x %.3f = %.3f %s", F.m_dDeltaNs[d],
+                                   PuEmin > M2 ? PuEmin : M2, GetValueTonfM(F.m_dMc[d]), M));
+  AddLine(m_arrOutput,
+          SheetFormat(std::fabs(PuEmin) > std::fabs(M2) ? "      M2min = Pu x (%.1f + 0.03h) = %.3f %s ＞ %.3f %s"
+                                                        : "      M2min = Pu x (%.1f + 0.03h) = %.3f %s ≤ %.3f %s",
+                      GetValueCm(1.5), PuEmin, M, M2, M));
+}
+
+void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(long nDir) {
+  const CConcBasic& r = *m_pConcBasic;
+  const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
+  const int d = static_cast<int>(nDir);
+  const DirectionSection sec = GetDirectionSection(*this, nDir);
+  const char* M = r.m_strUnitMoment.GetString();
+  const double Pu = GetValueTonf(F.m_dPu);
+  const double Pc = GetValueTonf(F.m_dPc[d]);
+  const double Q = F.m_dQ[d];
+  const double deltaS = F.m_dDeltaS[d];
+
+  AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 모멘트 확대계수 산정"));
+  if (r.m_nTypeDeltaS == DELTAS_Q_THEN_PC || r.m_nTypeDeltaS == DELTAS_BY_Q) {
+    // At Q = 1 the quotient has no value; the storey is unstable and the
+    // Q line below says so.
+    const double dByQ = Quotient(1, 1 - Q);
+    AddLine(m_arrOutput, "      δs = 1 / (1 - Q) ≥ 1.0");
+    AddLine(m_arrOutput, SheetFormat("          = 1 / (1 - %.3f)", Q));
+    AddLine(m_arrOutput, SheetFormat("          = %.3f", dByQ < 1.0 ? 1.0 : dByQ));
+  }
+  if (r.m_nTypeDeltaS == DELTAS_BY_PC) {
+    AddLine(m_arrOutput, "      만일, δs > 1.5 이면 δs = 1 / (1-Pu/0.75Pc) ≥ 1.0");
+  } else if (Q > 0.6) {
+    AddLine(m_arrOutput, "      ※ Q가 0.6을 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)");
+  }
+  if (F.m_bDeltaSOver[d] || r.m_nTypeDeltaS == DELTAS_BY_PC) {
+    AddLine(m_arrOutput, "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0");
+    AddLine(m_arrOutput, SheetFormat("          = 1 / (1 - %.3f / (0.75 x %.3f))", Pu, Pc));
+    AddLine(m_arrOutput, SheetFormat("          = %.3f", deltaS));
+    if (deltaS > 2.5) {
+      AddLine(m_arrOutput, "      ※ δs가 2.5를 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)");
+    }
+    MakeOutputText_ExtendedMoment_CalculatePc(nDir, FALSE);
+  }
+
+  const double M1ns = GetValueTonfM(F.m_dM1ns[d]), M1s = GetValueTonfM(F.m_dM1s[d]);
+  const double M2ns = GetValueTonfM(F.m_dM2ns[d]), M2s = GetValueTonfM(F.m_dM2s[d]);
+  const double M2 = M2ns + deltaS * M2s;
+  AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 확대 모멘트 산정"));
+  AddLine(m_arrOutput, "      M1 = M1ns + δs x M1s");
+  AddLine(m_arrOutput, SheetFormat("         = %.3f + %.3f x %.3f", M1ns, deltaS, M1s));
+  AddLine(m_arrOutput, SheetFormat("         = %.3f %s", M1ns + deltaS * M1s, M));
+  AddLine(m_arrOutput, "      M2 = M2ns + δs x M2s");
+  AddLine(m_arrOutput, SheetFormat("         = %.3f + %.3f x %.3f", M2ns, deltaS, M2s));
+  AddLine(m_arrOutput, SheetFormat("         = %.3f %s", M2, M));
+
+  // lu/r against 35/√(Pu/(fck·Ag)), Pu in kgf, fck in kgf/cm², Ag in cm².
+  const double x = Quotient(Quotient(F.m_dPu * 1000, r.m_dFck), sec.A * 1e4);
+  if (x > 0 && Quotient(r.m_dLu, sec.r) > 35 / std::sqrt(x)) {
+    AddLine(m_arrOutput, "      만일, lu/r ＞ 35 / √(Pu/fck/Ag) 이면 다음과 같이 계산한다.");
+    AddLine(m_arrOutput, "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0");
+    AddLine(m_arrOutput, SheetFormat("           = %.3f / {1 - %.3f/(0.75 x %.3f)}", F.m_dCm[d], Pu, Pc));
+    AddLine(m_arrOutput, SheetFormat("           = %.3f", F.m_dDeltaNs[d]));
+    AddLine(m_arrOutput, SheetFormat("        Mc = δns x M2 = %.3f x %.3f = %.3f %s", F.m_dDeltaNs[d], M2,
+                                     GetValueTonfM(F.m_dMc[d]), M));
+  }
+}
+
+void CColumn::MakeOutputText_RebarRate() {
+  CConcBasic& r = *m_pConcBasic;
+  const char mark = BarMark(r);
+  const char* A = r.m_strUnitArea.GetString();
+  const char* L = r.m_strUnitLength.GetString();
+  const double rhoUse = GetRebarUsedRate();
+  const BOOL bWall = IsWall();
+
+  AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 철근비 검토");
+  if (bWall) {
+    // One entry a bar layer, each ending in its own line end.
+    struct Face {
+      const char* head;
+      double As, dist;
+      const double *dia1, *ea1, *dia2, *ea2, *d1;
+    };
+    const Face faces[2] = {
+        {"    As  = %7.3f %s (인장중심 = %5.2f %s),", GetValueCm2(r.GetRebarAreaTension(-1)),
+         GetValueCm(r.GetRebarDistTension() * 0.1), r.m_dDiaT1, r.m_dEaT1, r.m_dDiaT2, r.m_dEaT2, r.m_dDistT1},
+        {"    Asf = %7.3f %s (압축중심 = %5.2f %s),", GetValueCm2(r.GetRebarAreaCompression(-1)),
+         GetValueCm(r.GetRebarDistCompression() * 0.1), r.m_dDiaC1, r.m_dEaC1, r.m_dDiaC2, r.m_dEaC2, r.m_dDistC1},
+    };
+    for (const Face& f : faces) {
+      for (int i = 0; i < 3; ++i) {
+        if (f.dia1[i] == 0 || f.ea1[i] == 0) break;
+        CString s = i == 0 ? SheetFormat(f.head, f.As, A, f.dist, L) : CString(' ', 45);
+        const double d1 = GetValueCm(f.d1[i] * 0.1);
+        if (f.dia2[i] > 0 && f.ea2[i] > 0) {
+          s += SheetFormat(" %d단 : %c%.0f-%4.1fEA + %c%.0f-%4.1fEA, d1 = %5.2f %s\n", i + 1, mark, f.dia1[i], f.ea1[i],
+                           mark, f.dia2[i], f.ea2[i], d1, L);
+        } else {
+          s += SheetFormat(" %d단 : %c%.0f-%4.1fEA, d1 = %5.2f %s\n", i + 1, mark, f.dia1[i], f.ea1[i], d1, L);
+        }
+        m_arrOutput.Add(s);
+      }
+    }
+  } else {
+    const double Ag = GetValueCm2(GetAreaColumn() * 0.01);
+    const double outer = GetValueCm2(GetAreaRebarUsed(TRUE, -1));
+    const double inner = GetValueCm2(GetAreaRebarUsed(FALSE, -1));
+    const BOOL bInner = inner > 0;
+    if (bInner) {
+      AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "    Ag = %7.2f %s, Ast = %7.2f + %7.2f = %7.2f %s,  Puse = %.5f"
+                                                : "    Ag = %7.3f %s, Ast = %7.3f + %7.3f = %7.3f %s,  Puse = %.5f",
+                                       Ag, A, outer, inner, outer + inner, A, rhoUse));
+    } else {
+      AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "    Ag = %7.2f %s, Ast = %7.2f %s,  Puse = %.5f"
+                                                : "    Ag = %7.3f %s, Ast = %7.3f %s,  Puse = %.5f",
+                                       Ag, A, outer + inner, A, rhoUse));
+    }
+    for (int nGroup = 0; nGroup < 2; ++nGroup) {
+      const BOOL bOuter = nGroup == 0;
+      const double* dia = bOuter ? r.m_dDiaT1 : r.m_dDiaC1;
+      const double* dist = bOuter ? r.m_dDistT1 : r.m_dDistC1;
+      const char* strPrefix = bOuter ? (bInner ? "외측" : "") : "내측";
+      const char* strFormat = bOuter ? "     - %s%d단 : %c%2.0f - %dEA (As=%8.3f %s),  d%d  = %6.3f %s"
+                                     : "     - %s%d단 : %c%2.0f - %dEA (As=%8.3f %s),  d%d' = %6.3f %s";
+      for (int i = 0; i < 3; ++i) {
+        CDPointArray bars;
+        GetPointArrayRebar(bars, i, bOuter, FALSE);
+        const int n = bars.GetSize();
+        if (n == 0) continue;
+        AddLine(m_arrOutput,
+                SheetFormat(strFormat, strPrefix, i + 1, mark, dia[i], n, GetValueCm2(r.GetAreaRebar(dia[i], n)), A,
+                            i + 1, GetValueCm(dist[i] * 0.1), L));
+      }
+    }
+  }
+
+  if (rhoUse < m_dPmin) {
+    AddLine(m_arrOutput, SheetFormat("    ρuse (= %.4f) ＜ ρmin (= %.4f) → 최소철근비 미달  ∴ N.G", rhoUse, m_dPmin));
+  } else if (rhoUse > m_dPmax) {
+    AddLine(m_arrOutput, SheetFormat("    ρuse (= %.4f) ＞ ρmax (= %.4f) → 최대철근비 초과  ∴ N.G", rhoUse, m_dPmax));
+  } else {
+    AddLine(m_arrOutput,
+            SheetFormat("    ρmin (= %.4f) ≤ ρuse (= %.4f) ≤ ρmax (= %.4f)  ∴ O.K", m_dPmin, rhoUse, m_dPmax));
+  }
+  if (m_nRhoMode == 1 && !bWall) {
+    AddLine(m_arrOutput,
+            SheetFormat("    ρmin = %.3f x Aeff / Ag , Aeff = Pu / {Ψ%.2f(0.85*fck+0.01*fy)} = %.3f %s ≥ ½Ag", 0.01,
+                        m_dFactorMaxPn, GetValueCm2(m_dAeff), A));
+  }
+  if (m_nRhoMode == 3 && bWall) {
+    AddLine(m_arrOutput,
+            SheetFormat(IsOK_RebarRate()
+                            ? "    아치리브 : 각각의 아치리브 폭당 %.0f%s 이상  ∴ O.K 『도로교설계기준 4.13.5,(1)』"
+                            : "    아치리브 : 각각의 아치리브 폭당 %.0f%s 이상  ∴ N.G 『도로교설계기준 4.13.5,(1)』",
+                        GetValueCm2(6.0), A));
+  }
+  AddBlank(m_arrOutput);
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the library and the demo host and runs it: four sample sections are
+# checked and their calculation sheets shown; the files go to demo-output/.
+#   bash scripts/demo.sh [build-dir] [output-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+dir="${1:-build}"
+out="${2:-demo-output}"
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRCDESIGN_BUILD_EXAMPLES=ON
+cmake --build "$dir" -j"$(nproc)" --target rcdesign_demo
+"$dir/examples/rcdesign_demo" "$out"
+echo
+echo "Calculation sheets (code page 949 text): $(pwd)/$out/*.txt"
+echo "Worksheets (one sheet of cells per section, flowing text on Sheet1): $(pwd)/$out/columns.xlsx"

@@ -1,0 +1,308 @@
+// The rebar-ratio and slender-column sections of the text sheet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "column/Column.h"
+#include "model/ColumnForce.h"
+#include "model/ConcBasic.h"
+#include "tests/column/column_sections.h"
+#include "tests/column/sheet_test_util.h"
+
+namespace {
+
+using namespace column_sheet_test;
+
+// The buffer entries from the rebar-ratio heading to the blank line that
+// closes the section.
+std::vector<std::string> RebarEntries(const CColumn& c) {
+  std::vector<std::string> out;
+  bool bIn = false;
+  for (int i = 0; i < c.m_arrOutput.GetSize(); ++i) {
+    const std::string s = c.m_arrOutput.GetAt(i).str();
+    if (s.find("철근비 검토") != std::string::npos) bIn = true;
+    if (!bIn) continue;
+    if (s.find("평형하중 산정") != std::string::npos) break;
+    out.push_back(s);
+  }
+  return out;
+}
+
+// A wall's bar layers are one entry each with its own line end: two bar
+// sets joined by " + ", later layers under the first behind 45 blanks, the
+// list ending at the first layer without bars.
+TEST(CColumnSheetRebar, WallBarLayers) {
+  CConcBasic r;
+  column_sections::MakeWall(r);
+  r.m_dFy = 3000;  // 'D' bars
+  r.m_dDiaT2[0] = 13;
+  r.m_dDistT2[0] = 60;
+  r.m_dEaT2[0] = 3;
+  r.m_dDiaT1[1] = 16;
+  r.m_dDistT1[1] = 120;
+  r.m_dEaT1[1] = 4;
+  r.m_dDiaT1[2] = 16;  // no count: the list stops here
+  r.m_dDistT1[2] = 180;
+  r.m_dDiaC1[0] = 13;
+  CColumn c(&r, TRUE, 0, -1);
+  SheetText(c);
+  const std::vector<std::string> e = RebarEntries(c);
+  ASSERT_GE(e.size(), 7u) << Readable(e);
+  EXPECT_EQ(e[0], "㉯ 철근비 검토");
+  EXPECT_EQ(e[1], "\n");
+  // As over all layers: 5 D16 + 3 D13 + 4 D16 = 21.675 cm², centroid
+  // (13.731 × 60 + 7.944 × 120) / 21.675 = 82.0 mm.
+  EXPECT_EQ(e[2], "    As  =  21.675 cm² (인장중심 =  8.20 cm), 1단 : D16- 5.0EA + D13- 3.0EA, d1 =  6.00 cm\n");
+  EXPECT_EQ(e[3], std::string(45, ' ') + " 2단 : D16- 4.0EA, d1 = 12.00 cm\n");
+  EXPECT_EQ(e[4], "    Asf =   6.335 cm² (압축중심 =  6.00 cm), 1단 : D13- 5.0EA, d1 =  6.00 cm\n");
+  EXPECT_EQ(e[5].find("    ρmin (= 0.0015)"), 0u);
+  EXPECT_EQ(e[6], "\n");
+}
+
+// With inner bars the area is outer + inner and the layers carry the ring's
+// name; without them neither.
+TEST(CColumnSheetRebar, ColumnRingsAndAreas) {
+  CConcBasic r;
+  column_sections::MakeHollowRounded(r);
+  CColumn c(&r, TRUE, 0, -1);
+  SheetText(c);
+  std::vector<std::string> lines = SheetLines(c);
+  int n = FindLine(lines, "철근비 검토");
+  ASSERT_GE(n, 0);
+  // Outer ring 2 × 4 + 2 × 6 + 4 × 2 = 28 H25, inner 2 × 3 + 2 × 5 + 4 = 20
+  // H19; net area of the hollow rounded section 7742.478 cm².
+  EXPECT_EQ(lines[n + 1], "    Ag = 7742.478 cm², Ast = 141.876 +  57.300 = 199.176 cm²,  Puse = 0.02573");
+  EXPECT_EQ(lines[n + 2], "     - 외측1단 : H25 - 28EA (As= 141.876 cm²),  d1  =  7.000 cm");
+  EXPECT_EQ(lines[n + 3], "     - 내측1단 : H19 - 20EA (As=  57.300 cm²),  d1' =  6.000 cm");
+  EXPECT_EQ(lines[n + 4], "    ρmin (= 0.0100) ≤ ρuse (= 0.0257) ≤ ρmax (= 0.0800)  ∴ O.K");
+
+  r.m_nTypeUnit = UNIT_SI;
+  SheetText(c);
+  lines = SheetLines(c);
+  n = FindLine(lines, "철근비 검토");
+  EXPECT_EQ(lines[n + 1], "    Ag = 774247.78 mm², Ast = 14187.60 + 5730.00 = 19917.60 mm²,  Puse = 0.02573");
+  EXPECT_EQ(lines[n + 3], "     - 내측1단 : H19 - 20EA (As=5730.000 mm²),  d1' = 60.000 mm");
+}
+
+// A 100 × 200 section with bars of exactly 2 cm² (user bar table): 8 bars
+// give ρ = 16/200, exactly the maximum 0.08, which passes; 10 bars exceed
+// it; 4 bars in the 400 × 600 section fall below the minimum.
+TEST(CColumnSheetRebar, RatioVerdictAtItsLimits) {
+  struct RatioCase {
+    double B, H, nSide;
+    const char* verdict;
+  } cases[] = {
+      {100, 200, 3, "    ρmin (= 0.0100) ≤ ρuse (= 0.0800) ≤ ρmax (= 0.0800)  ∴ O.K"},
+      {100, 200, 4, "    ρuse (= 0.1000) ＞ ρmax (= 0.0800) → 최대철근비 초과  ∴ N.G"},
+      {400, 600, 2, "    ρuse (= 0.0033) ＜ ρmin (= 0.0100) → 최소철근비 미달  ∴ N.G"},
+  };
+  for (const RatioCase& k : cases) {
+    CConcBasic r;
+    column_sections::MakeRectangle(r);
+    r.m_dB = k.B;
+    r.m_dH = k.H;
+    r.m_dDistT1[0] = 30;
+    r.m_dEaT1[0] = k.nSide == 2 ? 2 : 3;
+    r.m_dEaOuterSide[0] = k.nSide;
+    r.m_dPu = 10;
+    r.m_dMux = 1;
+    r.m_dMuy = 0;
+    CDPointArray table;
+    table.Add(CDPoint(22, 2.0));
+    r.SetDiaArea(table);
+    CColumn c(&r, TRUE, 0, -1);
+    SheetText(c);
+    EXPECT_TRUE(HasLine(SheetLines(c), k.verdict)) << Readable(RebarEntries(c));
+  }
+}
+
+TEST(CColumnSheetRebar, ModeLines) {
+  // Mode 1: ρmin from the effective area, here Ag/2 = 1200 cm².
+  CConcBasic r;
+  column_sections::MakeRectangle(r);
+  CColumn c1(&r, TRUE, 1, -1);
+  SheetText(c1);
+  EXPECT_TRUE(HasLine(SheetLines(c1),
+                      "    ρmin = 0.010 x Aeff / Ag , Aeff = Pu / {Ψ0.80(0.85*fck+0.01*fy)} = 1200.000 cm² ≥ ½Ag"));
+  EXPECT_FALSE(HasLine(SheetLines(c1), "아치리브"));
+
+  // Mode 3 on a wall: at least 6 cm² on each face; 5 D16 (9.93 cm²) pass,
+  // 4 D13 (5.068 cm²) do not.
+  CConcBasic w;
+  column_sections::MakeWall(w);
+  CColumn c3(&w, TRUE, 3, -1);
+  SheetText(c3);
+  EXPECT_TRUE(
+      HasLine(SheetLines(c3), "    아치리브 : 각각의 아치리브 폭당 6cm² 이상  ∴ O.K 『도로교설계기준 4.13.5,(1)』"));
+  EXPECT_FALSE(HasLine(SheetLines(c3), "Aeff"));
+  w.m_dDiaC1[0] = 13;
+  w.m_dEaC1[0] = 4;
+  SheetText(c3);
+  EXPECT_TRUE(
+      HasLine(SheetLines(c3), "    아치리브 : 각각의 아치리브 폭당 6cm² 이상  ∴ N.G 『도로교설계기준 4.13.5,(1)』"));
+}
+
+// --- slender columns ---------------------------------------------------------
+
+// The braced, slender X direction worked out by hand: r = 0.6/√12 =
+// 0.173 m, λ = 6/0.1732 = 34.641 > 34 - 12 × 0.5 = 28; EI = 4 × 250000 ×
+// 0.0072/1.5 = 4800, Pc = π² × 4800/36 = 1315.947 tonf; Cm = 0.8, δns =
+// 0.8/(1 - 400/(0.75 × 1315.947)) = 1.345; Pu·emin = 400 × 0.033 = 13.2 <
+// M2 = 20, so Mc = 1.345 × 20 = 26.904 tonf·m.
+TEST(CColumnSheetSlender, BracedDirectionByHand) {
+  CConcBasic r;
+  MakeSlender(r);
+  CColumn c(&r, TRUE, 0, 0);
+  SheetText(c);
+  const std::vector<std::string> l = SheetLines(c);
+  const int n = FindLine(l, "압축부재의 장주효과");
+  ASSERT_EQ(n, FindLine(l, "㉯ 압축부재의 장주효과")) << Readable(l);
+  EXPECT_EQ(l[n], "㉯ 압축부재의 장주효과");  // one direction: no suffix
+  const char* expected[] = {
+      "  ㉠ 층 안정지수 산정",
+      "      Q = ∑Pu*Δ / (Vu*Lc)",
+      "        = 400.000 x 0.00000 / (0.000 x 6.500)",
+      "        = 0.000  ≤ 0.05 : 횡구속 구조물",
+      "      여기서, ∑Pu : 층전체의 수직하중",
+      "                Δ : 층상단의 상대변위",
+      "                Vu : 층전단력",
+      "                Lc : 절점을 중심으로 측정된 기둥의 길이(= 6.500 m)",
+      "  ㉡ 세장비 검토",
+      "      횡구속된 압축부재이므로, k = 1.00",
+      "      세장비 λ = k × Lu/r ≤ 34 - 12 (M1/M2)",
+      "                = 1.000 × 6.000 / 0.173",
+      "                = 34.641 ＞ 28.000  ∴ 장주",
+      "      여기서,  M1,M2 : 기둥 양끝단 모멘트 (M1=10.000 , M2=20.000)",
+      "               M1/M2의 값이 단일곡률일 때(+), 이중곡률일 때(-)",
+      "               M1/M2 ≥ -0.5 = 0.500",
+      "               r = √(I/A) = 0.173 : 부재단면의 최소회전반경",
+      "               Lu : 압축부재의 비지지길이(= 6.000 m)",
+      "  ㉢ 임계하중(Pc) 산정",
+      "      Pc = π²EI / (k×Lu)²",
+      "         = π²× 4800.000 / (1.000 × 6.000)²",
+      "         = 1315.947 tonf",
+      "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf/m²",
+      "              βd = 최대장기지속계수축력 / 전체계수축력 = 200.000 / 400.000 = 0.500",
+      "               Ec = 250000.00 kgf/cm²",
+      "               Ig = 0.007200 m⁴, k : 유효길이계수",
+      "  ㉣ 모멘트 확대계수 산정",
+      "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0",
+      "           = 0.800 / {1 - 400.000/(0.75 x 1315.947)}",
+      "           = 1.345",
+      "        Cm = 0.6 + 0.4(M1/M2) ≥ 0.4, 기둥양단사이에 횡하중이 있는 경우 Cm = 1.0",
+      "  ㉤ 확대 모멘트 산정",
+      "      Mc = δns x M2 = 1.345 x 20.000 = 26.904 tonf.m",
+      "      M2min = Pu x (1.5 + 0.03h) = 13.200 tonf.m ≤ 20.000 tonf.m",
+  };
+  for (size_t i = 0; i < sizeof expected / sizeof expected[0]; ++i) {
+    ASSERT_LT(n + 1 + i, l.size());
+    EXPECT_EQ(l[n + 1 + i], expected[i]) << i;
+  }
+  // The section closes with a blank line; the load case keeps its flag.
+  const int nNext = FindLine(l, "철근비 검토");
+  EXPECT_EQ(nNext, n + 35);
+  EXPECT_EQ(r.m_arrColumnForce.GetAt(0)->m_bSlender[0], 1);
+}
+
+// Both directions: two numbered sections with their direction, each with
+// sub-numbers from ㉠; a braced direction that is not slender ends with its
+// short-column verdict and no blank line.
+TEST(CColumnSheetSlender, BothDirectionsNumberedApart) {
+  CConcBasic r;
+  CColumnForce* f = MakeSlender(r);
+  f->m_dM1ns[1] = 1;
+  f->m_dM2ns[1] = 2;
+  r.m_dLu = 3;  // λ about X 17.3 (short); about Y 3/0.1155 = 26.0 (short)
+  CColumn c(&r, TRUE, 0, 0);
+  SheetText(c);
+  const std::vector<std::string> l = SheetLines(c);
+  const int nX = FindLine(l, "㉯ 압축부재의 장주효과 : X 방향");
+  const int nY = FindLine(l, "㉰ 압축부재의 장주효과 : Y 방향");
+  ASSERT_GE(nX, 0) << Readable(l);
+  ASSERT_GT(nY, nX);
+  EXPECT_EQ(l[nX + 1], "  ㉠ 층 안정지수 산정");
+  EXPECT_EQ(l[nY + 1], "  ㉠ 층 안정지수 산정");
+  EXPECT_EQ(l[nY - 1], "               Lu : 압축부재의 비지지길이(= 3.000 m)");
+  EXPECT_TRUE(HasLine(l, "                = 17.321 ≤ 28.000  ∴ 단주"));
+  // The buffer: the last slenderness line of X is followed by its "\n"
+  // entry and then directly by the Y heading.
+  for (int i = 0; i + 2 < c.m_arrOutput.GetSize(); ++i) {
+    if (c.m_arrOutput.GetAt(i + 2) == "㉰ 압축부재의 장주효과 : Y 방향") {
+      EXPECT_EQ(c.m_arrOutput.GetAt(i + 1), "\n");
+      EXPECT_NE(c.m_arrOutput.GetAt(i), "\n");
+    }
+  }
+  // The sections only print: a second sheet is the same.
+  const std::string first = SheetText(c);
+  EXPECT_EQ(SheetText(c), first);
+}
+
+// An unbraced direction with k from the stiffness ratios gets the
+// effective-length subsection; without them the next subsection takes its
+// number. δs by Pc prints the Pc subsection without its heading.
+TEST(CColumnSheetSlender, UnbracedDirection) {
+  CConcBasic r;
+  MakeSlender(r);
+  r.m_nTypeSway = SWAY_UNBRACED;
+  r.m_nTypeDeltaS = DELTAS_BY_PC;
+  r.m_dColumnCount = 3;
+  r.m_dInertiaBeam = 0.01;
+  r.m_dInertiaFooting = 0.02;
+  r.m_dSpanBeam = 8;
+  r.m_bKByPsi = TRUE;
+  CColumn c(&r, TRUE, 0, 0);
+  SheetText(c);
+  std::vector<std::string> l = SheetLines(c);
+  const int n = FindLine(l, "㉯ 압축부재의 장주효과");
+  ASSERT_GE(n, 0);
+  // Method 2 has no Q subsection.
+  EXPECT_EQ(l[n + 1], "  ㉠ 유효길이 계수");
+  // ∑(EI/L)column = 250000 × 0.0072/6.5 × 3 = 830.769; beam 250000 × 0.01/8
+  // × 2 = 625; footing 1250; Ψt 1.329, Ψb 0.665, Ψm 0.997 < 2:
+  // k = (20 - 0.997)/20 × √1.997 = 1.343.
+  EXPECT_EQ(l[n + 3], "      ∑(EI/L)column = 250000.000 x 0.007 / 6.500 x 3EA = 830.769");
+  EXPECT_EQ(l[n + 4], "      ∑(EI/L)beam   = 250000.000 x 0.010 / 8.000 x 2EA = 625.000");
+  EXPECT_EQ(l[n + 5], "      ∑(EI/L)foot   = 250000.000 x 0.020 / 8.000 x 2EA = 1250.000");
+  EXPECT_EQ(l[n + 6], "      상단의 강성도비 Ψt = ∑(EI/L)column / ∑(EI/L)beam = 1.329");
+  EXPECT_EQ(l[n + 7], "      하단의 강성도비 Ψb = ∑(EI/L)column / ∑(EI/L)foot = 0.665");
+  EXPECT_EQ(l[n + 8], "      평균   강성도비 Ψm = 1/2 (Ψm + Ψb)               = 0.997");
+  EXPECT_EQ(l[n + 9], "      Ψm＜2 에 대하여,");
+  EXPECT_EQ(l[n + 10], "       k = (20 - Ψm) / 20 x √(1 + Ψm) = 1.343");
+  EXPECT_EQ(l[n + 11], "  ㉡ 세장비 검토");
+  EXPECT_EQ(l[n + 12], "      횡구속이 없는 일단고정,타단자유의 압축부재이므로, k = 1.343");
+  const int nDelta = FindLine(l, "  ㉢ 모멘트 확대계수 산정");
+  ASSERT_GT(nDelta, n);
+  EXPECT_EQ(l[nDelta + 1], "      만일, δs > 1.5 이면 δs = 1 / (1-Pu/0.75Pc) ≥ 1.0");
+  EXPECT_EQ(l[nDelta + 2], "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0");
+  const int nPc = FindLine(l, "      Pc = π²EI / (k×Lu)²");
+  EXPECT_GT(nPc, nDelta);
+  EXPECT_FALSE(HasLine(l, "임계하중(Pc) 산정"));
+  EXPECT_TRUE(HasLine(l, "              βd = 최대계수 지속전단력 / 전체 계수전단력 = 0.500"));
+  EXPECT_TRUE(HasLine(l, "  ㉣ 확대 모멘트 산정"));
+
+  // k not from the ratios: the slenderness check is subsection ㉠.
+  r.m_bKByPsi = FALSE;
+  r.m_arrColumnForce.GetAt(0)->m_bKByPsi[0] = FALSE;
+  SheetText(c);
+  l = SheetLines(c);
+  EXPECT_EQ(l[FindLine(l, "㉯ 압축부재의 장주효과") + 1], "  ㉠ 세장비 검토");
+  EXPECT_FALSE(HasLine(l, "유효길이 계수"));
+}
+
+TEST(CColumnSheetSlender, NothingWithoutSlendernessOrLoadCase) {
+  CConcBasic r;
+  MakeSlender(r);
+  r.m_bSlenderness = FALSE;
+  r.m_dMux = 20;
+  CColumn c(&r, TRUE, 0, 0);
+  SheetText(c);
+  EXPECT_FALSE(HasLine(SheetLines(c), "장주효과"));
+  // An index past the list: nothing was magnified and nothing is printed.
+  r.m_bSlenderness = TRUE;
+  CColumn cOut(&r, TRUE, 0, 5);
+  SheetText(cOut);
+  EXPECT_FALSE(HasLine(SheetLines(cOut), "장주효과"));
+}
+
+}  // namespace

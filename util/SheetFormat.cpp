@@ -1,0 +1,201 @@
+#include "util/SheetFormat.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// One conversion, rebuilt with its width and precision written out.
+struct Spec {
+  std::string flags;
+  int nWidth = -1;      // -1: none
+  int nPrecision = -1;  // -1: none
+  std::string length;
+  char conv = 0;
+
+  std::string Text() const {
+    std::string s = "%" + flags;
+    if (nWidth >= 0) s += std::to_string(nWidth);
+    if (nPrecision >= 0) s += "." + std::to_string(nPrecision);
+    return s + length + conv;
+  }
+};
+
+template <class T>
+void Append(std::string& out, const Spec& spec, T value) {
+  const std::string f = spec.Text();
+  char small[128];
+  const int n = std::snprintf(small, sizeof small, f.c_str(), value);
+  if (n < 0) return;
+  if (static_cast<size_t>(n) < sizeof small) {
+    out.append(small, static_cast<size_t>(n));
+    return;
+  }
+  std::string big(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(&big[0], big.size(), f.c_str(), value);
+  out.append(big.data(), static_cast<size_t>(n));
+}
+
+// The double that prints as the Windows C runtime prints v: an exact half
+// is moved one step away from zero, so that it rounds that way.
+double AsPrinted(double v, const Spec& spec) {
+  if (!std::isfinite(v)) return 0.0;
+  if (spec.conv != 'f' && spec.conv != 'F') return v;
+  const int n = spec.nPrecision < 0 ? 6 : spec.nPrecision;
+  if (!IsExactHalf(v, n)) return v;
+  return std::nextafter(v, v < 0 ? -HUGE_VAL : HUGE_VAL);
+}
+
+void AppendSigned(std::string& out, const Spec& spec, va_list& args) {
+  if (spec.length == "l")
+    Append(out, spec, va_arg(args, long));
+  else if (spec.length == "ll")
+    Append(out, spec, va_arg(args, long long));
+  else if (spec.length == "z")
+    Append(out, spec, va_arg(args, std::size_t));
+  else if (spec.length == "j")
+    Append(out, spec, va_arg(args, std::intmax_t));
+  else if (spec.length == "t")
+    Append(out, spec, va_arg(args, std::ptrdiff_t));
+  else
+    Append(out, spec, va_arg(args, int));  // hh and h arrive promoted
+}
+
+void AppendUnsigned(std::string& out, const Spec& spec, va_list& args) {
+  if (spec.length == "l")
+    Append(out, spec, va_arg(args, unsigned long));
+  else if (spec.length == "ll")
+    Append(out, spec, va_arg(args, unsigned long long));
+  else if (spec.length == "z")
+    Append(out, spec, va_arg(args, std::size_t));
+  else if (spec.length == "j")
+    Append(out, spec, va_arg(args, std::uintmax_t));
+  else if (spec.length == "t")
+    Append(out, spec, va_arg(args, std::ptrdiff_t));
+  else
+    Append(out, spec, va_arg(args, unsigned int));
+}
+
+// Reads a width or precision at p: digits, or "*" taken from the arguments.
+int ReadCount(const char*& p, va_list& args, bool& bFromArgs) {
+  bFromArgs = false;
+  if (*p == '*') {
+    ++p;
+    bFromArgs = true;
+    return va_arg(args, int);
+  }
+  int n = 0;
+  while (*p >= '0' && *p <= '9') n = n * 10 + (*p++ - '0');
+  return n;
+}
+
+}  // namespace
+
+BOOL IsExactHalf(double v, int nDecimals) {
+  // v = (2k + 1) / (2·10^n) is a binary fraction only when 5^n divides 2k + 1;
+  // then v = j / 2^(n+1) with j odd, and v·2^(n+1) is an odd whole number.
+  if (!std::isfinite(v) || nDecimals < 0 || nDecimals > 1000) return FALSE;
+  const double x = std::ldexp(std::fabs(v), nDecimals + 1);
+  if (!(x < 9007199254740992.0)) return FALSE;  // 2^53: every double there is even
+  return x == std::floor(x) && std::fmod(x, 2.0) == 1.0;
+}
+
+CString SheetFormatV(const char* pszFormat, va_list argsIn) {
+  std::string out;
+  if (pszFormat == nullptr) return CString();
+  va_list args;
+  va_copy(args, argsIn);
+  const char* p = pszFormat;
+  while (*p) {
+    if (*p != '%') {
+      const char* q = std::strchr(p, '%');
+      const size_t n = q ? static_cast<size_t>(q - p) : std::strlen(p);
+      out.append(p, n);
+      p += n;
+      continue;
+    }
+    const char* start = p++;
+    if (*p == '%') {
+      out += '%';
+      ++p;
+      continue;
+    }
+    Spec spec;
+    while (*p && std::strchr("-+ #0'", *p)) spec.flags += *p++;
+    bool bFromArgs = false;
+    if (*p == '*' || (*p >= '0' && *p <= '9')) {
+      spec.nWidth = ReadCount(p, args, bFromArgs);
+      if (bFromArgs && spec.nWidth < 0) {
+        spec.flags += '-';
+        spec.nWidth = -spec.nWidth;
+      }
+    }
+    if (*p == '.') {
+      ++p;
+      spec.nPrecision = ReadCount(p, args, bFromArgs);
+      if (spec.nPrecision < 0) spec.nPrecision = -1;  // a negative * precision is omitted
+    }
+    while (*p && std::strchr("hlLqzjt", *p)) spec.length += *p++;
+    spec.conv = *p;
+    if (*p) ++p;
+    switch (spec.conv) {
+      case 'd':
+      case 'i':
+        AppendSigned(out, spec, args);
+        break;
+      case 'u':
+      case 'o':
+      case 'x':
+      case 'X':
+        AppendUnsigned(out, spec, args);
+        break;
+      case 'c':
+        Append(out, spec, va_arg(args, int));
+        break;
+      case 's': {
+        const char* s = va_arg(args, const char*);
+        Append(out, spec, s ? s : "");
+        break;
+      }
+      case 'p':
+        Append(out, spec, va_arg(args, void*));
+        break;
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+      case 'a':
+      case 'A':
+        if (spec.length == "L") {
+          const long double v = va_arg(args, long double);
+          spec.length.clear();
+          Append(out, spec, AsPrinted(static_cast<double>(v), spec));
+        } else {
+          spec.length.clear();
+          const double v = va_arg(args, double);
+          Append(out, spec, AsPrinted(v, spec));
+        }
+        break;
+      default:
+        // Not a conversion: the text stands as it was written.
+        out.append(start, static_cast<size_t>(p - start));
+        break;
+    }
+  }
+  va_end(args);
+  return CString(out);
+}
+
+CString SheetFormat(const char* pszFormat, ...) {
+  va_list args;
+  va_start(args, pszFormat);
+  CString s = SheetFormatV(pszFormat, args);
+  va_end(args);
+  return s;
+}
