@@ -100,20 +100,21 @@ LANE_INLINE LanePoint Select(const LaneMask& m, const LanePoint& a, const LanePo
 LANE_INLINE void CrossSegment(const CLevelCrossingOutline::Segment& s, const Lane& y, LanePoint& x, LaneMask& done) {
   const Lane Dy = y - s.a1.y;
   const Lane cross2 = Dy - s.zeroDx;
-  // LineCrossingDen and LineCrossingAt of IntersectLineLine.
+  // den, |D| and t = |D|*|D|*((1, 0) x D)/den of IntersectLineLine.
   const Lane den = cross2 * (s.uxDx + s.u.y * Dy) - (s.u.x * Dy - s.uyDx) * (s.Dx + 0.0 * Dy);
   const Lane len = Sqrt(s.DxDx + Dy * Dy);
   const Lane t = len * len * cross2 / den;
   x.x = s.a1.x + s.u.x * t;
   x.y = s.a1.y + s.u.y * t;
-  // IsOnSegment: (a1 - x).(a2 - x) <= 0.
+  // The test without square roots of IsCrossingOnSegment: (a1 - x).(a2 - x) <= 0.
   const LaneMask onSegment = (s.a1.x - x.x) * (s.a2.x - x.x) + (s.a1.y - x.y) * (s.a2.y - x.y) <= 0.0;
   done = (den != 0.0) & onSegment;
 }
 
-// The end of IntersectLineCircle from the foot f on a line of direction u
-// and the choice of KeepCrossings: cross where d <= r (x1 and x2 written),
-// x1 = f + h*u and x2 = f - h*u, x2 = (0, 0) for a tangent (h == 0).
+// The end of IntersectLineCircle from the foot f on a line of direction u:
+// cross where d = |f - c| <= r (x1 and x2 written), x1 = f + h*u and
+// x2 = f - h*u with h = sqrt(r*r - d*d), and x2 = (0, 0) for a tangent
+// (h == 0), where only x1 counts.
 struct LaneCircleCrossing {
   LaneMask cross, two;
   LanePoint x1, x2;
@@ -122,7 +123,7 @@ LANE_INLINE LaneCircleCrossing CrossCircleFromFoot(const LanePoint& f, CDPoint u
   LaneCircleCrossing k;
   const Lane dx = f.x - c.x, dy = f.y - c.y;
   const Lane d = Sqrt(dx * dx + dy * dy);
-  const Lane h = Sqrt(r * r - d * d);  // HalfChord
+  const Lane h = Sqrt(r * r - d * d);
   k.cross = ~(d > r);
   k.two = k.cross & (h != 0.0);
   k.x1 = LanePoint{f.x + h * u.x, f.y + h * u.y};
@@ -130,7 +131,8 @@ LANE_INLINE LaneCircleCrossing CrossCircleFromFoot(const LanePoint& f, CDPoint u
   return k;
 }
 
-// IsOnSegment of a1 = (xFrom, y) and a2 = (xTo, y): (a1 - x).(a2 - x) <= 0.
+// The segment test of IntersectSegCircle, a1 = (xFrom, y) and a2 = (xTo, y):
+// (a1 - x).(a2 - x) <= 0.
 LANE_INLINE LaneMask IsOnChord(const CLevelCrossingOutline::Circle& o, const Lane& y, const LanePoint& x) {
   return (o.xFrom - x.x) * (o.xTo - x.x) + (y - x.y) * (y - x.y) <= 0.0;
 }
