@@ -313,17 +313,24 @@ void CLevelCrossingOutline::SetCircle(CDPoint c, double r, double xFrom, double 
   o.cxu = (c.x - xFrom) * o.u.x;
 }
 
+CLevelCrossingOutline::Piece* CLevelCrossingOutline::AppendPiece(bool bArc, double yMin, double yMax) {
+  if (m_nPiece == kMaxPiece) return nullptr;
+  Piece* p = &m_piece[m_nPiece++];
+  p->bArc = bArc;
+  p->lo = yMin - kLevelMargin;
+  p->hi = yMax + kLevelMargin;
+  return p;
+}
+
 void CLevelCrossingOutline::AddSegment(CDPoint a1, CDPoint a2, double yMin, double yMax) {
-  Piece& p = m_piece[m_nPiece++];
-  p.bArc = false;
-  p.lo = yMin - kLevelMargin;
-  p.hi = yMax + kLevelMargin;
-  Segment& s = p.seg;
+  Piece* p = AppendPiece(false, yMin, yMax);
+  if (!p) return;
+  Segment& s = p->seg;
   s.a1 = a1;
   s.a2 = a2;
   s.u = (a2 - a1).Unit();
   s.bCommon = !IsZeroPoint(s.u) && PlaneCross(s.u, CDPoint(1, 0)) != 0;
-  p.bQuick = s.bCommon;
+  p->bQuick = s.bCommon;
   s.Dx = m_x0 - a1.x;
   s.zeroDx = 0.0 * s.Dx;
   s.uxDx = s.u.x * s.Dx;
@@ -332,11 +339,9 @@ void CLevelCrossingOutline::AddSegment(CDPoint a1, CDPoint a2, double yMin, doub
 }
 
 void CLevelCrossingOutline::AddArc(CDPoint c, double r, double angStart, double angEnd, double yMin, double yMax) {
-  Piece& p = m_piece[m_nPiece++];
-  p.bArc = true;
-  p.lo = yMin - kLevelMargin;
-  p.hi = yMax + kLevelMargin;
-  Arc& a = p.arc;
+  Piece* p = AppendPiece(true, yMin, yMax);
+  if (!p) return;
+  Arc& a = p->arc;
   a.c = c;
   a.r = r;
   a.angStart = angStart;
@@ -347,7 +352,7 @@ void CLevelCrossingOutline::AddArc(CDPoint c, double r, double angStart, double 
   // The sweep as IsAngleInArc measures it.
   const double sweep = a.s.RotateInv(a.w).GetAngleRadian();
   a.bClear = sweep > kSweepMargin && sweep < kPi - kSweepMargin;
-  p.bQuick = a.bClear;
+  p->bQuick = a.bClear;
 }
 
 void CLevelCrossingOutline::Cross(double y, CDPoint& p1, CDPoint& p2) const {

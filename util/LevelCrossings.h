@@ -38,7 +38,8 @@ class CLevelCrossingOutline {
   // CDPoint(x0, y), CDPoint(1, 0), x), or an arc, crossed as
   // IntersectLineArc(CDPoint(x0, y), CDPoint(1, 0), c, r, angStart, angEnd,
   // x1, x2). yMin and yMax are the heights the piece spans; a line more than
-  // 0.001 beyond them is not tried against it. At most kMaxPiece pieces.
+  // 0.001 beyond them is not tried against it. At most kMaxPiece pieces: a
+  // full boundary takes no more.
   void AddSegment(CDPoint a1, CDPoint a2, double yMin, double yMax);
   void AddArc(CDPoint c, double r, double angStart, double angEnd, double yMin, double yMax);
 
@@ -85,6 +86,9 @@ class CLevelCrossingOutline {
     Segment seg;
     Arc arc;
   };
+
+  // The next piece, nullptr when the boundary is full.
+  Piece* AppendPiece(bool bArc, double yMin, double yMax);
 
   double m_x0;
   bool m_bCircle;

@@ -288,14 +288,20 @@ TEST(CLevelCrossingOutline, OutlinesGiveTheFirstTwoCrossingsInTheirOrder) {
   }
 }
 
-TEST(CLevelCrossingOutline, NoBoundaryCrossesNothing) {
-  const CLevelCrossingOutline o;
+TEST(CLevelCrossingOutline, NoBoundaryCrossesNothingAndAFullOneTakesNoMore) {
+  CLevelCrossingOutline o;
   CDPoint p1(1, 2), p2(3, 4);
   o.Cross(5, p1, p2);
-  EXPECT_EQ(p1.x, 1);
-  EXPECT_EQ(p1.y, 2);
-  EXPECT_EQ(p2.x, 3);
-  EXPECT_EQ(p2.y, 4);
+  EXPECT_TRUE(SameBits(p1, CDPoint(1, 2)));
+  EXPECT_TRUE(SameBits(p2, CDPoint(3, 4)));
+
+  // Eight upright segments above the line y = 0 fill the boundary; a ninth
+  // across the line is not taken.
+  for (int k = 0; k < CLevelCrossingOutline::kMaxPiece; ++k) o.AddSegment(CDPoint(k, 5), CDPoint(k, 6), 5, 6);
+  o.AddSegment(CDPoint(50, -1), CDPoint(50, 1), -1, 1);
+  o.Cross(0, p1, p2);
+  EXPECT_TRUE(SameBits(p1, CDPoint(1, 2)));
+  EXPECT_TRUE(SameBits(p2, CDPoint(3, 4)));
 }
 
 }  // namespace
