@@ -211,9 +211,26 @@ struct LevelLaneKernel {
       return;
     }
     Lane nFound[kMaxVectors];
-    for (int v = 0; v < nv; ++v) nFound[v] = Lane{};
+    // The heights of the block, to pass over the pieces out of reach of all
+    // of them at once (not where a height is not a number: such a line is
+    // tried against every piece).
+    Lane lo = y[0], hi = y[0];
+    LaneMask nan = kNone;
+    for (int v = 0; v < nv; ++v) {
+      nFound[v] = Lane{};
+      lo = y[v] < lo ? y[v] : lo;
+      hi = y[v] > hi ? y[v] : hi;
+      nan |= y[v] != y[v];
+    }
+    double yLo = lo[0], yHi = hi[0];
+    for (int i = 1; i < kLaneWidth; ++i) {
+      yLo = lo[i] < yLo ? lo[i] : yLo;
+      yHi = hi[i] > yHi ? hi[i] : yHi;
+    }
+    const bool bNaN = Any(nan);
     for (int k = 0; k < o.m_nPiece; ++k) {
       const CLevelCrossingOutline::Piece& p = o.m_piece[k];
+      if (!bNaN && (yHi < p.lo || yLo > p.hi)) continue;
       for (int v = 0; v < nv; ++v) CrossPieceVector(p, o.m_x0, y[v], p1[v], p2[v], nFound[v]);
     }
   }
@@ -284,7 +301,16 @@ struct LevelLaneKernel {
       count = CountOf(done);
     }
     const LaneMask general = want & ~done;
-    if (Any(general)) CrossGeneral(p, x0, y, general, x1, x2, count);
+    if (Any(general)) {
+      // Through copies, so that x1, x2 and count need no memory on the
+      // common path.
+      LanePoint g1 = x1, g2 = x2;
+      Lane gCount = count;
+      CrossGeneral(p, x0, y, general, g1, g2, gCount);
+      x1 = g1;
+      x2 = g2;
+      count = gCount;
+    }
     // In order: the first crossing found goes to p1, the second to p2, and
     // then the lane is done.
     const Lane n = want ? count : Lane{};
