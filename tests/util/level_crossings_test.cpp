@@ -228,9 +228,17 @@ TEST(CLevelCrossingOutline, CirclesGiveTheBitsOfIntersectSegCircle) {
                                       << k.xFrom << " to " << k.xTo);
     CLevelCrossingOutline o(0);
     o.SetCircle(k.c, k.r, k.xFrom, k.xTo);
-    ExpectSameAtHeights(o, HeightsAround(k.c.y - k.r, k.c.y + k.r, rng), [&](double y, CDPoint& p1, CDPoint& p2) {
+    const std::vector<double> ys = HeightsAround(k.c.y - k.r, k.c.y + k.r, rng);
+    ExpectSameAtHeights(o, ys, [&](double y, CDPoint& p1, CDPoint& p2) {
       IntersectSegCircle(CDPoint(k.xFrom, y), CDPoint(k.xTo, y), k.c, k.r, p1, p2);
     });
+    std::vector<double> length(ys.size());
+    o.ChordLengths(ys.data(), static_cast<int>(ys.size()), length.data());
+    for (size_t i = 0; i < ys.size(); ++i) {
+      CDPoint p1, p2;
+      IntersectSegCircle(CDPoint(k.xFrom, ys[i]), CDPoint(k.xTo, ys[i]), k.c, k.r, p1, p2);
+      EXPECT_EQ(Bits(length[i]), Bits((p1 - p2).GetLength())) << "chord at y = " << ys[i];
+    }
   }
 }
 
@@ -283,8 +291,19 @@ TEST(CLevelCrossingOutline, OutlinesGiveTheFirstTwoCrossingsInTheirOrder) {
     }
     for (int k = 0; k < 200; ++k) ys.push_back(lo + (k + 0.5) * (hi - lo) * 0.005);  // strips
     SCOPED_TRACE(::testing::Message() << "outline " << i << " turned by " << th);
-    ExpectSameAtHeights(Prepare(pieces, 0), ys,
-                        [&](double y, CDPoint& p1, CDPoint& p2) { ReferenceCross(pieces, 0, y, p1, p2); });
+    const CLevelCrossingOutline o = Prepare(pieces, 0);
+    ExpectSameAtHeights(o, ys, [&](double y, CDPoint& p1, CDPoint& p2) { ReferenceCross(pieces, 0, y, p1, p2); });
+
+    // The chord lengths of all the heights at once (blocks of them, the
+    // last one short), a height that is not a number among them.
+    ys.push_back(kNaN);
+    std::vector<double> length(ys.size());
+    o.ChordLengths(ys.data(), static_cast<int>(ys.size()), length.data());
+    for (size_t k = 0; k < ys.size(); ++k) {
+      CDPoint p1, p2;
+      ReferenceCross(pieces, 0, ys[k], p1, p2);
+      EXPECT_EQ(Bits(length[k]), Bits((p1 - p2).GetLength())) << "chord at y = " << ys[k];
+    }
   }
 }
 
