@@ -180,8 +180,8 @@ LANE_INLINE void ClearSide(const CLevelCrossingOutline::Arc& a, const LanePoint&
 // lies well within (0, pi) (bClear). done where ClearSide decides every
 // crossing that the general function tests; there count and
 // the crossings it keeps are its own.
-LANE_INLINE void CrossArc(const CLevelCrossingOutline::Arc& a, double x0, const Lane& y, LanePoint& x1,
-                          LanePoint& x2, Lane& count, LaneMask& done) {
+LANE_INLINE void CrossArc(const CLevelCrossingOutline::Arc& a, double x0, const Lane& y, LanePoint& x1, LanePoint& x2,
+                          Lane& count, LaneMask& done) {
   const CDPoint u(1, 0);
   const Lane s = a.cx0 + (a.c.y - y) * 0.0;
   const LaneCircleCrossing k = CrossCircleFromFoot(LanePoint{x0 + s, y + s * 0.0}, u, a.c, a.r);
@@ -204,8 +204,7 @@ LANE_INLINE void CrossArc(const CLevelCrossingOutline::Arc& a, double x0, const 
 // p1 and p2. Piece by piece over all the vectors, so that the vectors'
 // crossings are worked out side by side.
 struct LevelLaneKernel {
-  static LANE_INLINE void Cross(const CLevelCrossingOutline& o, const Lane* y, int nv, LanePoint* p1,
-                                LanePoint* p2) {
+  static LANE_INLINE void Cross(const CLevelCrossingOutline& o, const Lane* y, int nv, LanePoint* p1, LanePoint* p2) {
     if (o.m_bCircle) {
       for (int v = 0; v < nv; ++v) CrossCircleVector(o.m_circle, y[v], p1[v], p2[v]);
       return;

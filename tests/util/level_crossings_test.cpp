@@ -30,8 +30,8 @@ std::uint64_t Bits(double v) {
 
 ::testing::AssertionResult SameBits(const CDPoint& got, const CDPoint& want) {
   if (Bits(got.x) == Bits(want.x) && Bits(got.y) == Bits(want.y)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ") instead of (" << want.x << ", "
-                                       << want.y << ")";
+  return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ") instead of (" << want.x << ", " << want.y
+                                       << ")";
 }
 
 // The pieces of an outline as the general functions cross them.
@@ -167,17 +167,16 @@ TEST(CLevelCrossingOutline, ArcsGiveTheBitsOfIntersectLineArc) {
     double r, angStart, angEnd;
   };
   std::vector<ArcCase> arcs = {
-      {CDPoint(100, 200), 50, 0, kPi / 2},           // quarter arcs of an outline not turned
-      {CDPoint(-100, 200), 50, kPi / 2, kPi},
-      {CDPoint(-100, -200), 50, kPi, 1.5 * kPi},
-      {CDPoint(100, -200), 50, 1.5 * kPi, 0},        // ends on the positive x axis
-      {CDPoint(0, 0), 300, 0, kPi},                  // half circle: left to IsAngleInArc
-      {CDPoint(0, 0), 300, 0.3, 0.3 + 1e-9},         // a sliver
-      {CDPoint(0, 0), 300, 0.3, 0.2},                // all but a full circle
-      {CDPoint(5, 5), 0, 0, kPi / 2},                // no radius
-      {CDPoint(1e120, 0), 1e110, 0, kPi / 2},        // offsets too large for the quick test
-      {CDPoint(0, 0), 1e-120, 0, kPi / 2},           // and too small
-      {CDPoint(-0.0, -0.5), 1, kPi / 2, kPi},        // the sign of a zero foot at y = -0
+      {CDPoint(100, 200), 50, 0, kPi / 2},  // quarter arcs of an outline not turned
+      {CDPoint(-100, 200), 50, kPi / 2, kPi}, {CDPoint(-100, -200), 50, kPi, 1.5 * kPi},
+      {CDPoint(100, -200), 50, 1.5 * kPi, 0},  // ends on the positive x axis
+      {CDPoint(0, 0), 300, 0, kPi},            // half circle: left to IsAngleInArc
+      {CDPoint(0, 0), 300, 0.3, 0.3 + 1e-9},   // a sliver
+      {CDPoint(0, 0), 300, 0.3, 0.2},          // all but a full circle
+      {CDPoint(5, 5), 0, 0, kPi / 2},          // no radius
+      {CDPoint(1e120, 0), 1e110, 0, kPi / 2},  // offsets too large for the quick test
+      {CDPoint(0, 0), 1e-120, 0, kPi / 2},     // and too small
+      {CDPoint(-0.0, -0.5), 1, kPi / 2, kPi},  // the sign of a zero foot at y = -0
   };
   for (int i = 0; i < 120; ++i) {
     // Quarter arcs of a turned outline, as the column check builds them.
@@ -215,13 +214,11 @@ TEST(CLevelCrossingOutline, CirclesGiveTheBitsOfIntersectSegCircle) {
     double r, xFrom, xTo;
   };
   const CircleCase circles[] = {
-      {CDPoint(0, 0), 400, -800, 800},  // the column's chord
-      {CDPoint(0, 0), 0.3, -0.6, 0.6},
-      {CDPoint(12.5, -40), 100, -300, 50},  // a chord that ends inside
-      {CDPoint(0, 0), 100, 300, -300},      // run backwards
-      {CDPoint(0, 0), 100, 5, 5},           // a chord of no length
-      {CDPoint(0, 0), 0, 0, 0},
-      {CDPoint(3, 1e-300), 1e-300, -1, 1},
+      {CDPoint(0, 0), 400, -800, 800},                                       // the column's chord
+      {CDPoint(0, 0), 0.3, -0.6, 0.6}, {CDPoint(12.5, -40), 100, -300, 50},  // a chord that ends inside
+      {CDPoint(0, 0), 100, 300, -300},                                       // run backwards
+      {CDPoint(0, 0), 100, 5, 5},                                            // a chord of no length
+      {CDPoint(0, 0), 0, 0, 0},        {CDPoint(3, 1e-300), 1e-300, -1, 1},
   };
   for (const CircleCase& k : circles) {
     SCOPED_TRACE(::testing::Message() << "circle about (" << k.c.x << ", " << k.c.y << ") r " << k.r << ", chord "
