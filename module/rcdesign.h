@@ -22,6 +22,7 @@
 #include "util/DoubleArray.h"
 #include "util/GuardItems.h"
 #include "util/Intersections.h"
+#include "util/LevelCrossings.h"
 #include "util/NumberHelpers.h"
 #include "util/NumberMarks.h"
 #include "util/NumberText.h"
