@@ -19,8 +19,9 @@
 #endif
 
 // Machines with AVX2 take four lanes per instruction, the others two; the
-// operations and so the bits are the same.
-#if defined(__x86_64__) && defined(__GNUC__)
+// operations and so the bits are the same. RCDESIGN_PORTABLE_LANES builds the
+// portable copy alone, so that tests can run it on any machine.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(RCDESIGN_PORTABLE_LANES)
 #define LEVEL_LANES_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define LEVEL_LANES_CLONES
