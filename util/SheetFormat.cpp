@@ -10,7 +10,7 @@
 namespace {
 
 // One conversion, rebuilt with its width and precision written out.
-struct Spec {
+struct Directive {
   std::string flags;
   int nWidth = -1;      // -1: none
   int nPrecision = -1;  // -1: none
@@ -26,8 +26,8 @@ struct Spec {
 };
 
 template <class T>
-void Append(std::string& out, const Spec& spec, T value) {
-  const std::string f = spec.Text();
+void Append(std::string& out, const Directive& dir, T value) {
+  const std::string f = dir.Text();
   char small[128];
   const int n = std::snprintf(small, sizeof small, f.c_str(), value);
   if (n < 0) return;
@@ -42,42 +42,42 @@ void Append(std::string& out, const Spec& spec, T value) {
 
 // The double that prints as the Windows C runtime prints v: an exact half
 // is moved one step away from zero, so that it rounds that way.
-double AsPrinted(double v, const Spec& spec) {
+double AsPrinted(double v, const Directive& dir) {
   if (!std::isfinite(v)) return 0.0;
-  if (spec.conv != 'f' && spec.conv != 'F') return v;
-  const int n = spec.nPrecision < 0 ? 6 : spec.nPrecision;
+  if (dir.conv != 'f' && dir.conv != 'F') return v;
+  const int n = dir.nPrecision < 0 ? 6 : dir.nPrecision;
   if (!IsExactHalf(v, n)) return v;
   return std::nextafter(v, v < 0 ? -HUGE_VAL : HUGE_VAL);
 }
 
-void AppendSigned(std::string& out, const Spec& spec, va_list& args) {
-  if (spec.length == "l")
-    Append(out, spec, va_arg(args, long));
-  else if (spec.length == "ll")
-    Append(out, spec, va_arg(args, long long));
-  else if (spec.length == "z")
-    Append(out, spec, va_arg(args, std::size_t));
-  else if (spec.length == "j")
-    Append(out, spec, va_arg(args, std::intmax_t));
-  else if (spec.length == "t")
-    Append(out, spec, va_arg(args, std::ptrdiff_t));
+void AppendSigned(std::string& out, const Directive& dir, va_list& args) {
+  if (dir.length == "l")
+    Append(out, dir, va_arg(args, long));
+  else if (dir.length == "ll")
+    Append(out, dir, va_arg(args, long long));
+  else if (dir.length == "z")
+    Append(out, dir, va_arg(args, std::size_t));
+  else if (dir.length == "j")
+    Append(out, dir, va_arg(args, std::intmax_t));
+  else if (dir.length == "t")
+    Append(out, dir, va_arg(args, std::ptrdiff_t));
   else
-    Append(out, spec, va_arg(args, int));  // hh and h arrive promoted
+    Append(out, dir, va_arg(args, int));  // hh and h arrive promoted
 }
 
-void AppendUnsigned(std::string& out, const Spec& spec, va_list& args) {
-  if (spec.length == "l")
-    Append(out, spec, va_arg(args, unsigned long));
-  else if (spec.length == "ll")
-    Append(out, spec, va_arg(args, unsigned long long));
-  else if (spec.length == "z")
-    Append(out, spec, va_arg(args, std::size_t));
-  else if (spec.length == "j")
-    Append(out, spec, va_arg(args, std::uintmax_t));
-  else if (spec.length == "t")
-    Append(out, spec, va_arg(args, std::ptrdiff_t));
+void AppendUnsigned(std::string& out, const Directive& dir, va_list& args) {
+  if (dir.length == "l")
+    Append(out, dir, va_arg(args, unsigned long));
+  else if (dir.length == "ll")
+    Append(out, dir, va_arg(args, unsigned long long));
+  else if (dir.length == "z")
+    Append(out, dir, va_arg(args, std::size_t));
+  else if (dir.length == "j")
+    Append(out, dir, va_arg(args, std::uintmax_t));
+  else if (dir.length == "t")
+    Append(out, dir, va_arg(args, std::ptrdiff_t));
   else
-    Append(out, spec, va_arg(args, unsigned int));
+    Append(out, dir, va_arg(args, unsigned int));
 }
 
 // Reads a width or precision at p: digits, or "*" taken from the arguments.
@@ -124,45 +124,45 @@ CString SheetFormatV(const char* pszFormat, va_list argsIn) {
       ++p;
       continue;
     }
-    Spec spec;
-    while (*p && std::strchr("-+ #0'", *p)) spec.flags += *p++;
+    Directive dir;
+    while (*p && std::strchr("-+ #0'", *p)) dir.flags += *p++;
     bool bFromArgs = false;
     if (*p == '*' || (*p >= '0' && *p <= '9')) {
-      spec.nWidth = ReadCount(p, args, bFromArgs);
-      if (bFromArgs && spec.nWidth < 0) {
-        spec.flags += '-';
-        spec.nWidth = -spec.nWidth;
+      dir.nWidth = ReadCount(p, args, bFromArgs);
+      if (bFromArgs && dir.nWidth < 0) {
+        dir.flags += '-';
+        dir.nWidth = -dir.nWidth;
       }
     }
     if (*p == '.') {
       ++p;
-      spec.nPrecision = ReadCount(p, args, bFromArgs);
-      if (spec.nPrecision < 0) spec.nPrecision = -1;  // a negative * precision is omitted
+      dir.nPrecision = ReadCount(p, args, bFromArgs);
+      if (dir.nPrecision < 0) dir.nPrecision = -1;  // a negative * precision is omitted
     }
-    while (*p && std::strchr("hlLqzjt", *p)) spec.length += *p++;
-    spec.conv = *p;
+    while (*p && std::strchr("hlLqzjt", *p)) dir.length += *p++;
+    dir.conv = *p;
     if (*p) ++p;
-    switch (spec.conv) {
+    switch (dir.conv) {
       case 'd':
       case 'i':
-        AppendSigned(out, spec, args);
+        AppendSigned(out, dir, args);
         break;
       case 'u':
       case 'o':
       case 'x':
       case 'X':
-        AppendUnsigned(out, spec, args);
+        AppendUnsigned(out, dir, args);
         break;
       case 'c':
-        Append(out, spec, va_arg(args, int));
+        Append(out, dir, va_arg(args, int));
         break;
       case 's': {
         const char* s = va_arg(args, const char*);
-        Append(out, spec, s ? s : "");
+        Append(out, dir, s ? s : "");
         break;
       }
       case 'p':
-        Append(out, spec, va_arg(args, void*));
+        Append(out, dir, va_arg(args, void*));
         break;
       case 'f':
       case 'F':
@@ -172,14 +172,14 @@ CString SheetFormatV(const char* pszFormat, va_list argsIn) {
       case 'G':
       case 'a':
       case 'A':
-        if (spec.length == "L") {
+        if (dir.length == "L") {
           const long double v = va_arg(args, long double);
-          spec.length.clear();
-          Append(out, spec, AsPrinted(static_cast<double>(v), spec));
+          dir.length.clear();
+          Append(out, dir, AsPrinted(static_cast<double>(v), dir));
         } else {
-          spec.length.clear();
+          dir.length.clear();
           const double v = va_arg(args, double);
-          Append(out, spec, AsPrinted(v, spec));
+          Append(out, dir, AsPrinted(v, dir));
         }
         break;
       default:
