@@ -13,6 +13,7 @@
 
 using column_detail::BisectDepth;
 using column_detail::BisectStep;
+using column_detail::IsAxialTension;
 using column_detail::Quotient;
 
 namespace {
@@ -186,7 +187,7 @@ void CColumn::CalculateUltimateLoad() {
   m_deDist = bZero ? 0 : pData->m_dMu * 100 / Pu;
   // Under axial tension the strength lies on the tension side of the
   // diagram (Pn < 0), at shallower depths than any point in compression.
-  const bool bTension = !bZero && Pu < 0;
+  const bool bTension = IsAxialTension(Pu);
   BisectDepth(5 * d, true, [&](double c) {
     m_dcDist = c;
     CalculatePnMnByDist(c, m_dPn, m_dMn, m_dCc, m_dCs, m_dTs, m_dMcc, m_dMcs, m_dMts, m_dAreaComp, m_dDistComp);
