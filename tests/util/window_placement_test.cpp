@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/TestHooks.h"
 #include "util/WindowPlacement.h"
 
 namespace {
