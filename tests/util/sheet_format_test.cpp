@@ -8,8 +8,8 @@
 
 namespace {
 
-// Values exactly halfway at the printed precision round away from zero, as
-// the Windows C runtime prints them; everything else is the C library's text.
+// Values exactly halfway at the printed precision round away from zero on
+// every platform; everything else is the C library's text.
 TEST(SheetFormat, ExactHalvesRoundAwayFromZero) {
   const struct {
     const char* format;

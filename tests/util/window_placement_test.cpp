@@ -5,7 +5,7 @@
 
 namespace {
 
-// Window objects over stand-in windows; the temporary objects that
+// Window objects over windows made by the test hook; the temporary objects that
 // PlaceWindow makes go with the test.
 class PlaceWindowTest : public ::testing::Test {
  protected:
