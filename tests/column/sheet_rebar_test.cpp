@@ -281,10 +281,12 @@ TEST(CColumnSheetSlender, UnbracedDirection) {
   EXPECT_TRUE(HasLine(l, "              βd = 최대계수 지속전단력 / 전체 계수전단력 = 0.500"));
   EXPECT_TRUE(HasLine(l, "  ㉣ 확대 모멘트 산정"));
 
-  // k not from the ratios: the slenderness check is subsection ㉠.
+  // k not from the ratios: the recalculation clears the load case's flag and
+  // the slenderness check is subsection ㉠.
+  ASSERT_TRUE(r.m_arrColumnForce.GetAt(0)->m_bKByPsi[0]);
   r.m_bKByPsi = FALSE;
-  r.m_arrColumnForce.GetAt(0)->m_bKByPsi[0] = FALSE;
   SheetText(c);
+  EXPECT_FALSE(r.m_arrColumnForce.GetAt(0)->m_bKByPsi[0]);
   l = SheetLines(c);
   EXPECT_EQ(l[FindLine(l, "㉯ 압축부재의 장주효과") + 1], "  ㉠ 세장비 검토");
   EXPECT_FALSE(HasLine(l, "유효길이 계수"));
