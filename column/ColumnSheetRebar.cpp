@@ -213,7 +213,7 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculatePc(long nDir, BOOL bTitle) 
                                      r.m_dPiC * Pc, P, Pu, P));
   }
   AddLine(m_arrOutput,
-          SheetFormat("      여기서,  EI = 0.4*Ec*Ig/(1+βd) = %.3f %s", EI, r.m_strUnitSurfaceLoad.GetString()));
+          SheetFormat("      여기서,  EI = 0.4*Ec*Ig/(1+βd) = %.3f %s", EI, r.IsSI() ? "kN·m²" : "tonf·m²"));
   if (bBraced) {
     AddLine(m_arrOutput, SheetFormat("              βd = 최대장기지속계수축력 / 전체계수축력 = %.3f / %.3f = %.3f",
                                      Pu * betaD, Pu, betaD));

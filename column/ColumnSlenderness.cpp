@@ -31,7 +31,7 @@ void ClearLoadCaseResults(CColumnForce& f, int d) {
 }  // namespace
 
 // Lengths Lu, Lc and spans in m, second moments in m⁴, Ec in kgf/cm² (the
-// factor 4.0 of EI turns it into tonf/m² with the 0.4 of the code), forces in
+// factor 4.0 of EI turns it into tonf·m² with the 0.4 of the code), forces in
 // tonf, moments in tonf·m.
 void CColumn::CalculateExtMoment() {
   CConcBasic* pData = m_pConcBasic;

@@ -58,11 +58,8 @@ long CColumn::GetCheckShearForce() {
 }
 
 double CColumn::GetRebarUsedRate() {
-  const CConcBasic* pData = m_pConcBasic;
-  const double As = IsWall() ? pData->GetRebarAreaTension(-1) + pData->GetRebarAreaCompression(-1)
-                             : GetAreaRebarUsed(TRUE, -1) + GetAreaRebarUsed(FALSE, -1);
   // A section without area holds no ratio; the minimum then fails.
-  return Quotient(As, GetAreaColumn() * 0.01);
+  return Quotient(GetAreaRebarSection(), GetAreaColumn() * 0.01);
 }
 
 long CColumn::GetCheckRebarRate() {
