@@ -254,13 +254,7 @@ TEST(CColumnSheetSlender, BothDirectionsNumberedApart) {
 TEST(CColumnSheetSlender, UnbracedDirection) {
   CConcBasic r;
   MakeSlender(r);
-  r.m_nTypeSway = SWAY_UNBRACED;
-  r.m_nTypeDeltaS = DELTAS_BY_PC;
-  r.m_dColumnCount = 3;
-  r.m_dInertiaBeam = 0.01;
-  r.m_dInertiaFooting = 0.02;
-  r.m_dSpanBeam = 8;
-  r.m_bKByPsi = TRUE;
+  SetKByPsi(r);
   CColumn c(&r, TRUE, 0, 0);
   SheetText(c);
   std::vector<std::string> l = SheetLines(c);

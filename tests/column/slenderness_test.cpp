@@ -158,16 +158,7 @@ TEST(CColumnSlenderness, RecalculationGivesWhatAFreshCheckGives) {
     bool (*flag)(const CColumnForce&);  // set by the first inputs, not by the changed ones
   };
   const Change changes[] = {
-      {"k by psi off",
-       [](CConcBasic& r, CColumnForce&) {
-         r.m_nTypeSway = SWAY_UNBRACED;
-         r.m_nTypeDeltaS = DELTAS_BY_PC;
-         r.m_dColumnCount = 3;
-         r.m_dInertiaBeam = 0.01;
-         r.m_dInertiaFooting = 0.02;
-         r.m_dSpanBeam = 8;
-         r.m_bKByPsi = TRUE;
-       },
+      {"k by psi off", [](CConcBasic& r, CColumnForce&) { column_sheet_test::SetKByPsi(r); },
        [](CConcBasic& r, CColumnForce&) { r.m_bKByPsi = FALSE; },
        [](const CColumnForce& f) { return f.m_bKByPsi[0] != 0; }},
       {"shortened",
