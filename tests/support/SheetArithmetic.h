@@ -22,7 +22,7 @@
 // the previous "=" or separator and that "=" is the expression. A line that
 // starts with "=" continues the line above ("Q = …" / "= 9000.000 x …" /
 // "= 0.001"). The expression is recomputed when it holds numbers only, joined
-// by + - x × * / ^, superscript powers ² ³ ⁴, √, π, and brackets ( ) { } [ ]
+// by + - x × · * / ^, superscript powers ² ³ ⁴, √, π, and brackets ( ) { } [ ]
 // (a number or bracket next to a bracket, √ or π multiplies).
 //
 // Printed precision. An operand printed with n decimals stands for every value
@@ -182,7 +182,7 @@ inline std::vector<Token> Tokenize(const std::string& s) {
       t.kind = Kind::kPow;
       t.power = SuperscriptPower(ch);
       i += 2;
-    } else if (ch == kTimes || ch == "*") {
+    } else if (ch == kTimes || ch == "*" || ch == kMiddleDot) {  // a · inside a unit stays in its name
       t.op = '*';
       i += ch.size();
     } else if (ch == kRoot) {
