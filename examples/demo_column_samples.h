@@ -49,8 +49,10 @@ inline void MakeCircle(CConcBasic& r) {
   r.m_dMuy = 35;
 }
 
-// Hollow pier 1200 × 1800 with rounded corners (R 300) around a void of
-// 800 × 1400 (R 150), bars near both faces, slender, with one load case.
+// Hollow pier 1800 × 2400 overall: straight edges B × H = 1200 × 1800 and
+// corners of R 300 (B + 2R = 1800, H + 2R = 2400), around a void of straight
+// edges 800 × 1400 with R 150 (1100 × 1700 overall); bars near both faces,
+// slender, with one load case.
 inline void MakeHollowPier(CConcBasic& r) {
   r.m_strTitle = "Pier P2 (hollow)";
   r.m_nTypeMember = MEMBER_COLUMN_ROUND;
