@@ -228,6 +228,7 @@ TEST(CColumnSheet, NoFileOrReportObject) {
   EXPECT_EQ(c.MakeOutputExcel(static_cast<CXLControl*>(nullptr), 7, 0), 7);
   c.MakeOutputExcel(static_cast<CXLFormatText*>(nullptr), 7, TRUE);
   c.MakeOutputExcelExtendMoment(nullptr, 7, TRUE, TRUE);
+  c.MakeCheckOutput(static_cast<CStdioFile*>(nullptr));
 }
 
 // Another axial member gets the numbered heading and nothing else.
