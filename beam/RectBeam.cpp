@@ -95,22 +95,40 @@ namespace {
 
 const char* const kFaceName[2] = {"인장측", "압축측"};
 
-// Judges bar set nSet (1 or 2) of layer nLayer of one face.
+// The name of one value of bar set nSet (1 or 2) of layer nLayer of a face,
+// built only for a reason: judging an accepted record formats nothing.
+CString BarSetField(const char* pszWhat, int nFace, int nLayer, int nSet) {
+  return SheetFormat("%s (%s %d단 철근%d)", pszWhat, kFaceName[nFace], nLayer + 1, nSet);
+}
+
+BOOL IsNotNegative(double v) { return std::isfinite(v) && v >= 0; }
+
+// Judges bar set nSet of layer nLayer of one face.
 void JudgeBarSet(CRecordCheck& c, const CConcBasic& r, int nFace, int nLayer, int nSet, double dia, double dist,
                  double ea) {
-  const CString where = SheetFormat("(%s %d단 철근%d)", kFaceName[nFace], nLayer + 1, nSet);
-  c.NotNegative(dia, SheetFormat("철근 지름 %s", (const char*)where), "mm");
-  c.NotNegative(ea, SheetFormat("철근 개수 %s", (const char*)where));
-  c.Finite(dist, SheetFormat("철근 위치 %s", (const char*)where), "mm");
-  if (!c.IsAccepted() || dia == 0 || ea == 0) return;
+  if (!IsNotNegative(dia)) {
+    c.NotNegative(dia, BarSetField("철근 지름", nFace, nLayer, nSet), "mm");
+    return;
+  }
+  if (!IsNotNegative(ea)) {
+    c.NotNegative(ea, BarSetField("철근 개수", nFace, nLayer, nSet));
+    return;
+  }
+  if (!std::isfinite(dist)) {
+    c.Finite(dist, BarSetField("철근 위치", nFace, nLayer, nSet), "mm");
+    return;
+  }
+  if (dia == 0 || ea == 0) return;
   const double dArea = r.GetAreaRebar(dia, 1);
   if (!(std::isfinite(dArea) && dArea > 0)) {
-    c.Fail(SheetFormat("철근 지름 %s = %.0f mm : 알 수 없는 지름", (const char*)where, dia));
+    c.Fail(
+        SheetFormat("%s = %.0f mm : 알 수 없는 지름", (const char*)BarSetField("철근 지름", nFace, nLayer, nSet), dia));
     return;
   }
   const double dHeight = r.m_dH + r.m_dHaunch / 3;  // mm
   if (dist < dia / 2 || dist > dHeight - dia / 2)
-    c.Fail(SheetFormat("철근 위치 %s = %.3f mm : 철근이 단면 밖에 있음", (const char*)where, dist));
+    c.Fail(SheetFormat("%s = %.3f mm : 철근이 단면 밖에 있음",
+                       (const char*)BarSetField("철근 위치", nFace, nLayer, nSet), dist));
 }
 
 // Judges the six rows of one face, layer by layer.
@@ -118,7 +136,7 @@ void JudgeFace(CRecordCheck& c, const CConcBasic& r, int nFace, const double* di
                const double* ea1, const double* dia2, const double* dist2, const double* ea2) {
   for (int i = 0; i < 3 && c.IsAccepted(); ++i) {
     JudgeBarSet(c, r, nFace, i, 1, dia1[i], dist1[i], ea1[i]);
-    JudgeBarSet(c, r, nFace, i, 2, dia2[i], dist2[i], ea2[i]);
+    if (c.IsAccepted()) JudgeBarSet(c, r, nFace, i, 2, dia2[i], dist2[i], ea2[i]);
     if (!c.IsAccepted()) return;
     const double dRow = dia1[i] * ea1[i] + dia2[i] * ea2[i];  // mm of bars side by side
     if (dRow > r.m_dB)
@@ -130,16 +148,25 @@ void JudgeFace(CRecordCheck& c, const CConcBasic& r, int nFace, const double* di
 // Bars of one kind given by diameter and count: a known diameter and a
 // spacing above 0.
 void JudgeSpacedBars(CRecordCheck& c, const CConcBasic& r, double dia, double ea, double ctc, const char* pszName) {
-  c.NotNegative(dia, SheetFormat("%s 지름", pszName), "mm");
-  c.NotNegative(ea, SheetFormat("%s 개수", pszName));
-  c.NotNegative(ctc, SheetFormat("%s 간격", pszName), "mm");
-  if (!c.IsAccepted() || dia == 0 || ea == 0) return;
+  if (!IsNotNegative(dia)) {
+    c.NotNegative(dia, SheetFormat("%s 지름", pszName), "mm");
+    return;
+  }
+  if (!IsNotNegative(ea)) {
+    c.NotNegative(ea, SheetFormat("%s 개수", pszName));
+    return;
+  }
+  if (!IsNotNegative(ctc)) {
+    c.NotNegative(ctc, SheetFormat("%s 간격", pszName), "mm");
+    return;
+  }
+  if (dia == 0 || ea == 0) return;
   const double dArea = r.GetAreaRebar(dia, 1);
   if (!(std::isfinite(dArea) && dArea > 0)) {
     c.Fail(SheetFormat("%s 지름 = %.0f mm : 알 수 없는 지름", pszName, dia));
     return;
   }
-  c.Positive(ctc, SheetFormat("%s 간격", pszName), "mm");
+  if (ctc <= 0) c.Positive(ctc, SheetFormat("%s 간격", pszName), "mm");
 }
 
 }  // namespace
