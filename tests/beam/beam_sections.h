@@ -59,7 +59,8 @@ inline void MakeSinglySI(CConcBasic& r) {
 }
 
 // Doubly reinforced 300 × 600 whose compression steel yields: 6 D25 at 65
-// (As 30.402), 2 D19 at 50 (As' 5.730), fck 240, fy 4000, kind 2, Mu 46.
+// (As 30.402), 2 D19 at 50 (As' 5.730), fck 240, fy 4000, kind 2, Mu 46;
+// stirrups D13 (2 legs) at 120 (s,max halved to 13.4), Vu 15.
 //   b = 30, d = 53.5, d' = 5, k1 = 0.85
 //   with fs' = fy inside the block: 0.85·240·0.85·30·c + 5.73·(4000 − 204)
 //   = 30.402·4000 → 5202·c = 99856.9 → c = 19.196, a = 16.317 (> d')
@@ -82,6 +83,9 @@ inline void MakeDoubleYield(CConcBasic& r) {
   r.m_dEaC1[0] = 2;
   r.m_dMu = 46;
   r.m_dVu = 15;
+  r.m_dDiaStirrup = 13;
+  r.m_dEaStirrup = 2;
+  r.m_dCtcStirrup = 120;
 }
 
 // Doubly reinforced 300 × 600 whose compression steel stays elastic: 4 D25 at

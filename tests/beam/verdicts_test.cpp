@@ -141,6 +141,7 @@ TEST(RectBeamVerdicts, NeutralAxisSearchEndsAtItsCap) {
   MakeDoubleYield(r);
   r.m_arrDiaArea.Add(CDPoint(25, 1e13));
   r.m_arrDiaArea.Add(CDPoint(19, 1e12));
+  r.m_arrDiaArea.Add(CDPoint(13, 1.267));  // the stirrups
   CRectBeam beam(&r, FALSE);
   ASSERT_TRUE(beam.GetRecordCheck().IsAccepted());
   EXPECT_FALSE(beam.IsToleranceMet_cDist());
