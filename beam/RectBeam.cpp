@@ -63,6 +63,7 @@ void CRectBeam::InitializeVariables() {
 void CRectBeam::CalulateAll() {
   CConcBasic& r = *m_pConcBasic;
   r.SetStringUnitType();
+  FillSetTwoDistances();
   JudgeRecord();
   if (!IsAccepted()) return;  // every result stays 0
   CheckConcData();
@@ -211,7 +212,19 @@ void CRectBeam::JudgeRecord() {
   }
 }
 
-// --- compaction of the tension bars -----------------------------------------------
+// --- bar distances and compaction of the tension bars -----------------------------
+
+// The two sets of a layer lie in one row. The record's archive form does not
+// keep the distance of tension set 2, so a set 2 with bars and the distance 0
+// lies at the distance of set 1 of its layer, never at the face of the
+// concrete.
+void CRectBeam::FillSetTwoDistances() {
+  CConcBasic& r = *m_pConcBasic;
+  for (int i = 0; i < 3; ++i) {
+    if (r.m_dDistT2[i] == 0 && r.m_dDiaT2[i] > 0 && r.m_dEaT2[i] > 0) r.m_dDistT2[i] = r.m_dDistT1[i];
+    if (r.m_dDistC2[i] == 0 && r.m_dDiaC2[i] > 0 && r.m_dEaC2[i] > 0) r.m_dDistC2[i] = r.m_dDistC1[i];
+  }
+}
 
 void CRectBeam::CheckConcData() {
   CConcBasic& r = *m_pConcBasic;

@@ -130,7 +130,9 @@ class CRectBeam {
   long GetCountTrial() const { return m_nCountTrial; }
 
   // --- fields: the private record copy and the results ------------------------------------
-  CConcBasic* m_pConcBasic;  // owned copy; CheckConcData compacts its tension bars
+  // Owned copy; bar sets 2 without a distance take that of set 1 of their
+  // layer, and CheckConcData compacts the tension bars.
+  CConcBasic* m_pConcBasic;
   int m_bCheckTempRebar;
   double m_dEpsTLimit;                  // 0.005 for fy < 5000, else 0.00625
   double m_dVs, m_dVc, m_dVn;           // tonf
@@ -182,6 +184,7 @@ class CRectBeam {
 
   void InitializeVariables();
   void CalulateAll();
+  void FillSetTwoDistances();
   void JudgeRecord();
   void CheckConcData();
   void CalculateRebarRate();

@@ -202,6 +202,30 @@ TEST(RectBeamFlexure, CompactionOfTheTensionBarsOnTheCopyOnly) {
   EXPECT_NEAR(beam.GetUseRebarRate(), 28.01 / (400 * (700 - dist) * 0.01), 1e-12);
 }
 
+// The archive form does not keep the distance of tension set 2: a set 2
+// without a distance lies in the row of set 1, not at the tension face.
+TEST(RectBeamFlexure, SetTwoWithoutDistanceLiesWithSetOne) {
+  CConcBasic zero, given;
+  MakeDoubleYield(zero);
+  zero.m_dDiaT2[0] = 22;
+  zero.m_dEaT2[0] = 2;
+  zero.m_dDiaC2[0] = 16;
+  zero.m_dEaC2[0] = 2;
+  given = zero;
+  given.m_dDistT2[0] = 65;
+  given.m_dDistC2[0] = 50;
+  CRectBeam a(&zero, FALSE), b(&given, FALSE);
+  ASSERT_TRUE(a.GetRecordCheck().IsAccepted());
+  EXPECT_EQ(a.m_pConcBasic->m_dDistT2[0], 65);
+  EXPECT_EQ(a.m_pConcBasic->m_dDistC2[0], 50);
+  EXPECT_EQ(zero.m_dDistT2[0], 0);  // the host's record as it was
+  EXPECT_EQ(a.m_dMn, b.m_dMn);
+  EXPECT_EQ(a.m_dcDist, b.m_dcDist);
+  // d = 60 − 6.5 cm for all tension bars.
+  const double As = 30.402 + 7.742, a0 = As * 4000 / (0.85 * 240 * 30);
+  EXPECT_NEAR(a.m_dMn, As * 4000 * (53.5 - a0 / 2) * 1e-5, 1e-9);
+}
+
 TEST(RectBeamFlexure, RecordFromTheOlderGenerationRunsInKgfUnderCodeZero) {
   CConcData old;
   CFactor factor;
