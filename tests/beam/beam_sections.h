@@ -89,24 +89,18 @@ inline void MakeDoubleYield(CConcBasic& r) {
 }
 
 // Doubly reinforced 300 × 600 whose compression steel stays elastic: 4 D25 at
-// 65 (As 20.268), 2 D16 at 60 (As' 3.972), fck 240, fy 4000, Mu 30.
+// 65 (As 20.268), 2 D16 at 60 (As' 3.972), fck 240, fy 4000, Mu 30; the
+// stirrups of MakeDoubleYield, Vu 12.
 //   b = 30, d = 53.5, d' = 6; inside the block (d' < a):
 //   5202·c + 3.972·(6000·(c − 6)/c − 204) = 81072
 //   → 5202·c² − 58049.7·c − 142992 = 0 → c = 13.236, a = 11.251
 //   fs' = 6000·7.236/13.236 = 3280 < fy
 inline void MakeDoubleElastic(CConcBasic& r) {
+  MakeDoubleYield(r);
   r.m_strTitle = "G3";
-  r.m_nTypeMember = MEMBER_BEAM_2;
-  r.m_dB = 300;
-  r.m_dH = 600;
-  r.m_dFck = 240;
-  r.m_dFy = 4000;
-  r.m_dDiaT1[0] = 25;
-  r.m_dDistT1[0] = 65;
   r.m_dEaT1[0] = 4;
   r.m_dDiaC1[0] = 16;
   r.m_dDistC1[0] = 60;
-  r.m_dEaC1[0] = 2;
   r.m_dMu = 30;
   r.m_dVu = 12;
 }
