@@ -1,6 +1,6 @@
 // The beam part of the demo host: how a host checks a rectangular beam and
 // lets it choose tension bars.
-#include "demo_beams.h"
+#include "examples/demo_beams.h"
 
 #include <cstdio>
 
