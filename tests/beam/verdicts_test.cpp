@@ -10,6 +10,7 @@
 #include "beam/RectBeam.h"
 #include "model/ConcBasic.h"
 #include "tests/beam/beam_sections.h"
+#include "tests/support/SheetArithmetic.h"
 #include "util/DPoint.h"
 #include "util/SheetFormat.h"
 
@@ -204,6 +205,24 @@ TEST(RectBeamVerdicts, SummaryOfADeepBeam) {
   ASSERT_EQ(lines.GetSize(), 8);
   EXPECT_STREQ(lines[6], SheetFormat("  ΦVn = %8.3f tonf   ＜ Vu =  150.000 tonf", 0.8 * beam.m_dVn).GetString());
   EXPECT_STREQ(lines[7], SheetFormat("                       →N.G  [%.3f]", beam.GetSafeFactorShear()).GetString());
+}
+
+// The summaries state values, no formula: nothing for the arithmetic to
+// disagree with, nothing it cannot read.
+TEST(RectBeamVerdicts, SummaryArithmetic) {
+  void (*const makers[])(CConcBasic&) = {MakeSingly, MakeSinglySI,      MakeDoubleYield,   MakeDoubleElastic,
+                                         MakeDeep,   MakeDeepRevisedSI, MakeCrackSpacingSI};
+  for (auto make : makers) {
+    CConcBasic r;
+    make(r);
+    CRectBeam beam(&r, TRUE);
+    CStringArray lines;
+    beam.MakeCheckOutput(&lines);
+    std::vector<std::string> text;
+    for (int i = 0; i < lines.GetSize(); ++i) text.push_back(lines[i].GetString());
+    const sheet_arithmetic::Report report = sheet_arithmetic::Check(text);
+    EXPECT_TRUE(report.disagreements.empty() && report.unread.empty()) << sheet_arithmetic::Describe(report);
+  }
 }
 
 TEST(RectBeamVerdicts, BarIndex) {
