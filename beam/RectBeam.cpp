@@ -63,10 +63,12 @@ void CRectBeam::InitializeVariables() {
 void CRectBeam::CalulateAll() {
   CConcBasic& r = *m_pConcBasic;
   r.SetStringUnitType();
+  // The record is judged as the check will read it: bars compacted and every
+  // bar set at a distance.
+  CheckConcData();
   FillSetTwoDistances();
   JudgeRecord();
   if (!IsAccepted()) return;  // every result stays 0
-  CheckConcData();
   m_dK1 = GetValueK1(r.m_dFck);
   m_dCoefVc = r.m_bVcCoefHigh != 0 ? 0.8 : 0.53;
   m_dPiFApply = r.m_dPiF;
@@ -234,15 +236,19 @@ void CRectBeam::CheckConcData() {
     const BOOL bSet2 = r.m_dDiaT2[i] > 0 && r.m_dEaT2[i] > 0;
     bFilled[i] = bSet1 || bSet2;
     if (bSet1 || !bSet2) continue;
-    // Set 2 alone: it becomes set 1 of the layer, with its own distance.
+    // Set 2 alone: it becomes set 1 of the layer, with its own distance
+    // (without one it stays in the row of set 1).
     r.m_dDiaT1[i] = r.m_dDiaT2[i];
     r.m_dEaT1[i] = r.m_dEaT2[i];
-    r.m_dDistT1[i] = r.m_dDistT2[i];
+    if (r.m_dDistT2[i] != 0) r.m_dDistT1[i] = r.m_dDistT2[i];
     r.m_dDiaT2[i] = r.m_dEaT2[i] = r.m_dDistT2[i] = 0;
   }
   // A filled layer 2 over an empty layer 1 moves down; each layer keeps its
-  // own distances, and nothing moves into an empty layer 0.
+  // own distances (a layer 1 without one takes those of layer 2, where the
+  // bars are), and nothing moves into an empty layer 0.
   if (!bFilled[1] && bFilled[2]) {
+    if (r.m_dDistT1[1] == 0) r.m_dDistT1[1] = r.m_dDistT1[2];
+    if (r.m_dDistT2[1] == 0) r.m_dDistT2[1] = r.m_dDistT2[2];
     r.m_dDiaT1[1] = r.m_dDiaT1[2];
     r.m_dEaT1[1] = r.m_dEaT1[2];
     r.m_dDiaT2[1] = r.m_dDiaT2[2];

@@ -202,6 +202,27 @@ TEST(RectBeamFlexure, CompactionOfTheTensionBarsOnTheCopyOnly) {
   EXPECT_NEAR(beam.GetUseRebarRate(), 28.01 / (400 * (700 - dist) * 0.01), 1e-12);
 }
 
+// Bars the compaction moves never land at a distance of 0: set 2 alone
+// without a distance stays in the row of set 1, and layer 2 moving into a
+// layer 1 without a distance keeps its own.
+TEST(RectBeamFlexure, CompactionKeepsBarsWhereTheyAre) {
+  CConcBasic r;
+  MakeSingly(r);
+  r.m_dDiaT1[0] = r.m_dEaT1[0] = 0;
+  r.m_dDiaT2[0] = 25;
+  r.m_dEaT2[0] = 4;  // m_dDistT2[0] = 0, m_dDistT1[0] = 60
+  r.m_dDiaT1[2] = 22;
+  r.m_dEaT1[2] = 2;
+  r.m_dDistT1[2] = 180;  // m_dDistT1[1] = 0
+  CRectBeam beam(&r, FALSE);
+  ASSERT_TRUE(beam.GetRecordCheck().IsAccepted()) << (const char*)beam.GetRecordCheck().GetSheetLine();
+  const CConcBasic& c = *beam.m_pConcBasic;
+  EXPECT_EQ(c.m_dDistT1[0], 60);
+  EXPECT_EQ(c.m_dDiaT1[1], 22);
+  EXPECT_EQ(c.m_dDistT1[1], 180);
+  EXPECT_NEAR(c.GetRebarDistTension(), (20.268 * 60 + 7.742 * 180) / 28.01, 1e-9);
+}
+
 // The archive form does not keep the distance of tension set 2: a set 2
 // without a distance lies in the row of set 1, not at the tension face.
 TEST(RectBeamFlexure, SetTwoWithoutDistanceLiesWithSetOne) {
