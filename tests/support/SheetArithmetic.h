@@ -22,7 +22,7 @@
 // the previous "=" or separator and that "=" is the expression. A line that
 // starts with "=" continues the line above ("Q = …" / "= 9000.000 x …" /
 // "= 0.001"). The expression is recomputed when it holds numbers only, joined
-// by + - x × · * / ^, superscript powers ² ³ ⁴, √, π, and brackets ( ) { } [ ]
+// by + - x × · * / ^, superscript powers ² ³ ⁴, √ and ³√, π, and brackets ( ) { } [ ]
 // (a number or bracket next to a bracket, √ or π multiplies).
 //
 // Printed precision. An operand printed with n decimals stands for every value
@@ -105,7 +105,7 @@ enum class Kind { kNumber, kName, kOp, kPow, kEq, kSep };
 struct Token {
   Kind kind = Kind::kOp;
   char op = 0;       // + - * / ^ ( ) s (√) p (π)
-  int power = 0;     // kPow
+  int power = 0;     // kPow, or the index of a root ("³√"; 0 for √)
   double value = 0;  // kNumber
   double half = 0;   // kNumber: half a unit of the last printed digit, 0 when exact
   std::string text;
@@ -178,6 +178,11 @@ inline std::vector<Token> Tokenize(const std::string& s) {
       t.kind = Kind::kSep;
       t.text = ch;
       i += ch.size();
+    } else if (SuperscriptPower(ch) && i + 2 < s.size() && CharAt(s, i + 2) == kRoot) {
+      // "³√": a root of that index.
+      t.op = 's';
+      t.power = SuperscriptPower(ch);
+      i += 4;
     } else if (SuperscriptPower(ch)) {
       t.kind = Kind::kPow;
       t.power = SuperscriptPower(ch);
@@ -319,6 +324,7 @@ class Evaluator {
         m_error = "the root of a negative value";
         return a;
       }
+      if (t.power > 2) return {RootN(a.lo, t.power), RootN(a.hi, t.power)};
       return {std::sqrt(std::max(a.lo, 0.0)), std::sqrt(a.hi)};
     }
     if (t.kind == Kind::kOp && t.op == '(') {
@@ -333,6 +339,8 @@ class Evaluator {
     m_error = "an operator where an operand belongs";
     return {0, 0};
   }
+
+  static double RootN(double v, int n) { return n == 3 ? std::cbrt(v) : std::pow(std::max(v, 0.0), 1.0 / n); }
 
   static Interval Mul(Interval a, Interval b) {
     const double p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
