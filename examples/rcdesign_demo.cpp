@@ -13,6 +13,7 @@
 
 #include <rcdesign.h>
 
+#include "examples/demo_beams.h"
 #include "examples/demo_column_samples.h"
 
 namespace {
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
     column.MakeOutputExcel(&flowing, nFlowingRow, TRUE);
     nFlowingRow = flowing.GetRow() + 3;
   }
+
+  if (!DemoBeams(folder)) return 1;
 
   const std::string workbook = folder + "/columns.xlsx";
   if (!xl.SaveXL(workbook.c_str())) {
