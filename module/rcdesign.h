@@ -52,4 +52,6 @@
 #include "model/PointArchive.h"
 #include "model/RecordCodes.h"
 
+#include "beam/Cobel.h"
+#include "beam/Corner.h"
 #include "column/Column.h"
