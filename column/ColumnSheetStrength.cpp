@@ -179,8 +179,8 @@ void CColumn::MakeOutputText_CheckPM() {
   if (r.m_nDesignCode == DESIGN_CODE_BASE && m_bLowAxial) {
     const double dPb = GetValueTonf(r.m_dPiC * m_dPb * 0.001);
     const double dLow = GetValueTonf(r.m_dFck * (GetAreaColumn() * 0.01) * 0.0001);
-    AddLine(m_arrOutput,
-            SheetFormat("    ΦPn ＜ ΦPb (= %.3f tonf), 0.10 x fck x Ag (= %.3f tonf)  →  Φ = %.3f", dPb, dLow, m_dPi));
+    AddLine(m_arrOutput, SheetFormat("    ΦPn ＜ ΦPb (= %.3f %s), 0.10 x fck x Ag (= %.3f %s)  →  Φ = %.3f", dPb, P,
+                                     dLow, P, m_dPi));
     AddLine(m_arrOutput, SheetFormat("       Φ = %.2f - (%.2f - %.2f) x %.3f /  %.3f = %.3f", r.m_dPiF, r.m_dPiF,
                                      r.m_dPiC, r.m_dPiC * PnUse, dPb < dLow ? dPb : dLow, m_dPi));
   }

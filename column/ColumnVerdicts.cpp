@@ -210,6 +210,7 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
 void CColumn::MakeCheckOutput(CStdioFile* pFile) {
   CStringArray arr;
   MakeCheckOutput(&arr);
+  if (!pFile) return;  // as MakeOutputText: the check runs, nothing is written
   for (int i = 0; i < arr.GetSize(); ++i) {
     pFile->WriteString(arr.GetAt(i));
     pFile->WriteString("\n");

@@ -82,7 +82,7 @@ TEST(CColumnSheetStrength, WallPlasticCentroidOnlyOffCentre) {
 // Under the base code a small axial load raises φ toward φf; the threshold
 // is the smaller of φc·Pb and 0.1·fck·Ag (here 0.1 × 240 × 3000 kgf = 72
 // tonf; Pb = 249.696 + 9.93 × (3500 - 204) - 9.93 × 4000 = 242.705 tonf).
-// Its text keeps "tonf" in every unit system.
+// Both values print in the record's force unit.
 TEST(CColumnSheetStrength, BaseCodeLowAxialLines) {
   CConcBasic r;
   column_sections::MakeWall(r);
@@ -97,7 +97,7 @@ TEST(CColumnSheetStrength, BaseCodeLowAxialLines) {
   r.m_nTypeUnit = UNIT_SI;
   l = LinesOf(r);
   n = FindLine(l, "    ΦPn ＜ ΦPb");
-  EXPECT_EQ(l[n].find("    ΦPn ＜ ΦPb (= 1698.937 tonf), 0.10 x fck x Ag (= 720.000 tonf)"), 0u);
+  EXPECT_EQ(l[n].find("    ΦPn ＜ ΦPb (= 1698.937 kN), 0.10 x fck x Ag (= 720.000 kN)"), 0u);
 
   // A large axial load: no transition lines.
   r.m_dPu = 200;
