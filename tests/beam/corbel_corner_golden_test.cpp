@@ -153,6 +153,36 @@ TEST(CCobelGolden, EveryFormulaLineGivesItsResult) {
   ExpectArithmetic(CorbelSheet(UNIT_SI), 11);
 }
 
+// Corbels that take the other branches of the sheet: a given moment, a
+// failing shear friction, not a bracket, a shallow outer end, no bars, no
+// root for Af, in both unit systems.
+TEST(CCobelGolden, EveryFormulaLineOfOtherCorbels) {
+  void (*const changes[])(CConcData&) = {
+      [](CConcData& d) { d.m_dMu = 25; },
+      [](CConcData& d) { d.m_dVu = 100; },
+      [](CConcData& d) { d.m_dLength = 66; },
+      [](CConcData& d) { d.m_dOuterDepth = 20; },
+      [](CConcData& d) { d.m_dEaT[0] = 0; },
+      [](CConcData& d) { d.m_dMu = 200; },
+      [](CConcData& d) {
+        d.m_dDiaT[1] = 22, d.m_dEaT[1] = 2, d.m_dDistT[1] = 5, d.m_dDiaT[2] = 19, d.m_dEaT[2] = 3, d.m_dDistT[2] = 12;
+      },
+  };
+  for (auto change : changes) {
+    for (long nUnit : {UNIT_KGF, UNIT_SI}) {
+      CConcData d;
+      CFactor f;
+      corbel_corner_test::MakeCorbel(d, f);
+      change(d);
+      CCobel c(&d, &f, nUnit, 1);
+      CCaptureFile file;
+      c.MakeOutputCobel(&file, TRUE);
+      c.MakeCheckOutput(&file);
+      ExpectArithmetic(file.m_text, 10);
+    }
+  }
+}
+
 // The kgf corner has no formula line the helper reads (R follows from
 // named operands, ftmax and Ag are stacked fractions); the SI corner adds
 // the half of the main bars.
@@ -161,6 +191,29 @@ TEST(CCornerGolden, EveryFormulaLineGivesItsResult) {
   ExpectArithmetic(CornerSheet(UNIT_SI), 2);
   ExpectCornerFractions(CornerSheet(UNIT_KGF));
   ExpectCornerFractions(CornerSheet(UNIT_SI));
+}
+
+// Corners without haunches, in every position, with and without half of
+// the main bars, in both unit systems under the base code.
+TEST(CCornerGolden, EveryFormulaLineOfOtherCorners) {
+  for (long nUnit : {UNIT_KGF, UNIT_SI}) {
+    for (long nPos = 0; nPos < 4; ++nPos) {
+      CConcBasic r(nUnit, DESIGN_CODE_BASE);
+      corbel_corner_test::MakeCorner(r);
+      r.m_dChamferH = r.m_dChamferB = 0;
+      r.m_nTypeCornerPos = nPos;
+      r.m_bCornerHalfMain = nPos % 2;
+      r.m_dDiaT1[0] = 22;
+      r.m_dEaT1[0] = 7;
+      r.m_dMomentService = 31.25;
+      CCorner k(&r);
+      CCaptureFile file;
+      k.MakeOutputCornerCheck(&file);
+      k.MakeCheckOutput(&file);
+      ExpectArithmetic(file.m_text, 0);
+      ExpectCornerFractions(file.m_text);
+    }
+  }
 }
 
 }  // namespace
