@@ -172,5 +172,5 @@ void CCobel::MakeCheckOutput(CStdioFile* pFile) {
   if (!pFile) return;
   CStringArray arr;
   MakeCheckLines(arr);
-  for (int i = 0; i < arr.GetSize(); ++i) pFile->WriteString(arr.GetAt(i) + "\n");
+  corner_cobel_sheet::WriteSummaryLines(pFile, arr);
 }

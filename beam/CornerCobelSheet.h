@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/afx/AfxString.h"
+#include "platform/afx/StdioFile.h"
 #include "platform/afx/StringArray.h"
 #include "platform/report/XLFormatText.h"
 
@@ -23,6 +24,11 @@ inline void SendFlowingLines(CXLFormatText* pText, const CStringArray& arr) {
     line.Replace("\n", "$n");
     pText->AddFormatText("$h%s", line.GetString());
   }
+}
+
+// The lines of a check summary into a text file, each followed by "\n".
+inline void WriteSummaryLines(CStdioFile* pFile, const CStringArray& arr) {
+  for (int i = 0; i < arr.GetSize(); ++i) pFile->WriteString(arr.GetAt(i) + "\n");
 }
 
 }  // namespace corner_cobel_sheet

@@ -338,5 +338,5 @@ void CCorner::MakeCheckOutput(CStdioFile* pFile) {
   if (!pFile) return;
   CStringArray arr;
   MakeCheckLines(arr);
-  for (int i = 0; i < arr.GetSize(); ++i) pFile->WriteString(arr.GetAt(i) + "\n");
+  corner_cobel_sheet::WriteSummaryLines(pFile, arr);
 }

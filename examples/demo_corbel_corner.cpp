@@ -11,29 +11,31 @@
 
 namespace {
 
-// The text file's bytes shown on the terminal: the sheets are code page 949.
-void PrintFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return;
-  std::string bytes;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  std::fclose(f);
-  std::fputs(Cp949ToUtf8(bytes).c_str(), stdout);
-}
-
 // A line of the library's text (code page 949) on the terminal.
 void Say(const CString& text) { std::fputs(Cp949ToUtf8(text.str()).c_str(), stdout); }
 
-// Opens <folder>/<name>.txt for a sheet; NULL (after a message) when it
-// cannot be written.
-CStdioFile* OpenSheet(const std::string& path) {
+// A sheet file that also shows what is written to it on the terminal.
+class CShownFile : public CStdioFile {
+ public:
+  explicit CShownFile(const std::string& path)
+      : CStdioFile(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText) {}
+  void WriteString(const char* psz) override {
+    CStdioFile::WriteString(psz);
+    Say(psz);
+  }
+};
+
+// Writes <folder>/<name>.txt through write(file); FALSE (after a message)
+// when it cannot be written.
+template <class Write>
+bool WriteSheet(const std::string& path, Write write) {
   try {
-    return new CStdioFile(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    CShownFile file(path);
+    write(file);
+    return true;
   } catch (CFileException&) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return nullptr;
+    return false;
   }
 }
 
@@ -53,13 +55,11 @@ bool DemoCorbelCorner(const std::string& folder) {
     demo_corbel_corner::MakeCorbel(data, factor);
     CCobel corbel(&data, &factor, nUnit, 0);  // 0: road-bridge clause labels
     const std::string name = nUnit == UNIT_SI ? "BR1-si" : "BR1-kgf";
-    const std::string path = folder + "/" + name + ".txt";
-    CStdioFile* pFile = OpenSheet(path);
-    if (!pFile) return false;
-    corbel.MakeOutputCobel(pFile, TRUE);
-    corbel.MakeCheckOutput(pFile);
-    delete pFile;
-    PrintFile(path);
+    const bool bWritten = WriteSheet(folder + "/" + name + ".txt", [&](CStdioFile& file) {
+      corbel.MakeOutputCobel(&file, TRUE);
+      corbel.MakeCheckOutput(&file);
+    });
+    if (!bWritten) return false;
     Say(SheetFormat("   => %s: main bars %s, ties %s (As,req %.3f cm², As,use %.3f cm²)\n\n", name.c_str(),
                     corbel.IsOkMainRebar() ? "O.K" : "N.G", corbel.IsOkStirrupRebar() ? "O.K" : "N.G",
                     corbel.GetValueAsReq(), corbel.GetValueAsUse()));
@@ -78,13 +78,11 @@ bool DemoCorbelCorner(const std::string& folder) {
   CConcBasic record;
   demo_corbel_corner::MakeCorner(record);
   CCorner corner(&record);
-  const std::string path = folder + "/K1-corner.txt";
-  CStdioFile* pFile = OpenSheet(path);
-  if (!pFile) return false;
-  corner.MakeOutputCornerCheck(pFile);
-  corner.MakeCheckOutput(pFile);
-  delete pFile;
-  PrintFile(path);
+  const bool bWritten = WriteSheet(folder + "/K1-corner.txt", [&](CStdioFile& file) {
+    corner.MakeOutputCornerCheck(&file);
+    corner.MakeCheckOutput(&file);
+  });
+  if (!bWritten) return false;
   Say(SheetFormat("   => K1: R = %.3f cm, ftmax = %.3f kgf/cm², Ag = %.3f cm², corner bars %.3f cm²\n\n", corner.m_dR,
                   corner.m_dFtMax, corner.m_dAg, corner.m_dAsCorner));
   xl.AddSheet("K1-corner");

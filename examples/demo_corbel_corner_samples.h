@@ -30,6 +30,18 @@ inline void MakeCorner(CConcBasic& r) {
   r.m_nTypeCornerPos = CORNER_LEFT_TOP;
 }
 
+// Main bars of K1 of which half count toward the corner bars: H25 × 4 and
+// H22 × 2 in layer 1, H22 × 3 in layer 2.
+inline void AddHalfMainBars(CConcBasic& r) {
+  r.m_bCornerHalfMain = TRUE;
+  r.m_dDiaT1[0] = 25;
+  r.m_dEaT1[0] = 4;
+  r.m_dDiaT2[0] = 22;
+  r.m_dEaT2[0] = 2;
+  r.m_dDiaT1[1] = 22;
+  r.m_dEaT1[1] = 3;
+}
+
 // Corbel "BR1" as an older record (cm, tonf): b = 40, h = 60 at the face,
 // shear span a = 25, outer-end depth 35, Vu = 60 tonf, no given moment;
 // 4 D25 at 5 cm from the tension face; closed ties D13 × 2 in 3 layers.

@@ -1,9 +1,7 @@
 // Whole sheets of the corbel and the frame corner compared byte for byte
-// with reviewed files (code page 949) in golden/; golden/README.md lists
-// the numbers checked by hand. A difference fails the test. With
-// RCDESIGN_GOLDEN_CANDIDATE set, the sheet that was made is written next
-// to the golden file as <name>.candidate for review; the golden file itself
-// is never written.
+// with reviewed files (code page 949) in golden/ (tests/support/GoldenFile.h:
+// RCDESIGN_GOLDEN_CANDIDATE writes candidates, never the golden files);
+// golden/README.md lists the numbers checked by hand.
 //
 // Every formula line of the sheets is also recomputed from its printed
 // operands by the sheet-arithmetic helper.
@@ -11,8 +9,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,24 +19,13 @@
 #include "model/ConcData.h"
 #include "model/Factor.h"
 #include "tests/beam/corbel_corner_samples.h"
+#include "tests/support/GoldenFile.h"
 #include "tests/support/SheetArithmetic.h"
 
 namespace {
 
 using corbel_corner_test::CCaptureFile;
-
-std::string GoldenPath(const char* name) { return std::string(RCDESIGN_TEST_DIR) + "/golden/" + name; }
-
-void ExpectGolden(const std::string& text, const char* name) {
-  if (std::getenv("RCDESIGN_GOLDEN_CANDIDATE")) {
-    std::ofstream(GoldenPath(name) + ".candidate", std::ios::binary) << text;
-  }
-  std::ifstream in(GoldenPath(name), std::ios::binary);
-  ASSERT_TRUE(in.good()) << "no golden file " << GoldenPath(name);
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_TRUE(golden.str() == text) << "the sheet differs from " << name << "; made:\n" << Cp949ToUtf8(text);
-}
+using golden_file::ExpectGolden;
 
 void ExpectArithmetic(const std::string& text, int nAtLeast) {
   const sheet_arithmetic::Report r = sheet_arithmetic::Check(text);
@@ -127,13 +112,7 @@ std::string CornerSheet(long nUnit) {
   CConcBasic r(nUnit, nUnit == UNIT_SI ? DESIGN_CODE_REVISED : DESIGN_CODE_BASE);
   corbel_corner_test::MakeCorner(r);
   if (nUnit == UNIT_SI) {
-    r.m_bCornerHalfMain = TRUE;
-    r.m_dDiaT1[0] = 25;
-    r.m_dEaT1[0] = 4;
-    r.m_dDiaT2[0] = 22;
-    r.m_dEaT2[0] = 2;
-    r.m_dDiaT1[1] = 22;
-    r.m_dEaT1[1] = 3;
+    corbel_corner_test::AddHalfMainBars(r);
     r.m_nTypeCornerPos = CORNER_RIGHT_BOTTOM;
   }
   CCorner k(&r);

@@ -20,6 +20,7 @@ class CCaptureFile : public CStdioFile {
   std::string m_text;
 };
 
+using demo_corbel_corner::AddHalfMainBars;
 using demo_corbel_corner::MakeCorbel;
 using demo_corbel_corner::MakeCorner;
 

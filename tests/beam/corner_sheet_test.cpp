@@ -130,13 +130,7 @@ TEST(CCornerSheet, WorksheetRowsFollowTheBlankLines) {
 TEST(CCornerSheet, HalfOfTheMainBarsListedByLayer) {
   CConcBasic r;
   MakeCorner(r);
-  r.m_bCornerHalfMain = TRUE;
-  r.m_dDiaT1[0] = 25;
-  r.m_dEaT1[0] = 4;
-  r.m_dDiaT2[0] = 22;
-  r.m_dEaT2[0] = 2;
-  r.m_dDiaT1[1] = 22;
-  r.m_dEaT1[1] = 3;
+  corbel_corner_test::AddHalfMainBars(r);
   r.m_dDiaT1[2] = 19;
   r.m_dEaT1[2] = 2;
   CCorner k(&r);
