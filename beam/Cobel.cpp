@@ -123,6 +123,15 @@ void CCobel::CalculateAll() {
   m_dK1 = GetValueK1(m_dFck);
   CalculateLoad();
   CalculateRebar();
+  // Finite inputs too large for the arithmetic.
+  for (double v :
+       {m_dVu, m_dNuc, m_dMu, m_dVnMax, m_dAvf, m_dAf, m_dAn, m_dAsMin, m_dAsReq, m_dAhReq, m_dAsUse, m_dAhUse}) {
+    if (!std::isfinite(v)) {
+      m_recordCheck.Fail("입력 값이 너무 커서 계산 결과가 유한하지 않음");
+      InitializeResults();
+      return;
+    }
+  }
 }
 
 double CCobel::GetDist() const { return m_pConcData->GetDistTension(); }

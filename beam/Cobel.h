@@ -24,10 +24,10 @@
 //
 // A record the check cannot compute (width or depth not above 0, bars at or
 // beyond the depth, strengths or strength reduction factors out of range,
-// values not finite, unknown bars, a unit word other than 0 or 1) is
-// refused: every result is 0, both verdicts fail, and the sheet, worksheets
-// and summary carry GetRecordCheck().GetSheetLine() in place of their
-// numbers.
+// values not finite or too large for the arithmetic, unknown bars, a unit
+// word other than 0 or 1) is refused: every result is 0, both verdicts
+// fail, and the sheet, worksheets and summary carry
+// GetRecordCheck().GetSheetLine() in place of their numbers.
 //
 // The line buffer is never emptied: every output appends its sections and
 // writes the whole buffer from the first entry.

@@ -27,8 +27,19 @@ const double kStripWidth = 100;
 }  // namespace
 
 CCorner::CCorner(CConcBasic* pConc) : m_pConcBasic(pConc) {
+  ClearResults();
+  if (!m_pConcBasic) {
+    m_recordCheck.Fail("단면 자료가 없음");
+    return;
+  }
+  if (!CheckRecord()) return;
   ReadRecord();
   CalcCornerForce();
+  // Finite inputs too large for the arithmetic.
+  if (!IsResultFinite()) {
+    m_recordCheck.Fail("입력 값이 너무 커서 계산 결과가 유한하지 않음");
+    ClearResults();
+  }
 }
 
 CCorner::~CCorner() = default;
@@ -40,13 +51,6 @@ CCorner::~CCorner() = default;
 // corner check is the only reader of these meanings.
 void CCorner::ReadRecord() {
   const CConcBasic& r = *m_pConcBasic;
-  for (int i = 0; i < 10; ++i) m_dDiaCorner[i] = m_dEaCorner[i] = m_dDiaMain[i] = m_dEaMain[i] = 0;
-  m_cRebarMark = 'D';
-  m_dFy = m_dFck = m_dVca = m_dFsa = m_dFta = 0;
-  m_dFtMax = m_dR = m_dAg = m_dAsCorner = m_dAsMain = 0;
-  m_in = Input{0, 0, 0, 0, 0, FALSE, UNIT_KGF, DESIGN_CODE_BASE};
-  if (!CheckRecord()) return;
-
   for (int i = 0; i < 3; ++i) {
     m_dDiaCorner[i] = r.m_dDiaC1[i];
     m_dEaCorner[i] = r.m_dEaC1[i];
@@ -85,6 +89,20 @@ void CCorner::ReadRecord() {
   }
 }
 
+void CCorner::ClearResults() {
+  for (int i = 0; i < 10; ++i) m_dDiaCorner[i] = m_dEaCorner[i] = m_dDiaMain[i] = m_dEaMain[i] = 0;
+  m_cRebarMark = 'D';
+  m_dFy = m_dFck = m_dVca = m_dFsa = m_dFta = 0;
+  m_dFtMax = m_dR = m_dAg = m_dAsCorner = m_dAsMain = 0;
+  m_in = Input{0, 0, 0, 0, 0, FALSE, UNIT_KGF, DESIGN_CODE_BASE};
+}
+
+BOOL CCorner::IsResultFinite() const {
+  for (double v : {m_dVca, m_dFta, m_dFtMax, m_dR, m_dAg, m_dAsCorner, m_dAsMain})
+    if (!std::isfinite(v)) return FALSE;
+  return TRUE;
+}
+
 BOOL CCorner::CheckRecord() {
   const CConcBasic& r = *m_pConcBasic;
   CRecordCheck& rc = m_recordCheck;
@@ -112,7 +130,6 @@ BOOL CCorner::CheckRecord() {
 }
 
 void CCorner::CalcCornerForce() {
-  if (!m_recordCheck.IsAccepted()) return;
   const double a = m_in.a, b = m_in.b, Ha = m_in.Ha, Hb = m_in.Hb, Mo = m_in.Mo;
   if (HasHaunch())
     m_dR = std::sqrt(2.0) * (Ha * Hb + Hb * a + Ha * b) / (Ha + Hb);

@@ -14,10 +14,11 @@
 // and take only the title and the sketch position from the record again.
 //
 // A record the check cannot compute (member heights not above 0, fy below
-// 3000 kgf/cm², which has no allowable steel stress, values not finite,
-// unknown bars, a unit word other than 0 or 1) is refused: every result is
-// 0, the reinforcement check fails, and the sheet, worksheets and summary
-// carry GetRecordCheck().GetSheetLine() in place of their numbers.
+// 3000 kgf/cm², which has no allowable steel stress, values not finite or
+// too large for the arithmetic, unknown bars, a unit word other than 0 or
+// 1) is refused: every result is 0, the reinforcement check fails, and the
+// sheet, worksheets and summary carry GetRecordCheck().GetSheetLine() in
+// place of their numbers.
 //
 // Units of the fields: stresses kgf/cm², lengths cm, areas cm², bar
 // diameters mm, Mo tonf·m.
@@ -89,9 +90,11 @@ class CCorner : public CObject {
     CString force, moment, length, area, stress;
   };
 
-  void ReadRecord();
+  void ClearResults();
   BOOL CheckRecord();
+  void ReadRecord();
   void CalcCornerForce();
+  BOOL IsResultFinite() const;
 
   BOOL IsSI() const;
   // fta under design code 1 in SI, υca otherwise.

@@ -107,7 +107,7 @@ const SketchLine* End(const SketchLine (&lines)[N]) {
 }  // namespace
 
 CString CCorner::Title() const {
-  return SheetFormat("【 우각부 보강설계 : %s 】\n\n", m_pConcBasic->m_strTitle.GetString());
+  return SheetFormat("【 우각부 보강설계 : %s 】\n\n", m_pConcBasic ? m_pConcBasic->m_strTitle.GetString() : "");
 }
 
 void CCorner::MakeOutputSheet() {

@@ -286,6 +286,7 @@ TEST(CCobelCheck, RefusedRecords) {
       {"Vu negative", [](CConcData& d, CFactor&, double) { d.m_dVu = -1; }},
       {"Vu NaN", [](CConcData& d, CFactor&, double n) { d.m_dVu = n; }},
       {"Mu' NaN", [](CConcData& d, CFactor&, double n) { d.m_dMu = n; }},
+      {"Vu too large for the arithmetic", [](CConcData& d, CFactor&, double) { d.m_dVu = 1e306; }},
       {"tie of unknown diameter", [](CConcData& d, CFactor&, double) { d.m_dDiaTie = 14; }},
       {"bar missing from the user table",
        [](CConcData& d, CFactor&, double) {

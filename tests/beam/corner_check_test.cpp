@@ -147,6 +147,8 @@ TEST(CCornerCheck, RefusedRecords) {
       {"corner bar of unknown diameter", [](CConcBasic& r, double, double) { r.m_dDiaC1[1] = 23; }},
       {"corner bars without a diameter", [](CConcBasic& r, double, double) { r.m_dDiaC1[1] = 0; }},
       {"unit word 2", [](CConcBasic& r, double, double) { r.m_nTypeUnit = 2; }},
+      {"Mo too large for the arithmetic", [](CConcBasic& r, double, double) { r.m_dMomentService = 1e305; }},
+      {"corner bars too many for the arithmetic", [](CConcBasic& r, double, double) { r.m_dEaC1[0] = 1e308; }},
   };
   for (const auto& c : cases) {
     CConcBasic r;
@@ -170,6 +172,17 @@ TEST(CCornerCheck, RefusedRecords) {
     EXPECT_EQ(f.m_text, "【 우각부 보강설계 : K1 】\n\n" + k.GetRecordCheck().GetSheetLine().str() + "\n\n\f\n")
         << c.name;
   }
+}
+
+TEST(CCornerCheck, NoRecord) {
+  CCorner k(nullptr);
+  EXPECT_FALSE(k.GetRecordCheck().IsAccepted());
+  CStringArray arr;
+  k.MakeCheckOutput(&arr);
+  ASSERT_EQ(arr.GetSize(), 1);
+  corbel_corner_test::CCaptureFile f;
+  k.MakeOutputCornerCheck(&f);
+  EXPECT_NE(f.m_text.find("N.G"), std::string::npos);
 }
 
 // The results are those of the record the constructor read: a record
