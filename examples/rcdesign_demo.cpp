@@ -15,6 +15,7 @@
 
 #include "examples/demo_beams.h"
 #include "examples/demo_column_samples.h"
+#include "examples/demo_corbel_corner.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", workbook.c_str());
     return 1;
   }
+  if (!DemoCorbelCorner(folder)) return 1;
   std::printf("Sheets (code page 949) and the workbook are in %s/\n", folder.c_str());
   return 0;
 }

@@ -55,4 +55,6 @@
 #include "model/RecordCodes.h"
 
 #include "beam/RectBeam.h"
+#include "beam/Cobel.h"
+#include "beam/Corner.h"
 #include "column/Column.h"
