@@ -2,7 +2,7 @@
 # Installs what the build needs on a Debian machine, when it is missing.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev zlib1g-dev pkg-config)
+packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev zlib1g-dev pkg-config librsvg2-bin fonts-nanum)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
