@@ -6,9 +6,10 @@
 // as drawn) and converted from code page 949 to UTF-8. Each environment
 // code is one group, in the order the codes first appear; lines are
 // 0.18 paper units wide and dashed lines (environment 5) dash 3 on 1.5 paper
-// units, both times the dimension scale of the entity. Colour indexes map to
-// colours dark enough to read on white paper. An entity with a coordinate
-// that is not finite is left out.
+// units, both times the dimension scale of the entity. Texts keep their
+// blanks (xml:space), which align the lines of check text. Colour indexes
+// map to colours dark enough to read on white paper. An entity with a
+// coordinate that is not finite is left out.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -235,7 +236,7 @@ void CSvgWriter::Line(const CPlandorEntity& e, CPlandorPoint a, CPlandorPoint b)
 void CSvgWriter::Text(const CPlandorEntity& e, double x, double y, const CString& s, double h, double angle,
                       long nAlign) {
   if (s.IsEmpty()) return;
-  m_out += "<text x=\"";
+  m_out += "<text xml:space=\"preserve\" x=\"";
   Num(X(x));
   m_out += "\" y=\"";
   Num(Y(y));

@@ -219,7 +219,7 @@ TEST(CPlandorSvg, TheDocumentIsUprightUtf8AndGroupedByEnvironment) {
   EXPECT_EQ(svg.find("nan"), std::string::npos);
   // y up: the text at the top of the rectangle lies above its bottom
   // corners, with the same margin on both sides.
-  const size_t t = svg.find("<text x=\"");
+  const size_t t = svg.find("<text xml:space=\"preserve\" x=\"");
   ASSERT_NE(t, std::string::npos);
   const double ty = std::stod(svg.substr(svg.find("y=\"", t) + 3));
   const size_t poly = svg.find("<polygon points=\"");
