@@ -13,6 +13,8 @@
 
 #include <rcdesign.h>
 
+#include "demo_beams.h"
+
 namespace {
 
 // --- sample sections --------------------------------------------------------
@@ -198,6 +200,8 @@ int main(int argc, char** argv) {
     column.MakeOutputExcel(&flowing, nFlowingRow, TRUE);
     nFlowingRow = flowing.GetRow() + 3;
   }
+
+  if (!DemoBeams(folder)) return 1;
 
   const std::string workbook = folder + "/columns.xlsx";
   if (!xl.SaveXL(workbook.c_str())) {

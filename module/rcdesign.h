@@ -58,4 +58,5 @@
 #include "model/PointArchive.h"
 #include "model/RecordCodes.h"
 
+#include "beam/RectBeam.h"
 #include "column/Column.h"
