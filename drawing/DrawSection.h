@@ -51,7 +51,10 @@ class CDrawSection {
   void TextInfoRebarDistRectBeam(CPlandor* pDrawing, CConcBasic* pBasic);
 
   // --- check text -----------------------------------------------------------
-  // The column's summary lines from pt (the block's upper-left point) down;
+  // The summary lines from pt (the block's upper-left point) down. The beam
+  // overload runs a rectangular beam check of its own on the record (the
+  // shrinkage-temperature ratio included) and leaves the record unchanged;
   // a column not yet calculated is calculated once, without its diagram.
+  void TextInfoDesignCheck(CPlandor* pDrawing, CConcBasic* pBasic, CDPoint pt);
   void TextInfoDesignCheck(CPlandor* pDrawing, CColumn* pCol, CDPoint pt);
 };

@@ -1,4 +1,5 @@
 // CDrawSection: the block of check text.
+#include "beam/RectBeam.h"
 #include "column/Column.h"
 #include "drawing/DrawSection.h"
 #include "platform/afx/StringArray.h"
@@ -25,6 +26,13 @@ void DrawCheckLines(CPlandor* pDrawing, const CStringArray& arr, CDPoint pt) {
 }
 
 }  // namespace
+
+void CDrawSection::TextInfoDesignCheck(CPlandor* pDrawing, CConcBasic* pBasic, CDPoint pt) {
+  CStringArray arr;
+  const CRectBeam beam(pBasic, 1);  // a copy of the record, checked in construction
+  beam.MakeCheckOutput(&arr);
+  DrawCheckLines(pDrawing, arr, pt);
+}
 
 void CDrawSection::TextInfoDesignCheck(CPlandor* pDrawing, CColumn* pCol, CDPoint pt) {
   if (!pCol->m_bCalculated) pCol->CalculateAll(FALSE);

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "beam/RectBeam.h"
 #include "drawing/DrawSection.h"
 #include "model/ConcBasic.h"
 #include "platform/draw/Plandor.h"
+#include "tests/beam/beam_sections.h"
 #include "tests/drawing/drawing_test_util.h"
 #include "tests/support/SvgRender.h"
 
@@ -213,4 +215,65 @@ TEST(CDrawSectionBeam, ABeamSketchRenders) {
   ASSERT_TRUE(root.SaveSvg(path.c_str()));
   EXPECT_TRUE(svg_render::IsWellFormed(svg_render::ReadFile(path)));
   EXPECT_SVG_RENDERS_WITH_INK(path);
+}
+
+// The beam's summary of a passing section: every line in colour 7, one text
+// height to the first, 1.3 after each line with text, 1.0 after an empty
+// separator; the host's record is left as it was.
+TEST(CDrawSectionBeam, TheCheckTextOfAPassingBeamIsAllColour7) {
+  CConcBasic r;
+  beam_sections::MakeSingly(r);
+  CConcBasic before;
+  beam_sections::MakeSingly(before);
+  CDrawSection ds;
+  CPlandor root;
+  root.SetScaleDim(10.0);  // th = 20
+  ds.TextInfoDesignCheck(&root, &r, CDPoint(500, 700));
+  CStringArray expected;
+  CRectBeam(&r, 1).MakeCheckOutput(&expected);
+  ASSERT_EQ(expected.GetSize(), 8);
+  const auto texts = OfType(root, PLANDOR_TEXT);
+  ASSERT_EQ(texts.size(), 8u);
+  const double ys[] = {680, 654, 628, 608, 582, 556, 536, 510};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(texts[i]->strText, expected.GetAt(i));
+    EXPECT_EQ(texts[i]->pts[0].x, 500);
+    EXPECT_NEAR(texts[i]->pts[0].y, ys[i], 1e-9) << i;
+    EXPECT_EQ(texts[i]->nColor, 7) << expected.GetAt(i).str();
+    EXPECT_EQ(texts[i]->nAlign, PLANDOR_ALIGN_LEFT);
+  }
+  EXPECT_EQ(r.m_dEaT1[0], before.m_dEaT1[0]);
+  EXPECT_EQ(r.m_dDiaT1[0], before.m_dDiaT1[0]);
+  EXPECT_EQ(r.m_dMu, before.m_dMu);
+}
+
+// Mu beyond φMn: the verdict line holding "N.G" turns red, the line of the
+// numbers above it ("ΦMn = … ＜ Mu = …") does not; a refused record's one
+// line carries "N.G" and is red too.
+TEST(CDrawSectionBeam, FailingLinesOfTheBeamCheckTextAreColour1) {
+  CConcBasic r;
+  beam_sections::MakeSingly(r);
+  r.m_dMu = 60;  // φMn = 40.680 tonf·m
+  CDrawSection ds;
+  CPlandor root;
+  ds.TextInfoDesignCheck(&root, &r, CDPoint(0, 0));
+  int nRed = 0;
+  for (const CPlandorEntity* t : OfType(root, PLANDOR_TEXT)) {
+    const bool bNG = t->strText.Find("N.G") >= 0;
+    EXPECT_EQ(t->nColor, bNG ? 1 : 7) << t->strText.str();
+    nRed += bNG;
+    if (t->strText.Find("ΦMn =") >= 0) {
+      EXPECT_EQ(t->nColor, 7);
+    }
+  }
+  EXPECT_GE(nRed, 1);
+
+  CConcBasic refused;
+  beam_sections::MakeSingly(refused);
+  refused.m_dB = 0;
+  CPlandor one;
+  ds.TextInfoDesignCheck(&one, &refused, CDPoint(0, 0));
+  const auto texts = OfType(one, PLANDOR_TEXT);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->nColor, 1);
 }
