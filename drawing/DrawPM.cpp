@@ -121,7 +121,8 @@ void CDrawPM::DrawPM_Axis(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText) {
     child.TextOut(v * sx, -0.5 * th, NumberText(ConvertUnitValue(v, "tonf.m", pData->m_strUnitMoment, 10.0)));
   }
 
-  // 5. Moment title (the environment turns the text back to 0 degrees).
+  // 5. Moment title at the end of the axis (the environment turns the text
+  // back to 0 degrees and to the left).
   SetEnv(&child, VELKOR_ENV_AXIS_TEXT);
   child.SetTextHeight(2.0);
   child.TextOut(W, -2.2 * th, SheetFormat("Mn(%s)", GetUnitNameSI("tonf.m", pData->m_nTypeUnit, 0).GetString()));

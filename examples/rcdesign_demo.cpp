@@ -14,6 +14,7 @@
 #include <rcdesign.h>
 
 #include "demo_beams.h"
+#include "demo_drawings.h"
 #include "examples/demo_column_samples.h"
 
 namespace {
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   }
 
   if (!DemoBeams(folder)) return 1;
+  if (!DemoDrawings(folder)) return 1;
 
   const std::string workbook = folder + "/columns.xlsx";
   if (!xl.SaveXL(workbook.c_str())) {

@@ -62,3 +62,6 @@
 
 #include "beam/RectBeam.h"
 #include "column/Column.h"
+
+#include "drawing/DrawPM.h"
+#include "drawing/DrawSection.h"

@@ -33,6 +33,7 @@ void CPlandorBase::SetEnvironment(const CPlandorEnv& env) {
   m_env = env;
   m_nTextColor = PLANDOR_COLOR_BYENV;
   m_dTextAngle = 0;
+  m_nTextAlign = PLANDOR_ALIGN_LEFT;
 }
 
 double CPlandorBase::SetScaleDim(double dScale) {

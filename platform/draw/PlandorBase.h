@@ -37,9 +37,9 @@ class CPlandorBase {
   CPlandorBase& operator<<(CPlandorBase& child);
 
   // --- settings -------------------------------------------------------------
-  // The environment's layer colour and line type; the text colour goes back
-  // to the environment's and the text angle to 0 (the environment's text
-  // style); height and alignment stay.
+  // The environment's layer colour and line type and its text style: the
+  // text colour goes back to the environment's, the angle to 0 and the
+  // alignment to the left; the height stays.
   void SetEnvironment(const CPlandorEnv& env);
   const CPlandorEnv& GetEnvironment() const { return m_env; }
   // The previous scale.

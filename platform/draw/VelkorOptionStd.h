@@ -4,7 +4,8 @@
 //   40  curves, frames and tables: continuous, foreground colour
 //   41  axis values and titles: continuous, blue
 //    5  balanced, tension, eccentricity and limit lines: dashed, green
-// Any other code draws continuous in the foreground colour.
+// Any other code draws continuous in the foreground colour. The text style
+// of every code: angle 0, left alignment, the code's colour.
 #pragma once
 
 #include "platform/draw/Plandor.h"

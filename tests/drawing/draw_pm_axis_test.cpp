@@ -113,7 +113,10 @@ TEST(CDrawPM, AxisScalesFrameAndValuesFollowTheDiagram) {
     ASSERT_NE(pTitle, nullptr);
     EXPECT_EQ(mTitle->strText, nUnit == UNIT_SI ? "Mn(kN.m)" : "Mn(tonf.m)");
     EXPECT_EQ(pTitle->strText, nUnit == UNIT_SI ? "Pn(kN)" : "Pn(tonf)");
-    EXPECT_EQ(mTitle->dAngle, 0.0);  // the environment turned the text back
+    // The environment turned the text back to 0 degrees and to the left:
+    // the title begins at the end of the moment axis.
+    EXPECT_EQ(mTitle->dAngle, 0.0);
+    EXPECT_EQ(mTitle->nAlign, PLANDOR_ALIGN_LEFT);
     EXPECT_EQ(mTitle->pts[0].y, -2.2 * th);
     EXPECT_EQ(pTitle->pts[0].y, Ht);
 

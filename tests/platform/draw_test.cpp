@@ -56,7 +56,7 @@ TEST(CPlandor, AChildStartsWithItsParentsSettingsAndMovesItsEntitiesIntoIt) {
   EXPECT_EQ(root.GetEntities().size(), 3u);
 }
 
-TEST(CPlandor, AnEnvironmentSetsColourAndLineTypeAndResetsTheTextAngleAndColour) {
+TEST(CPlandor, AnEnvironmentSetsColourAndLineTypeAndResetsTheTextStyle) {
   CVelkorOptionStd opt;
   CPlandor d;
   d.SetTextAlignHorz(PLANDOR_ALIGN_CENTER);
@@ -73,7 +73,7 @@ TEST(CPlandor, AnEnvironmentSetsColourAndLineTypeAndResetsTheTextAngleAndColour)
   EXPECT_EQ(e[0].dAngle, 0.0);
   EXPECT_EQ(e[0].nColor, PLANDOR_COLOR_BYENV);
   EXPECT_EQ(e[0].GetShownColor(), PLANDOR_COLOR_BLUE);
-  EXPECT_EQ(e[0].nAlign, PLANDOR_ALIGN_CENTER);  // alignment stays
+  EXPECT_EQ(e[0].nAlign, PLANDOR_ALIGN_LEFT);
   EXPECT_FALSE(e[1].bDashed);
   EXPECT_EQ(e[1].GetShownColor(), PLANDOR_COLOR_FOREGROUND);
   EXPECT_TRUE(e[2].bDashed);
