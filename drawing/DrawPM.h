@@ -17,7 +17,7 @@
 // and leave the scales as they were.
 #pragma once
 
-#include "platform/afx/WinTypes.h"
+#include "platform/afx/AfxString.h"
 
 class CColumn;
 class CPlandor;
@@ -62,6 +62,7 @@ class CDrawPM {
   // origin stays upright; 0 for the origin itself.
   double GetSlopeAngle(double M, double P) const;
   void SetEnv(CPlandor* pDrawing, long nEnv) const;
+  void DrawLineFromOrigin(CPlandor* pDrawing, double M, double P, const CString& strLabel);
   void DrawPM_Table(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText, double W, double Ht);
   // The record's (Mu, Pu) as the one load point of a column without any.
   static void AddRecordLoadPoint(CColumn* pCol);

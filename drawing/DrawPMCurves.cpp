@@ -30,43 +30,39 @@ CDPoint DiagramPoint(const CColumn& col, int i) {
 
 }  // namespace
 
-void CDrawPM::DrawPM_BalancedLine(CPlandor* pDrawing, CColumn* pCol) {
-  const CConcBasic* pData = pCol->m_pConcBasic;
-  const double sx = m_dScaleX, sy = m_dScaleY;
-  const double Pb = DrawValue(pCol->GetValue_Pb()) * 0.001;
-  const double Mb = DrawValue(pCol->GetValue_Mb()) * 0.00001;
+// A dashed line from the origin to (M, P) with its label ending there,
+// upright along the line; an empty label is left out.
+void CDrawPM::DrawLineFromOrigin(CPlandor* pDrawing, double M, double P, const CString& strLabel) {
+  const double x = M * m_dScaleX, y = P * m_dScaleY;
   CPlandor child(pDrawing);
   SetEnv(&child, VELKOR_ENV_AUXILIARY);
   child.SetTextHeight(2.0);
   child.MoveTo(0, 0);
-  child.LineTo(Mb * sx, Pb * sy, -1);
+  child.LineTo(x, y, -1);
   child.SetTextColor(0);
-  child.SetTextAngle(GetSlopeAngle(Mb, Pb));
+  child.SetTextAngle(GetSlopeAngle(M, P));
   child.SetTextAlignHorz(PLANDOR_ALIGN_RIGHT);
-  const CString label = pData->m_nDesignCode == DESIGN_CODE_BASE ? EccentricityText("eb", Mb, Pb, pData->IsSI())
-                                                                 : SheetFormat("et=ey(%.4f)", pCol->m_dEpsY);
-  if (!label.IsEmpty()) child.TextOut(Mb * sx, Pb * sy, label);
+  if (!strLabel.IsEmpty()) child.TextOut(x, y, strLabel);
   *pDrawing << child;
+}
+
+void CDrawPM::DrawPM_BalancedLine(CPlandor* pDrawing, CColumn* pCol) {
+  const CConcBasic* pData = pCol->m_pConcBasic;
+  const double Pb = DrawValue(pCol->GetValue_Pb()) * 0.001;
+  const double Mb = DrawValue(pCol->GetValue_Mb()) * 0.00001;
+  DrawLineFromOrigin(pDrawing, Mb, Pb,
+                     pData->m_nDesignCode == DESIGN_CODE_BASE ? EccentricityText("eb", Mb, Pb, pData->IsSI())
+                                                              : SheetFormat("et=ey(%.4f)", pCol->m_dEpsY));
 }
 
 void CDrawPM::DrawPM_PtensionLine(CPlandor* pDrawing, CColumn* pCol) {
   const CConcBasic* pData = pCol->m_pConcBasic;
   if (pData->m_nDesignCode == DESIGN_CODE_BASE) return;
-  const double sx = m_dScaleX, sy = m_dScaleY;
   const double Pt = DrawValue(pCol->GetValue_Pten()) * 0.001;
   const double Mt = DrawValue(pCol->GetValue_Mten()) * 0.00001;
-  CPlandor child(pDrawing);
-  SetEnv(&child, VELKOR_ENV_AUXILIARY);
-  child.SetTextHeight(2.0);
-  child.MoveTo(0, 0);
-  child.LineTo(Mt * sx, Pt * sy, -1);
-  child.SetTextColor(0);
-  child.SetTextAngle(GetSlopeAngle(Mt, Pt));
-  child.SetTextAlignHorz(PLANDOR_ALIGN_RIGHT);
   // The column's tension-control limit of the net tensile strain.
   const double limit = pData->m_dFy < 5000 ? 0.005 : 0.00625;
-  child.TextOut(Mt * sx, Pt * sy, SheetFormat("et=%.4f", limit));
-  *pDrawing << child;
+  DrawLineFromOrigin(pDrawing, Mt, Pt, SheetFormat("et=%.4f", limit));
 }
 
 void CDrawPM::DrawPM_Curve(CPlandor* pDrawing, CColumn* pCol) {
