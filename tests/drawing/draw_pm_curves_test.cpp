@@ -300,7 +300,7 @@ TEST(CDrawPM, RealDiagramsStayInsideTheirFrameAndRender) {
       EXPECT_GE(e->pts[0].x, 0) << c.name;
       EXPECT_LE(e->pts[0].x, W) << c.name;
     }
-    const std::string path = ::testing::TempDir() + "draw_pm_" + c.name + ".svg";
+    const std::string path = svg_render::TempSvgPath(std::string("draw_pm_") + c.name);
     ASSERT_TRUE(root.SaveSvg(path.c_str()));
     EXPECT_TRUE(svg_render::IsWellFormed(svg_render::ReadFile(path))) << c.name;
     if (c.nCode == DESIGN_CODE_REVISED && c.make == column_sections::MakeRectangle) EXPECT_SVG_RENDERS_WITH_INK(path);

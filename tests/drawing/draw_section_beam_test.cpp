@@ -211,7 +211,7 @@ TEST(CDrawSectionBeam, ABeamSketchRenders) {
   ds.TextInfoRectBeam(&root, &r);
   ds.TextInfoRebarDistRectBeam(&root, &r);
   EXPECT_TRUE(drawing_test::AllFinite(root));
-  const std::string path = ::testing::TempDir() + "draw_section_beam.svg";
+  const std::string path = svg_render::TempSvgPath("draw_section_beam");
   ASSERT_TRUE(root.SaveSvg(path.c_str()));
   EXPECT_TRUE(svg_render::IsWellFormed(svg_render::ReadFile(path)));
   EXPECT_SVG_RENDERS_WITH_INK(path);

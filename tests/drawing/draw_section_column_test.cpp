@@ -234,7 +234,7 @@ TEST(CDrawSection, AColumnSectionRenders) {
   ds.DrawColumnRebar(&root, &s.col);
   ds.TextInfoDesignCheck(&root, &s.col, CDPoint(900, 500));
   EXPECT_TRUE(drawing_test::AllFinite(root));
-  const std::string path = ::testing::TempDir() + "draw_section_column.svg";
+  const std::string path = svg_render::TempSvgPath("draw_section_column");
   ASSERT_TRUE(root.SaveSvg(path.c_str()));
   EXPECT_TRUE(svg_render::IsWellFormed(svg_render::ReadFile(path)));
   EXPECT_SVG_RENDERS_WITH_INK(path);

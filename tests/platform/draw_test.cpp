@@ -240,7 +240,7 @@ TEST(CPlandorSvg, ARealRendererDrawsTheDocument) {
   d.SetDirection("BOTTOM");
   d.DimMoveTo(0, 0, 0, "", 0, 1);
   d.DimLineTo(400, 0, "400", 1);
-  const std::string path = ::testing::TempDir() + "plandor_render.svg";
+  const std::string path = svg_render::TempSvgPath("plandor_render");
   ASSERT_TRUE(d.SaveSvg(path.c_str()));
   EXPECT_TRUE(svg_render::IsWellFormed(svg_render::ReadFile(path)));
   EXPECT_SVG_RENDERS_WITH_INK(path);

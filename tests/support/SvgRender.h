@@ -15,7 +15,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace svg_render {
+
+// A file in the test temporary folder, named apart for this process so that
+// builds testing side by side do not share it.
+inline std::string TempSvgPath(const std::string& name) {
+  return ::testing::TempDir() + name + "-" + std::to_string(static_cast<long>(::getpid())) + ".svg";
+}
 
 inline bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
