@@ -2,6 +2,7 @@
 // of real columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -101,6 +102,15 @@ TEST(CDrawPM, ADiagramOfOnePointDrawsNoCurve) {
   h.pm.DrawPM_Curve(&h.root, &h.col);
   h.pm.DrawPM_PiCurve(&h.root, &h.col);
   EXPECT_TRUE(h.root.GetEntities().empty());
+  // Under the revised code a point without its neutral-axis depth has no
+  // factor: the design curve stops at the last depth the column holds.
+  HandColumn r(UNIT_KGF, DESIGN_CODE_REVISED);
+  r.col.m_arrCDistPM.Add(300.0);
+  r.col.m_arrCDistPM.Add(200.0);
+  r.pm.DrawPM_PiCurve(&r.root, &r.col);
+  const auto curves = OfType(r.root, PLANDOR_POLYLINE);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_EQ(curves[0]->pts.size(), 2u);
 }
 
 // Design code 0 takes φ from φc·Pn (kgf) against the threshold 100 tonf:
@@ -286,6 +296,19 @@ TEST(CDrawPM, RealDiagramsStayInsideTheirFrameAndRender) {
     ASSERT_FALSE(root.GetEntities().empty()) << c.name;
     EXPECT_TRUE(drawing_test::AllFinite(root)) << c.name;
     for (const CPlandorEntity& e : root.GetEntities()) EXPECT_EQ(e.dScale, 70.0) << c.name;  // the diagram's own scale
+    // The nominal curve: one vertex per diagram point at sx = 7000/Mmax,
+    // sy = 7000·0.8/Pn0.
+    const CDPointArray& pts = r.col.m_arrPointPM;
+    double Mmax = 0;
+    for (int i = 0; i < pts.GetSize(); ++i) Mmax = std::max(Mmax, pts.GetAt(i).x);
+    const CPlandorEntity* nominal = nullptr;
+    for (const CPlandorEntity* e : OfType(root, PLANDOR_POLYLINE))
+      if (!e->bDashed && static_cast<int>(e->pts.size()) == pts.GetSize() && !nominal) nominal = e;
+    ASSERT_NE(nominal, nullptr) << c.name;
+    for (int i = 0; i < pts.GetSize(); ++i) {
+      EXPECT_NEAR(nominal->pts[i].x, pts.GetAt(i).x * 7000 / Mmax, 1e-9) << c.name << " " << i;
+      EXPECT_NEAR(nominal->pts[i].y, pts.GetAt(i).y * 7000 * 0.8 / pts.GetAt(0).y, 1e-9) << c.name << " " << i;
+    }
     // The pure-bending point ends its search within a few grams of Pn = 0:
     // a drawing unit of tolerance.
     const double W = 7350, Ht = 7350, tol = 1.0;
