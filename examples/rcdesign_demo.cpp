@@ -16,6 +16,7 @@
 #include "examples/demo_beams.h"
 #include "examples/demo_column_samples.h"
 #include "examples/demo_corbel_corner.h"
+#include "examples/demo_drawings.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   }
 
   if (!DemoBeams(folder)) return 1;
+  if (!DemoDrawings(folder)) return 1;
 
   const std::string workbook = folder + "/columns.xlsx";
   if (!xl.SaveXL(workbook.c_str())) {

@@ -5,6 +5,12 @@
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "platform/draw/GridPlandorEx.h"
+#include "platform/draw/Plandor.h"
+#include "platform/draw/PlandorBase.h"
+#include "platform/draw/PlandorEntity.h"
+#include "platform/draw/ProgramSettingMng.h"
+#include "platform/draw/VelkorOptionStd.h"
 #include "platform/report/XLCell.h"
 #include "platform/report/XLCodes.h"
 #include "platform/report/XLControl.h"
@@ -58,3 +64,6 @@
 #include "beam/Cobel.h"
 #include "beam/Corner.h"
 #include "column/Column.h"
+
+#include "drawing/DrawPM.h"
+#include "drawing/DrawSection.h"
