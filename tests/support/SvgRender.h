@@ -196,7 +196,8 @@ inline Ink CountInk(const std::string& pngPath) {
   return ink;
 }
 
-// Renders the SVG to a PNG beside it with rsvg-convert and counts its ink.
+// Renders the SVG to a PNG beside it with rsvg-convert and counts its ink;
+// both files are removed when the test passes and kept for a look when it fails.
 // The test is skipped when the renderer is missing, except under CI, whose
 // dependency step installs it.
 #define EXPECT_SVG_RENDERS_WITH_INK(svgPath)                                                              \
@@ -213,6 +214,10 @@ inline Ink CountInk(const std::string& pngPath) {
     const ::svg_render::Ink ink_ = ::svg_render::CountInk(pngFile_);                                      \
     ASSERT_GE(ink_.nPixels, 0) << pngFile_ << " is not an 8-bit RGB(A) PNG";                              \
     EXPECT_GT(ink_.nPixels, ink_.nTotal / 1000) << pngFile_ << " is blank";                               \
+    if (!::testing::Test::HasFailure()) {                                                                 \
+      std::remove(pngFile_.c_str());                                                                      \
+      std::remove(svgFile_.c_str());                                                                      \
+    }                                                                                                     \
   } while (0)
 
 }  // namespace svg_render
