@@ -326,6 +326,9 @@ TEST(CDrawPM, RealDiagramsStayInsideTheirFrameAndRender) {
     const std::string path = svg_render::TempSvgPath(std::string("draw_pm_") + c.name);
     ASSERT_TRUE(root.SaveSvg(path.c_str()));
     EXPECT_TRUE(svg_render::IsWellFormed(svg_render::ReadFile(path))) << c.name;
-    if (c.nCode == DESIGN_CODE_REVISED && c.make == column_sections::MakeRectangle) EXPECT_SVG_RENDERS_WITH_INK(path);
+    if (c.nCode == DESIGN_CODE_REVISED && c.make == column_sections::MakeRectangle)
+      EXPECT_SVG_RENDERS_WITH_INK(path);
+    else if (!HasFailure())
+      std::remove(path.c_str());
   }
 }
