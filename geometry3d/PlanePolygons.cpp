@@ -1,0 +1,124 @@
+#include "geometry3d/PlanePolygons.h"
+
+#include <cmath>
+#include <vector>
+
+#include "util/Intersections.h"
+#include "util/PlaneProducts.h"
+#include "util/PlaneTransforms.h"
+#include "util/Polygons.h"
+
+namespace {
+
+// Every point lies on the line through the first point and the first point
+// that differs from it (exact test).
+BOOL IsOnOneLine(const CDPointArray& poly) {
+  const int n = poly.GetSize();
+  const CDPoint p0 = poly.GetAt(0);
+  int k = 1;
+  while (k < n && IsSamePoint(poly.GetAt(k), p0)) ++k;
+  if (k == n) return TRUE;
+  const CDPoint dir = poly.GetAt(k) - p0;
+  for (int i = k + 1; i < n; ++i) {
+    if (PlaneCross(dir, poly.GetAt(i) - p0) != 0) return FALSE;
+  }
+  return TRUE;
+}
+
+// The polyline with the middle points dropped that go straight on in the
+// direction the source point before them already takes to the point after.
+std::vector<CDPoint> DropStraightPoints(const CDPointArray& src) {
+  const int n = src.GetSize();
+  std::vector<CDPoint> c;
+  if (n < 3) {
+    for (int i = 0; i < n; ++i) c.push_back(src.GetAt(i));
+    return c;
+  }
+  c.push_back(src.GetAt(0));
+  for (int i = 0; i + 2 < n; ++i) {
+    const CDPoint p = src.GetAt(i);
+    const CDPoint q = src.GetAt(i + 1);
+    if (!IsSamePoint((q - p).Unit(), (src.GetAt(i + 2) - p).Unit())) c.push_back(q);
+  }
+  c.push_back(src.GetAt(n - 1));
+  return c;
+}
+
+// Corner at b of the polyline a-b-c moved by d to the right: the crossing of
+// the two moved segments. Where they are parallel (a reversal, a repeated
+// point, or a point straight on that rounding kept) there is no crossing and
+// b moved to the right of a-b stands for the corner; a-b of zero length
+// takes the direction of b-c.
+CDPoint OffsetCorner(CDPoint a, CDPoint b, CDPoint c, double d) {
+  CDPoint a1 = a, b1 = b, b2 = b, c2 = c;
+  OffsetSegment(a1, b1, d);
+  OffsetSegment(b2, c2, d);
+  const CDPoint u1 = (b1 - a1).Unit();
+  const CDPoint u2 = (c2 - b2).Unit();
+  CDPoint x;
+  if (IntersectLineLine(a1, u1, b2, u2, x) && !IsZeroPoint(u1) && !IsZeroPoint(u2)) return x;
+  return b + RightNormal(IsZeroPoint(u1) ? u2 : u1) * d;
+}
+
+}  // namespace
+
+BOOL OffsetPolygon(CDPointArray& poly, double d) {
+  const int n = poly.GetSize();
+  if (n < 3 || IsOnOneLine(poly)) return FALSE;
+  d = GetPolygonDirection(poly) * d;
+  if (d == 0) return FALSE;
+  std::vector<CDPoint> off(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    off[i] = GetOffsetCornerPoint(poly.GetAt(i), poly.GetAt((i - 1 + n) % n), poly.GetAt((i + 1) % n), d);
+  }
+  BOOL bReversed = FALSE;
+  for (int i = 0; i < n && !bReversed; ++i) {
+    const int j = (i + 1) % n;
+    if (PlaneDot(poly.GetAt(j) - poly.GetAt(i), off[j] - off[i]) < 0) bReversed = TRUE;
+  }
+  for (int i = 0; i < n; ++i) *poly.GetPtr(i) = off[i];
+  return bReversed;
+}
+
+CDPointArray OffsetPolyline(const CDPointArray& src, double d, CDPoint vStart) {
+  const std::vector<CDPoint> c = DropStraightPoints(src);
+  const int m = static_cast<int>(c.size());
+  CDPointArray out;
+  if (m < 2) return out;
+  out.Add(c[0] + vStart * d);
+  for (int i = 1; i + 1 < m; ++i) out.Add(OffsetCorner(c[i - 1], c[i], c[i + 1], d));
+  out.Add(c[m - 1] + RightNormal((c[m - 1] - c[m - 2]).Unit()) * d);
+  return out;
+}
+
+BOOL IsPointInQuad(const CVector* pCorner, CDPoint pt) {
+  // Even-odd count of the edges that the ray from pt toward +x crosses. An
+  // edge counts when one end lies above pt and the other not (half-open in
+  // y), so a ray through a shared corner counts that corner once and a ray
+  // along a horizontal edge not at all.
+  BOOL bInside = FALSE;
+  for (int i = 0; i < 4; ++i) {
+    const CDPoint a(pCorner[i].x, pCorner[i].y);
+    const CDPoint b(pCorner[(i + 1) % 4].x, pCorner[(i + 1) % 4].y);
+    if (PlaneCross(b - a, pt - a) == 0 && PlaneDot(a - pt, b - pt) <= 0) return TRUE;  // on the edge
+    if ((a.y > pt.y) == (b.y > pt.y)) continue;
+    const double x = a.x + (pt.y - a.y) * (b.x - a.x) / (b.y - a.y);
+    if (x > pt.x) bInside = !bInside;
+  }
+  return bInside;
+}
+
+BOOL IntersectSegPolyline(CDPoint ptA, CDPoint ptB, const CDPoint* pPoint, int nCount, CDPoint& ptX) {
+  // The nearest-crossing search of the plane geometry. It refuses a segment
+  // of zero length, whose direction it has no use for; here such a segment
+  // is the point ptA, and every crossing it has is ptA itself.
+  if (!IsSamePoint(ptA, ptB)) return IntersectSegPolylineNearest(ptA, ptB, pPoint, nCount, ptX);
+  for (int i = 0; i + 1 < nCount; ++i) {
+    CDPoint x;
+    if (IntersectSegSeg(pPoint[i], pPoint[i + 1], ptA, ptB, x, 0.001)) {
+      ptX = x;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
