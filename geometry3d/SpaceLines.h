@@ -31,10 +31,12 @@ BOOL IntersectPlaneSeg(CVector ptPlane, CVector vNormal, CVector ptA, CVector pt
 // points untouched. The lengths of the directions do not matter.
 BOOL GetClosestPointsLineLine(CVector pt1, CVector vDir1, CVector pt2, CVector vDir2, CVector& ptX1, CVector& ptX2);
 
-// Segments ptA1-ptA2 and ptB1-ptB2 cross when the closest points of their
-// lines fall within both spans (the products of the vectors to the ends at
-// most 0.0001); the distance between the lines is not tested. ptX is the
-// closest point on segment B's line, written whenever the lines are not
+// Segments ptA1-ptA2 and ptB1-ptB2 cross when ptX, the point of B's line
+// closest to A's line, lies within both spans: the products of the vectors
+// from ptX to the ends of each segment at most 0.0001. ptX lies off A's line
+// by the distance of the lines, which adds its square to A's product, so
+// skew segments cross where they pass close enough: 0.01 apart at an end of
+// A, more toward its middle. ptX is written whenever the lines are not
 // parallel.
 BOOL IntersectSegSeg3D(CVector ptA1, CVector ptA2, CVector ptB1, CVector ptB2, CVector& ptX);
 
