@@ -10,6 +10,10 @@
 
 namespace {
 
+// Sine of the turn below which two moved segments count as parallel: their
+// crossing would move by rounding alone by 1e-16/1e-6 of their lengths.
+const double kParallelSine = 1e-6;
+
 // Every point lies on the line through the first point and the first point
 // that differs from it (exact test).
 BOOL IsOnOneLine(const CDPointArray& poly) {
@@ -45,10 +49,13 @@ std::vector<CDPoint> DropStraightPoints(const CDPointArray& src) {
 }
 
 // Corner at b of the polyline a-b-c moved by d to the right: the crossing of
-// the two moved segments. Where they are parallel (a reversal, a repeated
-// point, or a point straight on that rounding kept) there is no crossing and
-// b moved to the right of a-b stands for the corner; a-b of zero length
-// takes the direction of b-c.
+// the two moved segments. Where they run parallel or nearly so (a point
+// straight on that the exact direction test kept, a repeated point, a
+// reversal) that crossing is lost or swamped by rounding, and the corner is
+// taken on the bisector at the mitre distance instead, which is the same
+// point for a real turn: the shared vertex moved by d for a straight run or
+// a reversal (to the right of a-b), the other segment's move for a repeated
+// point.
 CDPoint OffsetCorner(CDPoint a, CDPoint b, CDPoint c, double d) {
   CDPoint a1 = a, b1 = b, b2 = b, c2 = c;
   OffsetSegment(a1, b1, d);
@@ -56,8 +63,8 @@ CDPoint OffsetCorner(CDPoint a, CDPoint b, CDPoint c, double d) {
   const CDPoint u1 = (b1 - a1).Unit();
   const CDPoint u2 = (c2 - b2).Unit();
   CDPoint x;
-  if (IntersectLineLine(a1, u1, b2, u2, x) && !IsZeroPoint(u1) && !IsZeroPoint(u2)) return x;
-  return b + RightNormal(IsZeroPoint(u1) ? u2 : u1) * d;
+  if (std::fabs(PlaneCross(u1, u2)) > kParallelSine && IntersectLineLine(a1, u1, b2, u2, x)) return x;
+  return GetOffsetCornerPoint(b, a, c, d);
 }
 
 }  // namespace

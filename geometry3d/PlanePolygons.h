@@ -20,8 +20,11 @@ BOOL OffsetPolygon(CDPointArray& poly, double d);
 // straight on in the same direction are dropped first; the first point moves
 // by vStart*d (vStart chosen by the caller, not normalised), the last point
 // to the right of the last segment, and each corner is the crossing of its
-// two moved segments, or the shared vertex moved to the right of the first
-// segment where the two run parallel. Empty for fewer than two points.
+// two moved segments. Where those run parallel or nearly so (sine of the turn
+// at most 1e-6), the corner is taken on the bisector at the mitre distance:
+// the shared vertex moved by d to the right of the segment before it for a
+// straight run or a reversal, the move of the other segment at a repeated
+// point. Empty for fewer than two points.
 CDPointArray OffsetPolyline(const CDPointArray& src, double d, CDPoint vStart);
 
 // pt lies inside the quadrilateral of the four corners (x and y only, in
