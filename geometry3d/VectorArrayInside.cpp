@@ -20,7 +20,8 @@ BOOL CVectorArray::IsPointInside(const CVector& p, CVector& proj, CVector normal
   // Points all on one line span no plane: nothing lies inside them.
   if (N.IsZero()) return FALSE;
   // Winding angle of the polygon seen from proj: about 2*pi inside, about 0
-  // outside.
+  // outside; about -2*pi inside when the given normal points against the
+  // polygon's sense, which is inside all the same.
   double S = 0;
   CVector v = GetAt(n - 1) - proj;
   for (int j = 0; j < n; ++j) {
@@ -35,7 +36,7 @@ BOOL CVectorArray::IsPointInside(const CVector& p, CVector& proj, CVector normal
     S += theta;
     v = w;
   }
-  return S > kPi;
+  return std::fabs(S) > kPi;
 }
 
 BOOL CVectorArray::IntersectSegment(const CVector& a, const CVector& b, CVector normal, BOOL bBoundaryOut,

@@ -81,7 +81,8 @@ class CVectorArray : public COwnPtrArray<CVector> {
   // (a zero normal is replaced by GetNormal(0); a given normal is used as it
   // comes, so callers pass unit normals). dTol is an angle in radians.
   // p projected onto the plane (proj, written unless there are fewer than
-  // three points) lies inside the polygon by its winding angle. With
+  // three points) lies inside the polygon by its winding angle, whichever way
+  // the normal points. With
   // bBoundaryOut non-zero a projection on a vertex, or on an edge within dTol
   // of its line seen from it, counts as outside. A polygon without a normal
   // has no inside.
