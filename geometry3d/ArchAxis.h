@@ -10,7 +10,8 @@
 // argument has no shape: its ordinate is 0. The walks along the axis are
 // summed in chords of 10 mm and take ranges and lengths up to kArchWalkLimit
 // only; beyond it, or for a non-finite argument, the length is 0 and the
-// abscissa the start.
+// abscissa the start. Hundreds of half spans beyond the crown cosh(k*xi)
+// overflows and the axis has no finite ordinate; nothing there is a result.
 #pragma once
 
 #include "platform/afx/WinTypes.h"
