@@ -16,12 +16,6 @@ inline CVectorArray Vectors(std::initializer_list<CVector> list) {
   return a;
 }
 
-inline CDPointArray PlanePoints(std::initializer_list<CDPoint> list) {
-  CDPointArray a;
-  for (const CDPoint& p : list) a.Add(p);
-  return a;
-}
-
 inline bool IsFiniteVector(const CVector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // The unit square at z = 0, counter-clockwise seen from +z.

@@ -9,17 +9,7 @@
 
 namespace {
 
-void ExpectPoints(const CDPointArray& a, std::initializer_list<CDPoint> expected) {
-  ASSERT_EQ(a.GetSize(), static_cast<int>(expected.size()));
-  int i = 0;
-  for (const CDPoint& p : expected) {
-    EXPECT_NEAR(a.GetAt(i).x, p.x, 1e-12) << "point " << i;
-    EXPECT_NEAR(a.GetAt(i).y, p.y, 1e-12) << "point " << i;
-    ++i;
-  }
-}
-
-CDPointArray Square() { return PlanePoints({{0, 0}, {10, 0}, {10, 10}, {0, 10}}); }
+CDPointArray Square() { return Points({{0, 0}, {10, 0}, {10, 10}, {0, 10}}); }
 
 TEST(OffsetPolygon, OutwardInwardEitherSense) {
   CDPointArray ccw = Square();
@@ -28,7 +18,7 @@ TEST(OffsetPolygon, OutwardInwardEitherSense) {
   ExpectPoints(ccw, {{-1, -1}, {11, -1}, {11, 11}, {-1, 11}});
   EXPECT_EQ(ccw.GetPtr(0), first);  // the point objects keep their identity
 
-  CDPointArray cw = PlanePoints({{0, 10}, {10, 10}, {10, 0}, {0, 0}});
+  CDPointArray cw = Points({{0, 10}, {10, 10}, {10, 0}, {0, 0}});
   EXPECT_FALSE(OffsetPolygon(cw, 1));
   ExpectPoints(cw, {{-1, 11}, {11, 11}, {11, -1}, {-1, -1}});
 
@@ -52,11 +42,11 @@ TEST(OffsetPolygon, NothingToOffsetLeavesThePolygon) {
   const Case cases[] = {
       {"zero distance", Square(), 0},
       {"empty", CDPointArray(), 1},
-      {"one point", PlanePoints({{2, 3}}), 1},
-      {"two points", PlanePoints({{0, 0}, {3, 1}}), 1},
-      {"on one line", PlanePoints({{0, 0}, {1, 0}, {2, 0}}), 1},
-      {"on one line, back and forth", PlanePoints({{0, 0}, {4, 4}, {4, 4}, {1, 1}}), -2},
-      {"crossed", PlanePoints({{0, 0}, {2, 2}, {2, 0}, {0, 2}}), 1},
+      {"one point", Points({{2, 3}}), 1},
+      {"two points", Points({{0, 0}, {3, 1}}), 1},
+      {"on one line", Points({{0, 0}, {1, 0}, {2, 0}}), 1},
+      {"on one line, back and forth", Points({{0, 0}, {4, 4}, {4, 4}, {1, 1}}), -2},
+      {"crossed", Points({{0, 0}, {2, 2}, {2, 0}, {0, 2}}), 1},
   };
   for (const Case& c : cases) {
     CDPointArray poly = c.poly;
@@ -67,14 +57,14 @@ TEST(OffsetPolygon, NothingToOffsetLeavesThePolygon) {
 }
 
 TEST(OffsetPolyline, CleaningCornersAndEnds) {
-  ExpectPoints(OffsetPolyline(PlanePoints({{0, 0}, {10, 0}, {20, 0}, {20, 10}}), 1, CDPoint(0, -1)),
+  ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {20, 0}, {20, 10}}), 1, CDPoint(0, -1)),
                {{0, -1}, {21, -1}, {21, 10}});
-  ExpectPoints(OffsetPolyline(PlanePoints({{0, 0}, {10, 0}}), 2, CDPoint(0, -1)), {{0, -2}, {10, -2}});
-  EXPECT_EQ(OffsetPolyline(PlanePoints({{3, 3}}), 2, CDPoint(0, -1)).GetSize(), 0);
+  ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}}), 2, CDPoint(0, -1)), {{0, -2}, {10, -2}});
+  EXPECT_EQ(OffsetPolyline(Points({{3, 3}}), 2, CDPoint(0, -1)).GetSize(), 0);
   EXPECT_EQ(OffsetPolyline(CDPointArray(), 2, CDPoint(0, -1)).GetSize(), 0);
   // A left turn, moved to the left (d < 0): the corner 2 inside the turn.
-  ExpectPoints(OffsetPolyline(PlanePoints({{0, 0}, {10, 0}, {10, 10}}), -2, CDPoint(0, -1)), {{0, 2}, {8, 2}, {8, 10}});
-  EXPECT_EQ(OffsetPolyline(PlanePoints({{0, 0}, {10, 0}, {10, 10}}), -2, CDPoint(0, -1)).GetAt(0).y, 2);
+  ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {10, 10}}), -2, CDPoint(0, -1)), {{0, 2}, {8, 2}, {8, 10}});
+  EXPECT_EQ(OffsetPolyline(Points({{0, 0}, {10, 0}, {10, 10}}), -2, CDPoint(0, -1)).GetAt(0).y, 2);
 }
 
 TEST(OffsetPolyline, ParallelMovedSegmentsTakeTheMovedVertex) {
@@ -83,18 +73,18 @@ TEST(OffsetPolyline, ParallelMovedSegmentsTakeTheMovedVertex) {
   // corner is the vertex moved by d to the right, (0.1, 0.3) + d*(3, -1)/sqrt(10).
   const double s10 = std::sqrt(10.0);
   for (double d : {1.0, 1000.0}) {
-    const CDPointArray off = OffsetPolyline(PlanePoints({{0, 0}, {0.1, 0.3}, {0.3, 0.9}, {1, 0.9}}), d, CDPoint(0, -1));
+    const CDPointArray off = OffsetPolyline(Points({{0, 0}, {0.1, 0.3}, {0.3, 0.9}, {1, 0.9}}), d, CDPoint(0, -1));
     ASSERT_EQ(off.GetSize(), 4);
     EXPECT_NEAR(off.GetAt(1).x, 0.1 + 3 * d / s10, 1e-9 * d);
     EXPECT_NEAR(off.GetAt(1).y, 0.3 - d / s10, 1e-9 * d);
   }
   // A repeated point the cleaning keeps: the move of the segment after it.
   const double r = std::sqrt(0.5);
-  ExpectPoints(OffsetPolyline(PlanePoints({{0, 0}, {1, 1}, {1, 1}, {3, 3}}), 1, CDPoint(r, -r)),
+  ExpectPoints(OffsetPolyline(Points({{0, 0}, {1, 1}, {1, 1}, {3, 3}}), 1, CDPoint(r, -r)),
                {{r, -r}, {1 + r, 1 - r}, {3 + r, 3 - r}});
   // A reversal the cleaning keeps: the vertex moved to the right of the
   // segment before it, then the next corner as usual.
-  ExpectPoints(OffsetPolyline(PlanePoints({{0, 0}, {10, 0}, {-5, 0}, {-5, 5}}), 1, CDPoint(0, -1)),
+  ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {-5, 0}, {-5, 5}}), 1, CDPoint(0, -1)),
                {{0, -1}, {10, -1}, {-4, 1}, {-4, 5}});
 }
 
