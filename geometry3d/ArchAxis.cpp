@@ -21,7 +21,8 @@ double GetArchAxisY(double dSpan, double dRise, double dM, double dX) {
   const double x = dX / 1000.0;
   const double k = std::log(dM + std::sqrt(dM * dM - 1.0)) / std::log(2.7182818284);
   const double xi = x / (L / 2.0);
-  return -((std::cosh(k * xi) - 1.0) * f / (dM - 1.0)) * 1000.0;
+  const double drop = (std::cosh(k * xi) - 1.0) * f / (dM - 1.0) * 1000.0;
+  return drop == 0 ? 0.0 : -drop;  // the crown at +0, not -0
 }
 
 CDPoint GetArchAxisPoint(double dSpan, double dRise, double dM, CDPoint ptCrown, double dX) {

@@ -36,6 +36,7 @@
 #include "util/Rounding.h"
 #include "util/SheetFormat.h"
 #include "util/StationText.h"
+#include "util/StripOutline.h"
 #include "util/TextFont.h"
 #include "util/TextItems.h"
 #include "util/ThreadWork.h"
@@ -55,3 +56,12 @@
 #include "model/RecordCodes.h"
 
 #include "column/Column.h"
+
+#include "geometry3d/ArcCurves.h"
+#include "geometry3d/ArchAxis.h"
+#include "geometry3d/PlanePoints.h"
+#include "geometry3d/PlanePolygons.h"
+#include "geometry3d/PointArrayMoves.h"
+#include "geometry3d/SlopeDirections.h"
+#include "geometry3d/SpaceLines.h"
+#include "geometry3d/SpaceMeasures.h"
