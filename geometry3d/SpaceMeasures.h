@@ -33,8 +33,9 @@ CVector GetArcCenter3D(CVector ptA, CVector ptB, CVector vNormal, double dSagitt
 
 // Vertex pt of the polyline ptPrev-pt-ptNext moved by d along the upward
 // normals of its two edges (each the perpendicular to the edge in the
-// vertical plane that holds it), met in the mitre plane of the corner. A
-// repeated point leaves the offset of the other edge; where the polyline
+// vertical plane that holds it; a vertical edge has none and stays), met in
+// the mitre plane of the corner. A repeated point leaves the offset of the
+// other edge; where the polyline
 // turns straight back the mitre is at infinity and pt moved by d along the
 // incoming edge's upward normal is returned.
 CVector GetOffsetCornerPoint3D(CVector pt, CVector ptPrev, CVector ptNext, double d);

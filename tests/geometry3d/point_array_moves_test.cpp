@@ -30,17 +30,23 @@ TEST(TransformVectorArray, EqualFramesLeaveThePoints) {
 }
 
 TEST(TransformVectorArray, CarriesAFrameOntoAnother) {
-  // The frame at (1, 0, 0) with main x and up z carried to (0, 0, 10) with
-  // main y and up -x: local (a, b, c) along (main, main x up... ) lands at
-  // ptTo + a*y + c*(-x) + b*(z x ... ); worked for the points on the axes.
+  // From (1, 0, 0) with main x and up z to (0, 0, 10) with main y and up -x:
+  // a step along the main direction goes along y, a step up along -x, and a
+  // step along up x main (z x x = y before, -x x y = -z after) along -z.
   CVectorArray a = Vectors({{1, 0, 0}, {3, 0, 0}, {1, 0, 2}, {1, 1, 0}});
   TransformVectorArray(a, CVector(1, 0, 0), CVector(0, 0, 10), kX, kY, kZ, CVector(-1, 0, 0));
   EXPECT_VECTOR_NEAR(a.GetAt(0), 0, 0, 10);
-  EXPECT_VECTOR_NEAR(a.GetAt(1), 0, 2, 10);   // 2 along the main direction
-  EXPECT_VECTOR_NEAR(a.GetAt(2), -2, 0, 10);  // 2 along the up direction
-  // The third axis (up x main seen before, z x x = y) follows: main x up
-  // before is x x z = -y, after y x (-x) = z.
+  EXPECT_VECTOR_NEAR(a.GetAt(1), 0, 2, 10);
+  EXPECT_VECTOR_NEAR(a.GetAt(2), -2, 0, 10);
   EXPECT_VECTOR_NEAR(a.GetAt(3), 0, 0, 9);
+}
+
+TEST(TransformVectorArray, NoRollWhereTheUpDirectionLiesAlongTheMain) {
+  // vUpTo along vDirTo: the quarter turn x -> y about z, and no roll.
+  CVectorArray a = Vectors({{1, 0, 0}, {0, 0, 1}});
+  TransformVectorArray(a, kO, kO, kX, kY, kZ, kY);
+  EXPECT_VECTOR_NEAR(a.GetAt(0), 0, 1, 0);
+  EXPECT_VECTOR_NEAR(a.GetAt(1), 0, 0, 1);
 }
 
 TEST(TransformVectorArray, OppositeMainDirectionsMakeTheHalfTurn) {
