@@ -2,10 +2,14 @@
 // drawn from a few coordinates, so that repeated points, zero-length
 // segments, points on one line, parallel and coincident planes and zero
 // vectors come up often. Nothing may loop without end or give a value that
-// is not finite. The sanitizer build runs this test as well.
+// is not finite. The sanitizer build runs this test as well; run it longer
+// with another seed by hand:
+//
+//   RCDESIGN_GEOMETRY_SEED=7 RCDESIGN_GEOMETRY_ROUNDS=200000 build-san/tests/test_geometry3d --gtest_filter=Degen*
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <random>
 
@@ -21,8 +25,10 @@
 
 namespace {
 
-const unsigned kSeed = 20261227;
-const int kRounds = 3000;
+unsigned long EnvOr(const char* name, unsigned long value) {
+  const char* s = std::getenv(name);
+  return s && *s ? std::strtoul(s, nullptr, 10) : value;
+}
 
 class Degenerate {
  public:
@@ -186,9 +192,11 @@ void PolygonMembers(Degenerate& g) {
 }
 
 TEST(DegenerateInput, EveryFunctionEndsWithFiniteResults) {
-  Degenerate g(kSeed);
-  for (int round = 0; round < kRounds; ++round) {
-    SCOPED_TRACE(testing::Message() << "seed " << kSeed << " round " << round);
+  const unsigned seed = static_cast<unsigned>(EnvOr("RCDESIGN_GEOMETRY_SEED", 20261227));
+  const unsigned long rounds = EnvOr("RCDESIGN_GEOMETRY_ROUNDS", 3000);
+  Degenerate g(seed);
+  for (unsigned long round = 0; round < rounds; ++round) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed << " round " << round);
     SpaceLinesAndMeasures(g);
     PlaneHelpers(g);
     PlanePolygonsAndArch(g);
