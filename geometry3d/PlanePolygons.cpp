@@ -10,8 +10,10 @@
 
 namespace {
 
-// Sine of the turn below which two moved segments count as parallel: their
-// crossing would move by rounding alone by 1e-16/1e-6 of their lengths.
+// Sine of the turn at a polyline corner below which its two moved segments
+// count as parallel. The rounding of their crossing grows as 1e-16 over that
+// sine (times their lengths), while the mitre rule that replaces it is exact
+// for any turn.
 const double kParallelSine = 1e-6;
 
 // Every point lies on the line through the first point and the first point
@@ -29,8 +31,10 @@ BOOL IsOnOneLine(const CDPointArray& poly) {
   return TRUE;
 }
 
-// The polyline with the middle points dropped that go straight on in the
-// direction the source point before them already takes to the point after.
+// The polyline without the middle points that lie straight on: a point goes
+// when the unit direction to it from the source point before it equals, in
+// both components, the unit direction from that point to the point after it.
+// The test starts from the source point, not from the last point kept.
 std::vector<CDPoint> DropStraightPoints(const CDPointArray& src) {
   const int n = src.GetSize();
   std::vector<CDPoint> c;
@@ -116,9 +120,9 @@ BOOL IsPointInQuad(const CVector* pCorner, CDPoint pt) {
 }
 
 BOOL IntersectSegPolyline(CDPoint ptA, CDPoint ptB, const CDPoint* pPoint, int nCount, CDPoint& ptX) {
-  // The nearest-crossing search of the plane geometry. It refuses a segment
-  // of zero length, whose direction it has no use for; here such a segment
-  // is the point ptA, and every crossing it has is ptA itself.
+  // The nearest-crossing search of the plane geometry, which refuses a
+  // segment of zero length. This rule has no such test: a segment that is a
+  // single point crosses where it lies on the polyline, at the point itself.
   if (!IsSamePoint(ptA, ptB)) return IntersectSegPolylineNearest(ptA, ptB, pPoint, nCount, ptX);
   for (int i = 0; i + 1 < nCount; ++i) {
     CDPoint x;
