@@ -9,13 +9,13 @@ namespace {
 // An arch of span 60 m and rise 12 m with shape coefficient m = 2.2 (mm).
 const double kSpan = 60000, kRise = 12000, kM = 2.2;
 
-void ArchAxisTable(const std::string& folder) {
+bool ArchAxisTable(const std::string& folder) {
   const CDPoint crown(0, 0);
   const std::string path = folder + "/arch_axis.txt";
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (!f) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return;
+    return false;
   }
   std::fputs(SheetFormat("arch axis: span %.0f mm, rise %.0f mm, m = %.2f\n", kSpan, kRise, kM), f);
   std::fputs(SheetFormat("%10s %12s %14s\n", "x (mm)", "y (mm)", "length (mm)"), f);
@@ -34,6 +34,7 @@ void ArchAxisTable(const std::string& folder) {
       "Arch axis (span %.0f, rise %.0f, m %.1f): half length %.1f mm, halfway along it at x = %.1f mm,\n"
       "  half the rise reached at x = %.1f mm; table in %s\n",
       kSpan, kRise, kM, half, xQuarter, hit.x, path.c_str());
+  return true;
 }
 
 void Plates() {
@@ -62,8 +63,9 @@ void Plates() {
 
 }  // namespace
 
-void RunGeometry3dDemo(const std::string& folder) {
+bool DemoGeometry3d(const std::string& folder) {
   std::printf("\n--- space geometry ---\n");
-  ArchAxisTable(folder);
+  if (!ArchAxisTable(folder)) return false;
   Plates();
+  return true;
 }

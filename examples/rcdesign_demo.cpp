@@ -13,7 +13,9 @@
 
 #include <rcdesign.h>
 
+#include "examples/demo_beams.h"
 #include "examples/demo_column_samples.h"
+#include "examples/demo_corbel_corner.h"
 #include "examples/demo_geometry3d.h"
 
 namespace {
@@ -76,12 +78,15 @@ int main(int argc, char** argv) {
     nFlowingRow = flowing.GetRow() + 3;
   }
 
+  if (!DemoBeams(folder)) return 1;
+
   const std::string workbook = folder + "/columns.xlsx";
   if (!xl.SaveXL(workbook.c_str())) {
     std::fprintf(stderr, "cannot write %s\n", workbook.c_str());
     return 1;
   }
-  RunGeometry3dDemo(folder);
+  if (!DemoCorbelCorner(folder)) return 1;
+  if (!DemoGeometry3d(folder)) return 1;
   std::printf("Sheets (code page 949) and the workbook are in %s/\n", folder.c_str());
   return 0;
 }

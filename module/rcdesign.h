@@ -55,6 +55,9 @@
 #include "model/PointArchive.h"
 #include "model/RecordCodes.h"
 
+#include "beam/RectBeam.h"
+#include "beam/Cobel.h"
+#include "beam/Corner.h"
 #include "column/Column.h"
 
 #include "geometry3d/ArcCurves.h"
