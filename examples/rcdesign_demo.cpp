@@ -17,6 +17,9 @@
 
 #include "examples/demo_beams.h"
 #include "examples/demo_column_samples.h"
+#include "examples/demo_corbel_corner.h"
+#include "examples/demo_drawings.h"
+#include "examples/demo_geometry3d.h"
 
 namespace {
 
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
   }
 
   if (!DemoBeams(folder, member, &bFound)) return 1;
+  if (!DemoDrawings(folder)) return 1;
 
   const std::string workbook = folder + "/columns.xlsx";
   if (!xl.SaveXL(workbook.c_str())) {
@@ -96,6 +100,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("   => worksheets of the columns: %s\n\n", workbook.c_str());
+  if (!DemoCorbelCorner(folder, member, &bFound)) return 1;
+  if (!DemoGeometry3d(folder)) return 1;
   std::printf("Sheets (code page 949) and the workbooks are in %s/\n", folder.c_str());
   if (!member.empty() && !bFound) {
     std::fprintf(stderr, "no member named %s: give the name of one of the files above without its extension\n",

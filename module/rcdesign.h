@@ -5,6 +5,12 @@
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "platform/draw/GridPlandorEx.h"
+#include "platform/draw/Plandor.h"
+#include "platform/draw/PlandorBase.h"
+#include "platform/draw/PlandorEntity.h"
+#include "platform/draw/ProgramSettingMng.h"
+#include "platform/draw/VelkorOptionStd.h"
 #include "platform/report/XLCell.h"
 #include "platform/report/XLCodes.h"
 #include "platform/report/XLControl.h"
@@ -36,6 +42,7 @@
 #include "util/Rounding.h"
 #include "util/SheetFormat.h"
 #include "util/StationText.h"
+#include "util/StripOutline.h"
 #include "util/TextFont.h"
 #include "util/TextItems.h"
 #include "util/ThreadWork.h"
@@ -55,4 +62,17 @@
 #include "model/RecordCodes.h"
 
 #include "beam/RectBeam.h"
+#include "beam/Cobel.h"
+#include "beam/Corner.h"
 #include "column/Column.h"
+
+#include "drawing/DrawPM.h"
+#include "drawing/DrawSection.h"
+#include "geometry3d/ArcCurves.h"
+#include "geometry3d/ArchAxis.h"
+#include "geometry3d/PlanePoints.h"
+#include "geometry3d/PlanePolygons.h"
+#include "geometry3d/PointArrayMoves.h"
+#include "geometry3d/SlopeDirections.h"
+#include "geometry3d/SpaceLines.h"
+#include "geometry3d/SpaceMeasures.h"

@@ -13,4 +13,5 @@ cmake --build "$dir" -j"$(nproc)" --target rcdesign_demo
 "$dir/examples/rcdesign_demo" "$out" ${3:+"$3"}
 echo
 echo "Calculation sheets (code page 949 text): $(pwd)/$out/*.txt"
-echo "Worksheets (one sheet of cells per member, flowing text on Sheet1): $(pwd)/$out/columns.xlsx, $(pwd)/$out/beams.xlsx"
+echo "Drawings (SVG: interaction diagrams, column, wall and beam sections): $(pwd)/$out/*.svg"
+echo "Worksheets (one sheet of cells per member, flowing text on Sheet1): $(pwd)/$out/*.xlsx"

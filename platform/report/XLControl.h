@@ -45,10 +45,10 @@ class CXLControl {
   void SetNumberFormat(long nRow1, long nCol1, long nRow2, long nCol2, const char* pszFormat);
 
   // The version of the spreadsheet application whose file format is
-  // saved: 12.0, the first to save .xlsx, unless SetVersion gave another
-  // (a host or a test that asks for the layout of an older application;
-  // the saved file stays .xlsx).
-  double GetVersion() const { return m_dVersion; }
+  // saved: 12.0, the first to save .xlsx, unless SetVersion gave another.
+  // Virtual, so that a host can stand in for an older application; a test
+  // sets the version (the saved file stays .xlsx either way).
+  virtual double GetVersion() const { return m_dVersion; }
   void SetVersion(double dVersion) { m_dVersion = dVersion; }
   // The cell's address in A1 notation ("C5" for row 4, column 2); empty
   // for a cell outside the sheet.

@@ -3,6 +3,8 @@
 // sample beams, recomputed by the sheet-arithmetic helper.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "beam/RectBeam.h"
@@ -25,9 +27,11 @@ void ExpectArithmeticHolds(const std::string& sheet, const std::string& name, in
 
 TEST(RectBeamSheetArithmetic, GoldenSheets) {
   for (const rect_beam_golden::Case& c : rect_beam_golden::kCases) {
-    const std::string text = golden_file::Read(RCDESIGN_TEST_DIR, c.file);
-    ASSERT_FALSE(text.empty()) << c.file;
-    ExpectArithmeticHolds(text, c.file, 3);
+    std::ifstream in(golden_file::GoldenPath(c.file), std::ios::binary);
+    ASSERT_TRUE(in.good()) << c.file;
+    std::stringstream text;
+    text << in.rdbuf();
+    ExpectArithmeticHolds(text.str(), c.file, 3);
   }
 }
 

@@ -18,7 +18,7 @@ namespace {
 TEST(RectBeamSheetGolden, EverySheetMatchesItsReviewedFile) {
   for (const rect_beam_golden::Case& c : rect_beam_golden::kCases) {
     SCOPED_TRACE(c.file);
-    golden_file::Expect(RCDESIGN_TEST_DIR, rect_beam_golden::MakeSheet(c), c.file);
+    golden_file::ExpectGolden(rect_beam_golden::MakeSheet(c), c.file);
   }
 }
 

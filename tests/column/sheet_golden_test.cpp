@@ -1,6 +1,8 @@
 // Whole calculation sheets compared byte for byte with reviewed files (code
-// page 949) in golden/ (tests/support/GoldenFile.h); golden/README.md says
-// which numbers were checked by hand.
+// page 949) in golden/; golden/README.md says which numbers were checked by
+// hand. A difference fails the test. With RCDESIGN_GOLDEN_CANDIDATE set, the
+// sheet that was made is written next to the golden file as
+// <name>.candidate for review; the golden file itself is never written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,8 +15,7 @@
 namespace {
 
 using column_sheet_test::SheetText;
-
-void ExpectGolden(const std::string& text, const char* name) { golden_file::Expect(RCDESIGN_TEST_DIR, text, name); }
+using golden_file::ExpectGolden;
 
 // 400 × 600 tied column bent about X only (θ = 0), 10 D22 at cover 50,
 // fck 270, fy 4000, Pu 150 tonf, Mu 30 tonf·m; kgf units, base code.

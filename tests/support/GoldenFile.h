@@ -1,8 +1,11 @@
-// Whole sheets compared byte for byte with reviewed files (code page 949)
-// in the golden/ folder of a test directory. A difference fails the test.
-// With RCDESIGN_GOLDEN_CANDIDATE set, the sheet that was made is written
-// next to the golden file as <name>.candidate for review; the golden file
-// itself is never written.
+// Golden files: whole outputs compared byte for byte with reviewed files in
+// the golden/ folder beside the test. A difference fails the test. With
+// RCDESIGN_GOLDEN_CANDIDATE set, the output that was made is written next
+// to the golden file as <name>.candidate for review; the golden file itself
+// is never written. Each test folder's golden/README.md says which numbers
+// were checked by hand.
+//
+// Needs RCDESIGN_TEST_DIR (the test folder, set by the build).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,26 +19,18 @@
 
 namespace golden_file {
 
-// dir: the test directory (RCDESIGN_TEST_DIR).
-inline std::string Path(const char* dir, const char* name) { return std::string(dir) + "/golden/" + name; }
+inline std::string GoldenPath(const char* name) { return std::string(RCDESIGN_TEST_DIR) + "/golden/" + name; }
 
-// The golden file's bytes; empty when it cannot be read.
-inline std::string Read(const char* dir, const char* name) {
-  std::ifstream in(Path(dir, name), std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-inline void Expect(const char* dir, const std::string& text, const char* name) {
+// text is code page 949; a failure shows it in UTF-8.
+inline void ExpectGolden(const std::string& text, const char* name) {
   if (std::getenv("RCDESIGN_GOLDEN_CANDIDATE")) {
-    std::ofstream(Path(dir, name) + ".candidate", std::ios::binary) << text;
+    std::ofstream(GoldenPath(name) + ".candidate", std::ios::binary) << text;
   }
-  std::ifstream in(Path(dir, name), std::ios::binary);
-  ASSERT_TRUE(in.good()) << "no golden file " << Path(dir, name);
+  std::ifstream in(GoldenPath(name), std::ios::binary);
+  ASSERT_TRUE(in.good()) << "no golden file " << GoldenPath(name);
   std::stringstream golden;
   golden << in.rdbuf();
-  EXPECT_TRUE(golden.str() == text) << "the sheet differs from " << name << "; made:\n" << Cp949ToUtf8(text);
+  EXPECT_TRUE(golden.str() == text) << "the output differs from " << name << "; made:\n" << Cp949ToUtf8(text);
 }
 
 }  // namespace golden_file
