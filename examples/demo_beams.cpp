@@ -1,6 +1,7 @@
 // The beam part of the demo host: how a host checks a rectangular beam,
 // writes its sheets and worksheets, and lets it choose tension bars.
 #include "examples/demo_beams.h"
+#include "examples/demo_print.h"
 
 #include <cstdio>
 #include <functional>
@@ -13,18 +14,6 @@
 namespace {
 
 void PrintLine(const CString& line) { std::printf("%s\n", Cp949ToUtf8(line.GetString()).c_str()); }
-
-// A text file's bytes shown on the terminal: the sheets are code page 949.
-void PrintFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return;
-  std::string bytes;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  std::fclose(f);
-  std::fputs(Cp949ToUtf8(bytes).c_str(), stdout);
-}
 
 // Writes one text file through the check's output operation.
 bool WriteText(const std::string& path, const std::function<void(CStdioFile*)>& write) {
@@ -113,7 +102,7 @@ bool DemoBeams(const std::string& folder, const std::string& member, bool* pFoun
     if (member == s.file) {
       *pFound = true;
       for (const std::string& path : written)
-        if (path != written[1]) PrintFile(path);  // the summary is on the terminal already
+        if (path != written[1]) demo_print::PrintFile(path);  // the summary is on the terminal already
     }
   }
 

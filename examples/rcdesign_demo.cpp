@@ -20,22 +20,9 @@
 #include "examples/demo_corbel_corner.h"
 #include "examples/demo_drawings.h"
 #include "examples/demo_geometry3d.h"
+#include "examples/demo_print.h"
 
-namespace {
-
-// A text file's bytes shown on the terminal: the sheets are code page 949.
-void PrintSheet(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return;
-  std::string bytes;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  std::fclose(f);
-  std::fputs(Cp949ToUtf8(bytes).c_str(), stdout);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : "demo-output";
@@ -76,7 +63,7 @@ int main(int argc, char** argv) {
                 column.m_arrPointPM.GetSize(), path.c_str());
     if (member == s.file) {
       bFound = true;
-      PrintSheet(path);
+      demo_print::PrintFile(path);
     }
 
     // Worksheet cells: a sheet per member, the table at the top left.

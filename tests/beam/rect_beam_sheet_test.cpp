@@ -184,6 +184,24 @@ TEST(RectBeamSheet, AFailingBeamSaysNGOnEveryFailingLine) {
   EXPECT_TRUE(HasLine(lines, "       Av_use = H0 - 0.0 EA = 0.000 cm²   ∴ 최소 전단철근 부족, N.G"));
 }
 
+// A moment beyond what any steel of the singly reinforced section carries
+// has no As,req (B² < 4AC): the required area and the use ratio print 0,
+// never "inf" or "nan", and the four-thirds rule does not pass.
+TEST(RectBeamSheet, NoNumberThatIsNotFiniteReachesTheSheet) {
+  CConcBasic r;
+  MakeSingly(r);
+  r.m_dMu = 500;
+  r.m_dVu = 0;
+  CRectBeam b(&r, TRUE);
+  ASSERT_FALSE(b.IsFoundRebarRequired());
+  const std::string text = DesignSheet(b);
+  for (const char* bad : {"inf", "nan", "INF", "NAN"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
+  const std::vector<std::string> lines = Lines(b.m_arrOutput);
+  EXPECT_TRUE(HasLine(lines, ", As =  0.000 cm²")) << Readable(lines);
+  EXPECT_TRUE(HasLine(lines, "[사용률 = 0.000]"));
+  EXPECT_TRUE(HasLine(lines, "∴ N.G  [안전률"));
+}
+
 // The cases of the concrete-strength section (G1: φVc = 16.816 tonf).
 TEST(RectBeamSheet, ShearSectionWhenTheConcreteCarriesTheForce) {
   CConcBasic r;
