@@ -1,0 +1,83 @@
+// What the older checks share: record rules, Φ, the diagram's depths.
+#include "column/OlderCheck.h"
+
+#include <algorithm>
+
+#include "util/SheetFormat.h"
+
+namespace older_check {
+
+void CheckFactor(CRecordCheck& check, const CFactor& f, BOOL bShear) {
+  check.Positive(f.m_dFck, "콘크리트 설계기준강도 fck", "kgf/cm²");
+  check.Positive(f.m_dFy, "철근 항복강도 fy", "kgf/cm²");
+  check.Positive(f.m_dEs, "철근 탄성계수 Es", "kgf/cm²");
+  check.InOpenClosed(f.m_dPiC, 0, 1, "강도감소계수 Φc");
+  check.InOpenClosed(f.m_dPiF, 0, 1, "강도감소계수 Φf");
+  if (bShear) check.InOpenClosed(f.m_dPiV, 0, 1, "강도감소계수 Φv");
+}
+
+void CheckCodeWords(CRecordCheck& check, long nUnit, const CConcData& r) {
+  check.CodeWord(nUnit, UNIT_KGF, UNIT_SI, "단위계");
+  check.CodeWord(r.m_nDesignCode, DESIGN_CODE_BASE, DESIGN_CODE_REVISED, "설계기준");
+}
+
+void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlots, double dMaxDist) {
+  const double* dia = bTension ? r.m_dDiaT : r.m_dDiaC;
+  const double* dist = bTension ? r.m_dDistT : r.m_dDistC;
+  const double* ea = bTension ? r.m_dEaT : r.m_dEaC;
+  const char* side = bTension ? "인장측" : "압축측";
+  for (int i = 0; i < nSlots; ++i) {
+    const CString strSlot = SheetFormat("%s %d단", side, i + 1);
+    check.Finite(dia[i], SheetFormat("철근 지름 (%s)", strSlot.GetString()), "mm");
+    check.NotNegative(ea[i], SheetFormat("철근 개수 (%s)", strSlot.GetString()));
+    check.Finite(dist[i], SheetFormat("피복 두께 (%s)", strSlot.GetString()), "cm");
+    if (!check.IsAccepted()) return;
+    if (ea[i] == 0 || dia[i] == 0) continue;
+    if (r.GetAreaRebar(dia[i], 1) <= 0) {
+      check.Fail(SheetFormat("철근 지름 (%s) = %.3f mm : 철근 표에 없는 지름", strSlot.GetString(), dia[i]));
+      return;
+    }
+    if (dMaxDist > 0 && !(dist[i] > 0 && dist[i] < dMaxDist)) {
+      check.Fail(SheetFormat("피복 두께 (%s) = %.3f cm : 철근이 단면 밖에 있음", strSlot.GetString(), dist[i]));
+      return;
+    }
+  }
+}
+
+PhiResult GetReductionFactor(const PhiInput& in) {
+  PhiResult out = {in.phiC, 0, 0, 0};
+  if (in.nDesignCode == DESIGN_CODE_BASE) {
+    const double T = std::min(in.Pb, 0.1 * in.fck * in.Ag / in.phiC);
+    if (in.PnUse < T) {
+      out.bSmallAxial = 1;
+      out.phi =
+          in.phiF - (in.phiF - in.phiC) * Quotient(in.phiC * in.PnUse, std::min(in.phiC * in.Pb, 0.1 * in.fck * in.Ag));
+    }
+    return out;
+  }
+  out.bSmallAxial = 0.1 * in.fck * in.Ag * 0.001 > in.Pu ? 1 : 0;
+  out.epsY = in.fy / in.Es;
+  out.epsT = Quotient(kEpsCu * (in.dt - in.c), in.c);
+  if (out.bSmallAxial) {
+    const double epsMin = in.fy > 4000 ? 2 * out.epsY : 0.004;
+    out.epsT = std::max(out.epsT, epsMin);
+    out.bSmallAxial = out.epsT <= epsMin ? 1 : 0;
+  }
+  if (out.epsT >= in.epsTLimit)
+    out.phi = in.phiF;
+  else if (out.epsT <= out.epsY)
+    out.phi = in.phiC;
+  else
+    out.phi = in.phiC + (in.phiF - in.phiC) * (out.epsT - out.epsY) / (in.epsTLimit - out.epsY);
+  return out;
+}
+
+double GetPiValue(long nDesignCode, double P, double Pb, double fck, double Ag, double phiC, double phiF) {
+  if (nDesignCode != DESIGN_CODE_BASE) return phiC;
+  const double D = std::min(phiC * Pb, 0.1 * fck * Ag) * 0.001;  // tonf
+  if (!(D > 0) || P >= D) return phiC;
+  if (P <= 0) return phiF;
+  return phiF - (phiF - phiC) * P / D;
+}
+
+}  // namespace older_check
