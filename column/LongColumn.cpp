@@ -7,11 +7,11 @@
 #include "column/OlderCheck.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
+#include "util/MathConstants.h"
 #include "util/SheetFormat.h"
 
 namespace {
 
-const double kPi = 3.141592653589793;
 const double kPiSquare = 9.869604401089358;
 
 }  // namespace
@@ -250,17 +250,18 @@ void CLongColumn::MakeOutputMove(CStringArray* pArr) {
 void CLongColumn::MakeOutputPiPc(CStringArray* pArr) {
   const CConcData& r = *m_pConcData;
   const double EI = std::max(m_dEI1, m_dEI2);
-  const double dAst = r.m_dB != 0 && r.m_dH != 0
-                          ? 0.0002 * (r.GetUsedAreaCompression() + r.GetUsedAreaTension())
-                          : 0.0001 * r.GetUsedAreaTension();
+  const double dAst = r.m_dB != 0 && r.m_dH != 0 ? 0.0002 * (r.GetUsedAreaCompression() + r.GetUsedAreaTension())
+                                                 : 0.0001 * r.GetUsedAreaTension();
   pArr->Add("    - ΦPc의 계산\n");
   pArr->Add(SheetFormat("       EI1 = (Ec*Ig/5 + Es*Ise) / (1+βd)            = %12.3f tonf.m²\n", m_dEI1));
   pArr->Add(SheetFormat("       EI2 = (Ec*Ig/2.5) / (1+βd)                   = %12.3f tonf.m²\n", m_dEI2));
   pArr->Add(SheetFormat("           ; Ast = %10.6f m²     :  사용 총 철근량\n", dAst));
   pArr->Add(SheetFormat("             Ise = %10.6f m⁴     :  철근의 이차모멘트\n", m_dIse));
   pArr->Add(SheetFormat("              Ig = %10.6f m⁴     :  기둥의 이차모멘트\n", m_dIg));
-  pArr->Add(SheetFormat("              Ec = %10.1f kgf/cm²  :  기둥의 탄성계수『콘크리트 구조물 설계기준 66p』\n", m_dEc));
-  pArr->Add(SheetFormat("              Es = %10.1f kgf/cm²  :  철근의 탄성계수『콘크리트 구조물 설계기준 67p』\n", m_dEs));
+  pArr->Add(
+      SheetFormat("              Ec = %10.1f kgf/cm²  :  기둥의 탄성계수『콘크리트 구조물 설계기준 66p』\n", m_dEc));
+  pArr->Add(
+      SheetFormat("              Es = %10.1f kgf/cm²  :  철근의 탄성계수『콘크리트 구조물 설계기준 67p』\n", m_dEs));
   pArr->Add(SheetFormat("             βd = %5.2f 『콘크리트 구조물 설계기준 109p,121p』\n\n", r.m_dBetaD));
   pArr->Add(SheetFormat("        Pc = π²x %11.3f / (%4.2f x %6.3f)²   = %12.3f tonf\n\n", EI, r.m_dK, r.m_dLu, m_dPc));
   if (m_dPhiC * m_dPc < r.m_dPu) {

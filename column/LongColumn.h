@@ -71,7 +71,7 @@ class CLongColumn {
   double m_dIse;         // m⁴
   double m_dAg;          // m²
   double m_dCm;
-  double m_dPc;  // tonf
+  double m_dPc;           // tonf
   double m_dEI1, m_dEI2;  // tonf·m²
   double m_dQ;
   CRecordCheck m_recordCheck;

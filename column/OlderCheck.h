@@ -77,10 +77,10 @@ struct PhiInput {
   double PnUse;  // min(Pn, Pn,max), kgf
   double Pb;     // kgf
   double fck, fy, Es;
-  double Ag;      // cm²
+  double Ag;  // cm²
   double phiC, phiF;
-  double Pu;      // tonf
-  double dt, c;   // cm, depth of the first tension layer and the neutral axis
+  double Pu;     // tonf
+  double dt, c;  // cm, depth of the first tension layer and the neutral axis
   double epsTLimit;
 };
 struct PhiResult {

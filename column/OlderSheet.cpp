@@ -68,8 +68,9 @@ void AppendPhiSection(CStringArray& arr, const COlderUnits& U, const PhiSection&
   const double epsT = older_check::Quotient(0.003 * (dtP - cP), cP);
   arr.Add(SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f\n", 0.003, 0.003, dt, c, c, epsT));
   if (s.bSmallAxial) {
-    arr.Add(SheetFormat(s.fy > 4000 ? "  → 계수축력이 0.10*fck*Ag보다 작고, fy가 400 MPa를 초과하므로 εt = %.5f를 적용한다.\n"
-                                    : "  → 계수축력이 0.10*fck*Ag보다 작고, fy가 400 MPa 이하이므로 εt = %.5f를 적용한다.\n",
+    arr.Add(SheetFormat(s.fy > 4000
+                            ? "  → 계수축력이 0.10*fck*Ag보다 작고, fy가 400 MPa를 초과하므로 εt = %.5f를 적용한다.\n"
+                            : "  → 계수축력이 0.10*fck*Ag보다 작고, fy가 400 MPa 이하이므로 εt = %.5f를 적용한다.\n",
                         s.epsT));
   }
   if (s.epsT >= s.epsTLimit) {

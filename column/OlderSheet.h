@@ -26,8 +26,8 @@ long WriteRows(CXLControl* pXL, const CStringArray& arr, long nRow, long nCol, l
 
 // How the section-data table draws its extra outlines.
 enum TableOutline {
-  TABLE_PLAIN,               // none
-  TABLE_OUTLINE_LAST,        // after the number format
+  TABLE_PLAIN,                // none
+  TABLE_OUTLINE_LAST,         // after the number format
   TABLE_OUTLINE_BEFORE_ALIGN  // between the inner lines and the alignment
 };
 // The two-row section-data table at (nRow, nCol): heading, material line,

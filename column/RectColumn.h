@@ -80,7 +80,7 @@ class CRectColumn {
   void CalculatePno();
   void CalculateMnx();
   Forces GetForces(CEpsillon& band, double c) const;
-  double GetDistTension() const;  // d', cm
+  double GetDistTension() const;   // d', cm
   double GetDistBalanced() const;  // cb, cm
   double GetAreaGross() const;     // Ag = B·H, cm²
 

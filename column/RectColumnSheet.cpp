@@ -71,8 +71,8 @@ void CRectColumn::MakeOutputRebarCheck() {
     strVerdict = SheetFormat("    ρmin (= %.2f) ≤ ρuse (= %.3f) ≤ ρmax (= %.2f)  ∴ O.K\n", m_dPmin, rho, kRhoMax);
   if (m_nRhoMode == 1) {
     m_arrOutput.Add(strVerdict);
-    m_arrOutput.Add(
-        SheetFormat("    ρmin = %.3f x Aeff / Ag , Aeff = Pu / {Ψ0.8(0.85*fck+0.01*fy)} ≥ ½Ag\n", 0.01) + "\n\n");
+    m_arrOutput.Add(SheetFormat("    ρmin = %.3f x Aeff / Ag , Aeff = Pu / {Ψ0.8(0.85*fck+0.01*fy)} ≥ ½Ag\n", 0.01) +
+                    "\n\n");
   } else {
     m_arrOutput.Add(strVerdict + "\n\n");
   }
@@ -101,8 +101,8 @@ void CRectColumn::MakeOutputBalancedLoad() {
   m_arrOutput.Add(SheetFormat("     Css =   Ass x %7.3f / %6.2f x (%8.3f - 0.85 x %4.1f)   = %9.3f %s\n",
                               U.L(band.GetDistCss()), U.L(d) - U.L(d0), U.S(band.m_dFsCss), U.S(m_dFck), U.F(m_dCssb),
                               F));
-  m_arrOutput.Add(SheetFormat("     Ts  =   As  x fs                                             = %9.3f %s\n",
-                              U.F(m_dTb), F));
+  m_arrOutput.Add(
+      SheetFormat("     Ts  =   As  x fs                                             = %9.3f %s\n", U.F(m_dTb), F));
   m_arrOutput.Add(SheetFormat("     Tss =   Ass x %7.3f / %6.2f x %8.3f                    = %9.3f %s\n\n",
                               U.L(band.GetDistTss()), U.L(d) - U.L(d0), U.S(band.m_dFsTss), U.F(m_dTssb), F));
   m_arrOutput.Add(SheetFormat("     Pb  =  %.3f + %.3f + %.3f - %.3f - %.3f = %9.3f %s\n", U.F(m_dCcb), U.F(m_dCsb),
@@ -146,8 +146,8 @@ void CRectColumn::MakeOutputUltimateLoad() {
                               U.F(m_dCs), F));
   m_arrOutput.Add(SheetFormat("     Css =   Ass x %7.3f / %6.2f x (%8.3f - 0.85 x %4.1f)   = %9.3f %s\n",
                               U.L(band.GetDistCss()), Ld - Ld0, U.S(band.m_dFsCss), U.S(m_dFck), U.F(m_dCss), F));
-  m_arrOutput.Add(SheetFormat("     Ts  =   As  x fs                                             = %9.3f %s\n",
-                              U.F(m_dTs), F));
+  m_arrOutput.Add(
+      SheetFormat("     Ts  =   As  x fs                                             = %9.3f %s\n", U.F(m_dTs), F));
   if (c < d) {
     m_arrOutput.Add(SheetFormat("     Tss =   Ass x %7.3f / %6.2f x %8.3f                    = %9.3f %s\n",
                                 U.L(band.GetDistTss()), Ld - Ld0, U.S(band.m_dFsTss), U.F(m_dTss), F));
@@ -157,8 +157,8 @@ void CRectColumn::MakeOutputUltimateLoad() {
     m_arrOutput.Add(SheetFormat("     Pn  =  %.3f + %.3f + %.3f + %.3f = %9.3f %s\n", U.F(m_dCc), U.F(m_dCs),
                                 U.F(m_dCss), U.F(m_dTs), U.F(m_dPn), F));
   }
-  m_arrOutput.Add(SheetFormat("     Mn' =  %.3f x (%.3f - %.3f/2) + %.3f x (%.3f - %.2f)\n", U.F(m_dCc), Ld,
-                              Lc * m_dK1, U.F(m_dCs), Ld, Ld0));
+  m_arrOutput.Add(SheetFormat("     Mn' =  %.3f x (%.3f - %.3f/2) + %.3f x (%.3f - %.2f)\n", U.F(m_dCc), Ld, Lc * m_dK1,
+                              U.F(m_dCs), Ld, Ld0));
   if (c < d) {
     m_arrOutput.Add(SheetFormat("            + %.3f x %.3f - %.3f x %.3f\n", U.F(m_dCss),
                                 Ld - U.L(band.m_dArmCss) - Ld0, U.F(m_dTss), U.L(band.m_dArmTss)));
@@ -183,8 +183,8 @@ void CRectColumn::MakeOutputUltimateLoad() {
 void CRectColumn::MakeOutputText_CalculatePI() {
   const CConcData& r = *m_pConcData;
   if (r.m_nDesignCode == DESIGN_CODE_BASE) return;
-  older_sheet::PhiSection s = {r.m_dH, r.m_dDistT[0], m_dC, m_dK1, m_dFy, m_dEs, m_dEpsY, m_dEpsT, m_dEpsTLimit,
-                               m_dPhi, m_bPhiSmallAxial};
+  older_sheet::PhiSection s = {r.m_dH,  r.m_dDistT[0], m_dC,         m_dK1,  m_dFy,           m_dEs,
+                               m_dEpsY, m_dEpsT,       m_dEpsTLimit, m_dPhi, m_bPhiSmallAxial};
   older_sheet::AppendPhiSection(m_arrOutput, COlderUnits(r), s);
 }
 
@@ -194,8 +194,9 @@ void CRectColumn::MakeOutputCheckPM() {
   const double PnUse = std::min(m_dPn, m_dPnMax);
   const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
   m_arrOutput.Add(" ＊ 축방향력 및 휨에대한 검토\n\n");
-  m_arrOutput.Add(SheetFormat("    (max)Pn = %.2f x {0.85 fck*(Ag-Ast) + fy*Ast}  = %8.3f %s", k, U.F(m_dPnMax), U.f()) +
-                  SheetFormat(m_dPnMax < m_dPn ? " ＜ Pn = %8.3f %s\n" : " ≥ Pn = %8.3f %s\n", U.F(m_dPn), U.f()));
+  m_arrOutput.Add(
+      SheetFormat("    (max)Pn = %.2f x {0.85 fck*(Ag-Ast) + fy*Ast}  = %8.3f %s", k, U.F(m_dPnMax), U.f()) +
+      SheetFormat(m_dPnMax < m_dPn ? " ＜ Pn = %8.3f %s\n" : " ≥ Pn = %8.3f %s\n", U.F(m_dPn), U.f()));
   older_sheet::AppendSmallAxialPhi(m_arrOutput, U, r.m_nDesignCode, m_bPhiSmallAxial, m_pFactor->m_dPiC,
                                    m_pFactor->m_dPiF, m_dPb, m_dFck, GetAreaGross(), PnUse, m_dPhi);
   older_sheet::AppendAxialCheck(m_arrOutput, U, m_dPhi, PnUse, r.m_dPu);
@@ -264,10 +265,9 @@ long CRectColumn::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const CString strMaterial = SheetFormat("fck=%.0f%s, fy=%.0f%s, k1=%.2f, Φc=%.2f", U.S(m_dFck), U.s(), U.S(m_dFy),
                                           U.s(), m_dK1, m_pFactor->m_dPiC);
   const BOOL bSI = r.IsSI();
-  const CString captions[6] = {bSI ? "B(mm)" : "B(cm)",       bSI ? "H(mm)" : "H(cm)",
-                               bSI ? "d(mm)" : "d(cm)",       bSI ? "Pu(kN)" : "Pu(tonf)",
-                               bSI ? "Mu(kN.m)" : "Mu(tonf.m)", bSI ? "e(mm)" : "e(cm)"};
-  const double values[6] = {U.L(r.m_dB),     U.L(r.m_dH),     U.L(r.m_dH - GetDistTension()),
+  const CString captions[6] = {bSI ? "B(mm)" : "B(cm)",     bSI ? "H(mm)" : "H(cm)",         bSI ? "d(mm)" : "d(cm)",
+                               bSI ? "Pu(kN)" : "Pu(tonf)", bSI ? "Mu(kN.m)" : "Mu(tonf.m)", bSI ? "e(mm)" : "e(cm)"};
+  const double values[6] = {U.L(r.m_dB),   U.L(r.m_dH),   U.L(r.m_dH - GetDistTension()),
                             U.Ft(r.m_dPu), U.Mt(r.m_dMu), U.L(m_dEDist)};
   return older_sheet::WriteSectionTable(pXL, nRow, nCol, strMaterial, captions, values, 6, older_sheet::TABLE_PLAIN);
 }

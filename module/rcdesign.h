@@ -52,4 +52,9 @@
 #include "model/PointArchive.h"
 #include "model/RecordCodes.h"
 
+#include "column/CirColumn.h"
 #include "column/Column.h"
+#include "column/Epsillon.h"
+#include "column/LongColumn.h"
+#include "column/RectColumn.h"
+#include "column/Wall.h"
