@@ -1,0 +1,56 @@
+// What the tests of the older checks share: a text file that keeps what is
+// written to it, the buffer as one text, the cells of a worksheet column
+// and the test that no value printed or returned is NaN or infinite.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/report/XLControl.h"
+#include "platform/text/Cp949.h"
+#include "tests/column/sheet_test_util.h"
+#include "util/SheetFormat.h"
+
+namespace older_test {
+
+using column_sheet_test::CCaptureFile;
+
+// Every text cell of column nCol in row order, with its row.
+inline std::vector<std::pair<long, std::string>> ColumnCells(const CXLControl& xl, long nCol) {
+  std::vector<std::pair<long, std::string>> out;
+  for (const auto& kv : xl.GetActiveSheet()->GetCells()) {
+    if (kv.first.second == nCol && kv.second.IsText()) out.emplace_back(kv.first.first, kv.second.strText.str());
+  }
+  return out;
+}
+
+// Printed numbers of a non-finite value would read "nan" or "inf".
+inline bool PrintsNonFinite(const std::string& text) {
+  for (const char* bad : {"nan", "NaN", "inf", "INF", "NAN"}) {
+    if (text.find(bad) != std::string::npos) return true;
+  }
+  return false;
+}
+
+inline void ExpectFinite(std::initializer_list<double> values, const std::string& where) {
+  int i = 0;
+  for (double v : values) {
+    EXPECT_TRUE(std::isfinite(v)) << where << ": getter " << i << " = " << v;
+    ++i;
+  }
+}
+
+inline int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+// For failure messages: a sheet as a person reads it.
+inline std::string Readable(const std::string& cp949) { return Cp949ToUtf8(cp949); }
+
+}  // namespace older_test
