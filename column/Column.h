@@ -230,6 +230,7 @@ class CColumn {
   BOOL IsRectColumn();
   BOOL IsWall();
   BOOL IsWallConc();
+  double GetAreaRebarSection();  // cm², every bar the section holds
   void CalculateExtMoment();
   void SetDistConcCentroid();
   void SetDistRebarTension();

@@ -1,5 +1,7 @@
-// rcdesign: the one header a host includes. It brings the class-library
-// stand-in and every exported class and function of the library.
+// rcdesign: the one header a host includes. It brings the platform layer
+// (the library's own class library, Windows services, report library and
+// code-page conversion) and every exported class and function of the
+// library.
 #pragma once
 
 #include "platform/afx/afx.h"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a Debian machine, when it is missing.
+# Installs what the build needs on a Debian machine, when it is missing;
+# clang builds the test host that uses the installed package.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev zlib1g-dev pkg-config)
+packages=(cmake g++ clang make libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev zlib1g-dev pkg-config)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,4 +1,4 @@
-// Exceptions of the class library stand-in. They are thrown by value and
+// Exceptions of the platform layer's class library. They are thrown by value and
 // caught by reference (catch (CArchiveException& e)).
 #pragma once
 
@@ -12,16 +12,7 @@ class CException : public CObject {
 
 class CArchiveException : public CException {
  public:
-  enum {
-    none,
-    generic,
-    readOnly,
-    endOfFile,
-    writeOnly,
-    badIndex,
-    badClass,
-    badSchema
-  };
+  enum { none, generic, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
 
   explicit CArchiveException(int cause = none) : m_cause(cause) {}
   const char* What() const override;
