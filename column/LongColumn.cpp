@@ -279,5 +279,5 @@ void CLongColumn::MakeOutputMomentSet(CStringArray* pArr) {
   if (e < eMin)
     pArr->Add(SheetFormat("         e = 1.5 + 0.03 x H = %9.3f cm (최소편심)\n\n\n", eMin));
   else
-    pArr->Add(SheetFormat("         e = %9.3f / %8.3f   = %9.3f cm\n\n\n", Mu, r.m_dPu, e));
+    pArr->Add(SheetFormat("         e = %9.3f / %8.3f x 100 = %9.3f cm\n\n\n", Mu, r.m_dPu, e));
 }

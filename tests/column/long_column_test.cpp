@@ -46,7 +46,7 @@ TEST(CLongColumn, BracedMagnifierByHand) {
   EXPECT_NE(s.find("EI1 = (Ec*Ig/5 + Es*Ise) / (1+βd)            =     1848.117 tonf.m²"), std::string::npos);
   EXPECT_NE(s.find("Pc = π²x    2777.778 / (1.00 x  6.000)²   =      761.544 tonf"), std::string::npos);
   EXPECT_NE(s.find("δns = 0.867 / {1.0 - 100.000 / (0.75 x 761.544)} = 1.051 (≥ 1.0)"), std::string::npos);
-  EXPECT_NE(s.find("e =    15.759 /  100.000   =    15.759 cm\n\n\n"), std::string::npos);
+  EXPECT_NE(s.find("e =    15.759 /  100.000 x 100 =    15.759 cm\n\n\n"), std::string::npos);
 }
 
 // The braced limit 34 - 12·M1/M2, M1 and M2 of 0 or less taken as 0.0001.

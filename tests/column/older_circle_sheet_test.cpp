@@ -128,3 +128,26 @@ TEST(CCirColumnSheet, Worksheets) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every formula line gives its printed result from its printed operands.
+TEST(CCirColumnSheet, ArithmeticHolds) {
+  const double loads[][2] = {{150, 20}, {600, 1}, {5, 30}};
+  for (const auto& k : loads)
+    for (long unit : {UNIT_KGF, UNIT_SI})
+      for (long code : {DESIGN_CODE_BASE, DESIGN_CODE_REVISED}) {
+        Circle s;
+        s.r.m_dPu = k[0];
+        s.r.m_dMu = k[1];
+        s.r.m_nDesignCode = code;
+        CCirColumn c(&s.r, &s.f, 0, unit);
+        CCaptureFile file;
+        c.MakeOutputColumn(&file);
+        c.SummaryOutColumn(&file);
+        older_test::ExpectArithmeticHolds(file.m_text, SheetFormat("Pu %g unit %ld code %ld", k[0], unit, code).str(),
+                                          8);
+      }
+}
+
+}  // namespace

@@ -175,3 +175,34 @@ TEST(CRectColumnSheet, SectionVariants) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every formula line gives its printed result from its printed operands,
+// in both unit systems and codes, with the slender lines, the search past
+// d and the interpolated Φ of a small axial load.
+TEST(CRectColumnSheet, ArithmeticHolds) {
+  struct Case {
+    double Pu, Mu;
+    BOOL bBraced;
+  } loads[] = {{100, 15, TRUE}, {400, 2, TRUE}, {10, 15, FALSE}};
+  for (const Case& k : loads)
+    for (long unit : {UNIT_KGF, UNIT_SI})
+      for (long code : {DESIGN_CODE_BASE, DESIGN_CODE_REVISED}) {
+        Rect s;
+        s.r.m_dPu = k.Pu;
+        s.r.m_dMu = k.Mu;
+        s.r.m_bBraced = k.bBraced;
+        s.r.m_dVu = 8;
+        s.r.m_dDelta0 = 0.01;
+        s.r.m_nDesignCode = code;
+        CRectColumn c(&s.r, &s.f, 1, unit);
+        CCaptureFile file;
+        c.MakeOutputPost(&file);
+        c.SummaryOutPost(&file);
+        older_test::ExpectArithmeticHolds(file.m_text, SheetFormat("Pu %g unit %ld code %ld", k.Pu, unit, code).str(),
+                                          20);
+      }
+}
+
+}  // namespace
