@@ -130,6 +130,14 @@ void CCirColumn::CalculateRebarDist() {
   double deepest = D - dist;
   if (m_nBarCount % 4 != 0) deepest = (D - dist) - Rs * (1 - std::cos(kPi / m_nBarCount * 0.5));
   m_dDistBar = D - deepest;
+  // The pairs at ±θi, θi = (i + ½)·2π/n up to π.
+  m_arrBarCos.clear();
+  const double dTheta = kTwoPi / m_nBarCount;
+  for (int i = 0;; ++i) {
+    const double theta = (i + 0.5) * dTheta;
+    if (theta > kPi) break;
+    m_arrBarCos.push_back(std::cos(theta));
+  }
 }
 
 double CCirColumn::Calc_Alpha(double D, double a) const {
@@ -160,11 +168,8 @@ CCirColumn::Forces CCirColumn::GetForces(double c) const {
   f.Qc = Calc_Q(D, f.alpha);
   f.Cc = fc * f.Ac;
   f.Cs = f.Ts = f.Mcs = f.Mts = 0;
-  const double dTheta = kTwoPi / m_nBarCount;
-  for (int i = 0;; ++i) {
-    const double theta = (i + 0.5) * dTheta;
-    if (theta > kPi) break;
-    const double y = r - std::cos(theta) * R;
+  for (double cosTheta : m_arrBarCos) {
+    const double y = r - cosTheta * R;
     const double fs = Calc_Fs(c, y, m_dFy);
     if (y < c) {
       f.Cs += (fs - fc) * A2;

@@ -15,6 +15,8 @@
 // sheet, summary and worksheet carry the refusal line.
 #pragma once
 
+#include <vector>
+
 #include "model/RecordCheck.h"
 #include "platform/afx/StdioFile.h"
 #include "platform/afx/StringArray.h"
@@ -134,5 +136,8 @@ class CCirColumn {
   double m_dCMnx;
   long m_bPhiSmallAxial;
   double m_dEpsTLimit;
+  // cos θ of each mirrored pair of the ring, θ from the compression side:
+  // every section-force evaluation runs over them.
+  std::vector<double> m_arrBarCos;
   CRecordCheck m_recordCheck;
 };

@@ -2,6 +2,7 @@
 #include "column/OlderCheck.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "util/SheetFormat.h"
 
@@ -21,26 +22,27 @@ void CheckCodeWords(CRecordCheck& check, long nUnit, const CConcData& r) {
   check.CodeWord(r.m_nDesignCode, DESIGN_CODE_BASE, DESIGN_CODE_REVISED, "설계기준");
 }
 
+// The field names are built only for the slot that fails, so that judging
+// a sound record costs no text.
 void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlots, double dMaxDist) {
   const double* dia = bTension ? r.m_dDiaT : r.m_dDiaC;
   const double* dist = bTension ? r.m_dDistT : r.m_dDistC;
   const double* ea = bTension ? r.m_dEaT : r.m_dEaC;
   const char* side = bTension ? "인장측" : "압축측";
-  for (int i = 0; i < nSlots; ++i) {
+  for (int i = 0; i < nSlots && check.IsAccepted(); ++i) {
+    const bool bFinite = std::isfinite(dia[i]) && std::isfinite(ea[i]) && ea[i] >= 0 && std::isfinite(dist[i]);
+    const bool bBars = bFinite && ea[i] != 0 && dia[i] != 0;
+    const bool bKnown = !bBars || r.GetAreaRebar(dia[i], 1) > 0;
+    const bool bInside = !bBars || dMaxDist <= 0 || (dist[i] > 0 && dist[i] < dMaxDist);
+    if (bFinite && bKnown && bInside) continue;
     const CString strSlot = SheetFormat("%s %d단", side, i + 1);
     check.Finite(dia[i], SheetFormat("철근 지름 (%s)", strSlot.GetString()), "mm");
     check.NotNegative(ea[i], SheetFormat("철근 개수 (%s)", strSlot.GetString()));
     check.Finite(dist[i], SheetFormat("피복 두께 (%s)", strSlot.GetString()), "cm");
-    if (!check.IsAccepted()) return;
-    if (ea[i] == 0 || dia[i] == 0) continue;
-    if (r.GetAreaRebar(dia[i], 1) <= 0) {
+    if (!bKnown)
       check.Fail(SheetFormat("철근 지름 (%s) = %.3f mm : 철근 표에 없는 지름", strSlot.GetString(), dia[i]));
-      return;
-    }
-    if (dMaxDist > 0 && !(dist[i] > 0 && dist[i] < dMaxDist)) {
+    else if (!bInside)
       check.Fail(SheetFormat("피복 두께 (%s) = %.3f cm : 철근이 단면 밖에 있음", strSlot.GetString(), dist[i]));
-      return;
-    }
   }
 }
 

@@ -77,10 +77,11 @@ void CRectColumn::InitializeData() {
   m_dEpsY = m_dEpsT = 0;
   m_bPhiSmallAxial = 0;
   m_dEpsTLimit = 0;
+  m_dDistTension = 0;
   m_dDeltaS = 1.0;
 }
 
-double CRectColumn::GetDistTension() const { return m_pConcData->GetDistTension(); }
+double CRectColumn::GetDistTension() const { return m_dDistTension; }
 double CRectColumn::GetAreaGross() const { return m_pConcData->m_dB * m_pConcData->m_dH; }
 double CRectColumn::GetDistBalanced() const {
   const double d = m_pConcData->m_dH - GetDistTension();
@@ -106,6 +107,7 @@ void CRectColumn::CalculateAll() {
 void CRectColumn::CalcAreaRebarUsed() {
   m_dAsMain = m_pConcData->GetUsedAreaTension();
   m_dAsSide = m_pConcData->GetUsedAreaCompression();
+  m_dDistTension = m_pConcData->GetDistTension();
 }
 
 // The displaced concrete (0.85·fck) is deducted for the compression-face

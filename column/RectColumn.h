@@ -123,5 +123,8 @@ class CRectColumn {
   double m_dCMnx;
   long m_bPhiSmallAxial;
   double m_dEpsTLimit;
+  // d' (cm) as the calculation read it from the record: every section-force
+  // evaluation needs it.
+  double m_dDistTension;
   CRecordCheck m_recordCheck;
 };
