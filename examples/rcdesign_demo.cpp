@@ -14,6 +14,7 @@
 #include <rcdesign.h>
 
 #include "examples/demo_column_samples.h"
+#include "examples/demo_older_columns.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", workbook.c_str());
     return 1;
   }
+  if (RunOlderColumnsDemo(folder) != 0) return 1;
   std::printf("Sheets (code page 949) and the workbook are in %s/\n", folder.c_str());
   return 0;
 }
