@@ -12,17 +12,10 @@
 
 namespace {
 
-struct Records {
-  CConcData r;
-  CFactor f;
-  explicit Records(void (*make)(CConcData&)) {
-    make(r);
-    older_sections::MakeFactor(f);
-  }
-};
+using older_sections::Pair;
 
 void RectColumn(benchmark::State& state) {
-  Records s(older_sections::MakeRectColumn);
+  Pair<older_sections::MakeRectColumn> s;
   for (auto _ : state) {
     CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
     benchmark::DoNotOptimize(c.GetValuePiPn());
@@ -30,7 +23,7 @@ void RectColumn(benchmark::State& state) {
 }
 
 void CirColumn(benchmark::State& state) {
-  Records s(older_sections::MakeCirColumn);
+  Pair<older_sections::MakeCirColumn> s;
   for (auto _ : state) {
     CCirColumn c(&s.r, &s.f, 0, UNIT_KGF);
     benchmark::DoNotOptimize(c.GetValuePiPn());
@@ -38,7 +31,7 @@ void CirColumn(benchmark::State& state) {
 }
 
 void LongColumn(benchmark::State& state) {
-  Records s(older_sections::MakeSlenderRectColumn);
+  Pair<older_sections::MakeSlenderRectColumn> s;
   for (auto _ : state) {
     CLongColumn c(&s.r, &s.f);
     benchmark::DoNotOptimize(c.GetDeltaS());
@@ -46,7 +39,7 @@ void LongColumn(benchmark::State& state) {
 }
 
 void Wall(benchmark::State& state) {
-  Records s(older_sections::MakeWall);
+  Pair<older_sections::MakeWall> s;
   for (auto _ : state) {
     CWall c(&s.r, &s.f, UNIT_KGF);
     benchmark::DoNotOptimize(c.GetValuePiVn());
@@ -55,7 +48,7 @@ void Wall(benchmark::State& state) {
 
 // The 50 points of the nominal interaction diagram, after the check.
 void RectColumnDiagram(benchmark::State& state) {
-  Records s(older_sections::MakeRectColumn);
+  Pair<older_sections::MakeRectColumn> s;
   CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
   CDPoint pts[50];
   for (auto _ : state) {
@@ -65,7 +58,7 @@ void RectColumnDiagram(benchmark::State& state) {
 }
 
 void CirColumnDiagram(benchmark::State& state) {
-  Records s(older_sections::MakeCirColumn);
+  Pair<older_sections::MakeCirColumn> s;
   CCirColumn c(&s.r, &s.f, 0, UNIT_KGF);
   CDPoint pts[50];
   for (auto _ : state) {

@@ -93,7 +93,6 @@ class CCirColumn {
   void MakeOutputText_CalculatePI();
   void MakeOutputCheckPM();
   long MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol);
-  long WriteXL(CXLControl* pXL, long nRow, long nCol, CString line);
 
   CConcData* m_pConcData;
   CFactor* m_pFactor;

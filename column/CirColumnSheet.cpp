@@ -17,6 +17,9 @@ using older_sheet::COlderUnits;
 
 namespace {
 
+// Worksheet rows of an entry that ends a table or a section ("\n\n\n").
+const long kSectionRows = 2;
+
 // A first moment (cm³) as printed: mm³ under SI.
 double FirstMoment(const CConcData& r, double cm3) { return r.IsSI() ? cm3 * 1000 : cm3; }
 const char* FirstMomentLabel(const CConcData& r) { return r.IsSI() ? "mm³" : "cm³"; }
@@ -196,25 +199,16 @@ void CCirColumn::SummaryOutColumn(CStdioFile* pFile) {
 }
 
 long CCirColumn::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
-  long row = nRow;
-  if (!m_recordCheck.IsAccepted()) {
-    m_arrOutput.Add(older_sheet::RefusalEntry(m_recordCheck, "\n\n\n"));
-  } else {
-    row = MakeOutputSectionInfo(pXL, nRow, nCol);
-    MakeOutputSections();
-  }
-  for (int i = 0; i < m_arrOutput.GetSize(); ++i) row = WriteXL(pXL, row, nCol, m_arrOutput.GetAt(i));
+  const long row = older_sheet::WriteWorksheet(
+      pXL, m_arrOutput, m_recordCheck, nRow, nCol, kSectionRows,
+      [this](CXLControl* p, long r, long c) { return MakeOutputSectionInfo(p, r, c); },
+      [this] { MakeOutputSections(); });
   return row;
 }
 
 void CCirColumn::MakeOutputXlsSummary(CXLControl* pXL) {
   SummaryOutColumn(NULL);
-  long row = 0;
-  for (int i = 0; i < m_arrOutput.GetSize(); ++i) row = WriteXL(pXL, row, 0, m_arrOutput.GetAt(i));
-}
-
-long CCirColumn::WriteXL(CXLControl* pXL, long nRow, long nCol, CString line) {
-  return older_sheet::WriteXL(pXL, nRow, nCol, line, 2);
+  older_sheet::WriteRows(pXL, m_arrOutput, 0, 0, kSectionRows);
 }
 
 long CCirColumn::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {

@@ -41,14 +41,20 @@ void CEpsillon::Calculation() {
 
 double CEpsillon::GetDistYield() const { return m_dFy / m_dEs * m_dC * kInvEpsCu; }
 
+// The strain at d' (compression positive) and the given one at d, and the
+// stresses they give, bounded above by fy only.
+void CEpsillon::SetEndStresses(double epsEnd) {
+  m_dEpsStart = kEpsCu * (m_dC - m_dDistStart) / m_dC;
+  m_dEpsEnd = epsEnd;
+  m_dFsStart = std::min(m_dEs * m_dEpsStart, m_dFy);
+  m_dFsEnd = std::min(m_dEs * m_dEpsEnd, m_dFy);
+}
+
 void CEpsillon::CalcPartialCompress() {
   const double c = m_dC, d = m_dDistEnd, d0 = m_dDistStart;
   const double epsY = m_dFy / m_dEs;
   const double y = GetDistYield();
-  m_dEpsStart = kEpsCu * (c - d0) / c;
-  m_dEpsEnd = kEpsCu * (d - c) / c;
-  m_dFsStart = std::min(m_dEs * m_dEpsStart, m_dFy);
-  m_dFsEnd = std::min(m_dEs * m_dEpsEnd, m_dFy);
+  SetEndStresses(kEpsCu * (d - c) / c);
 
   // A stretch yields only when its end strain is strictly beyond εy.
   if (m_dEpsEnd > epsY) {
@@ -90,10 +96,7 @@ void CEpsillon::CalcFullCompress() {
   const double c = m_dC, d = m_dDistEnd, d0 = m_dDistStart;
   const double epsY = m_dFy / m_dEs;
   const double y = GetDistYield();
-  m_dEpsStart = kEpsCu * (c - d0) / c;
-  m_dEpsEnd = kEpsCu * (c - d) / c;
-  m_dFsStart = std::min(m_dEs * m_dEpsStart, m_dFy);
-  m_dFsEnd = std::min(m_dEs * m_dEpsEnd, m_dFy);
+  SetEndStresses(kEpsCu * (c - d) / c);
 
   // A yielded stretch reaching past d (negative elastic length) still sums
   // to the right totals: mean stress fy, arm ½ (d - d').

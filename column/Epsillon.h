@@ -53,6 +53,7 @@ class CEpsillon {
   void Initialize();
   void CalcPartialCompress();
   void CalcFullCompress();
+  void SetEndStresses(double epsEnd);
   // Distance from the neutral axis at which the strain reaches fy/Es.
   double GetDistYield() const;
 };

@@ -46,31 +46,33 @@ void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlot
   }
 }
 
-PhiResult GetReductionFactor(const PhiInput& in) {
-  PhiResult out = {in.phiC, 0, 0, 0};
-  if (in.nDesignCode == DESIGN_CODE_BASE) {
-    const double T = std::min(in.Pb, 0.1 * in.fck * in.Ag / in.phiC);
-    if (in.PnUse < T) {
+PhiResult GetReductionFactor(const CConcData& r, const CFactor& f, double PnUse, double Pb, double Ag, double c) {
+  const double phiC = f.m_dPiC, phiF = f.m_dPiF, fck = f.m_dFck, fy = f.m_dFy;
+  PhiResult out = {phiC, 0, 0, 0};
+  if (r.m_nDesignCode == DESIGN_CODE_BASE) {
+    const double T = std::min(Pb, 0.1 * fck * Ag / phiC);
+    if (PnUse < T) {
       out.bSmallAxial = 1;
-      out.phi =
-          in.phiF - (in.phiF - in.phiC) * Quotient(in.phiC * in.PnUse, std::min(in.phiC * in.Pb, 0.1 * in.fck * in.Ag));
+      out.phi = phiF - (phiF - phiC) * Quotient(phiC * PnUse, std::min(phiC * Pb, 0.1 * fck * Ag));
     }
     return out;
   }
-  out.bSmallAxial = 0.1 * in.fck * in.Ag * 0.001 > in.Pu ? 1 : 0;
-  out.epsY = in.fy / in.Es;
-  out.epsT = Quotient(kEpsCu * (in.dt - in.c), in.c);
+  const double epsTLimit = GetEpsTLimit(fy);
+  const double dt = r.m_dH - r.m_dDistT[0];
+  out.bSmallAxial = 0.1 * fck * Ag * 0.001 > r.m_dPu ? 1 : 0;
+  out.epsY = fy / f.m_dEs;
+  out.epsT = Quotient(kEpsCu * (dt - c), c);
   if (out.bSmallAxial) {
-    const double epsMin = in.fy > 4000 ? 2 * out.epsY : 0.004;
+    const double epsMin = fy > 4000 ? 2 * out.epsY : 0.004;
     out.epsT = std::max(out.epsT, epsMin);
     out.bSmallAxial = out.epsT <= epsMin ? 1 : 0;
   }
-  if (out.epsT >= in.epsTLimit)
-    out.phi = in.phiF;
+  if (out.epsT >= epsTLimit)
+    out.phi = phiF;
   else if (out.epsT <= out.epsY)
-    out.phi = in.phiC;
+    out.phi = phiC;
   else
-    out.phi = in.phiC + (in.phiF - in.phiC) * (out.epsT - out.epsY) / (in.epsTLimit - out.epsY);
+    out.phi = phiC + (phiF - phiC) * (out.epsT - out.epsY) / (epsTLimit - out.epsY);
   return out;
 }
 

@@ -71,27 +71,20 @@ double Bisect(double lo, double hi, bool bGrowHi, Step step) {
   return c;
 }
 
-// What the strength reduction factor rule needs and gives.
-struct PhiInput {
-  long nDesignCode;
-  double PnUse;  // min(Pn, Pn,max), kgf
-  double Pb;     // kgf
-  double fck, fy, Es;
-  double Ag;  // cm²
-  double phiC, phiF;
-  double Pu;     // tonf
-  double dt, c;  // cm, depth of the first tension layer and the neutral axis
-  double epsTLimit;
-};
+// The strength reduction factor rule's results.
 struct PhiResult {
   double phi;
-  double epsY, epsT;  // design code not 0 only
+  double epsY, epsT;  // design code not 0 only, else 0
   long bSmallAxial;   // code 0: Φ interpolated; otherwise: the strain floor governed
 };
 // Design code 0: Φc, or below min(Pb, 0.1·fck·Ag/Φc) the interpolation to
-// Φf at no axial force. Otherwise Φ by the net tensile strain, with the
-// strain floor of a small axial load (2εy above fy 4000, else 0.004).
-PhiResult GetReductionFactor(const PhiInput& in);
+// Φf at no axial force. Otherwise Φ by the net tensile strain at c with
+// dt = m_dH - m_dDistT[0] (the rectangle's height, the circle's diameter,
+// the wall without its haunch), with the strain floor of an axial load
+// below 0.1·fck·Ag (2εy above fy 4000, else 0.004). The design code and Pu
+// come from the record, the strengths, Es, Φc and Φf from the material
+// record. PnUse = min(Pn, Pn,max) and Pb in kgf, Ag in cm², c in cm.
+PhiResult GetReductionFactor(const CConcData& r, const CFactor& f, double PnUse, double Pb, double Ag, double c);
 // Φ for a design axial force P (tonf) on the diagram (design code 0): the
 // interpolation with bound and divisor both on the design force
 // min(Φc·Pb, 0.1·fck·Ag), so that Φ runs from Φf at 0 to Φc at the bound.

@@ -24,6 +24,23 @@ long WriteXL(CXLControl* pXL, long nRow, long nCol, const CString& line, long nS
 // WriteXL over every entry from the first; returns the next row.
 long WriteRows(CXLControl* pXL, const CStringArray& arr, long nRow, long nCol, long nSectionRows);
 
+// The worksheet of an older check from (nRow, nCol): for a refused record
+// its refusal line alone, else table(pXL, nRow, nCol) (the section-data
+// table, returning the next row) and sections() (appending the sections);
+// then every buffer entry from the first. Returns the next row.
+template <class Table, class Sections>
+long WriteWorksheet(CXLControl* pXL, CStringArray& arr, const CRecordCheck& check, long nRow, long nCol,
+                    long nSectionRows, Table table, Sections sections) {
+  long row = nRow;
+  if (!check.IsAccepted()) {
+    arr.Add(check.GetSheetLine() + "\n\n\n");
+  } else {
+    row = table(pXL, nRow, nCol);
+    sections();
+  }
+  return WriteRows(pXL, arr, row, nCol, nSectionRows);
+}
+
 // How the section-data table draws its extra outlines.
 enum TableOutline {
   TABLE_PLAIN,                // none

@@ -185,28 +185,12 @@ void CRectColumn::CalcMaxPn() {
 }
 
 void CRectColumn::CalcReductionFactor() {
-  const CConcData& r = *m_pConcData;
-  older_check::PhiInput in;
-  in.nDesignCode = r.m_nDesignCode;
-  in.PnUse = std::min(m_dPn, m_dPnMax);
-  in.Pb = m_dPb;
-  in.fck = m_dFck;
-  in.fy = m_dFy;
-  in.Es = m_dEs;
-  in.Ag = GetAreaGross();
-  in.phiC = m_pFactor->m_dPiC;
-  in.phiF = m_pFactor->m_dPiF;
-  in.Pu = r.m_dPu;
-  in.dt = r.m_dH - r.m_dDistT[0];
-  in.c = m_dC;
-  in.epsTLimit = m_dEpsTLimit;
-  const older_check::PhiResult out = older_check::GetReductionFactor(in);
+  const older_check::PhiResult out =
+      older_check::GetReductionFactor(*m_pConcData, *m_pFactor, std::min(m_dPn, m_dPnMax), m_dPb, GetAreaGross(), m_dC);
   m_dPhi = out.phi;
   m_bPhiSmallAxial = out.bSmallAxial;
-  if (r.m_nDesignCode != DESIGN_CODE_BASE) {
-    m_dEpsY = out.epsY;
-    m_dEpsT = out.epsT;
-  }
+  m_dEpsY = out.epsY;
+  m_dEpsT = out.epsT;
 }
 
 void CRectColumn::CalculatePno() {

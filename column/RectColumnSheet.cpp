@@ -17,6 +17,9 @@ using older_sheet::COlderUnits;
 
 namespace {
 
+// Worksheet rows of an entry that ends a table or a section ("\n\n\n").
+const long kSectionRows = 2;
+
 const double kRhoMax = 0.08;
 
 // "H22- 3.0EA" of one bar slot.
@@ -238,25 +241,16 @@ void CRectColumn::SummaryOutPost(CStdioFile* pFile) {
 }
 
 long CRectColumn::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
-  long row = nRow;
-  if (!m_recordCheck.IsAccepted()) {
-    m_arrOutput.Add(older_sheet::RefusalEntry(m_recordCheck, "\n\n\n"));
-  } else {
-    row = MakeOutputSectionInfo(pXL, nRow, nCol);
-    MakeOutputSections();
-  }
-  for (int i = 0; i < m_arrOutput.GetSize(); ++i) row = WriteXL(pXL, row, nCol, m_arrOutput.GetAt(i));
+  const long row = older_sheet::WriteWorksheet(
+      pXL, m_arrOutput, m_recordCheck, nRow, nCol, kSectionRows,
+      [this](CXLControl* p, long r, long c) { return MakeOutputSectionInfo(p, r, c); },
+      [this] { MakeOutputSections(); });
   return row;
 }
 
 void CRectColumn::MakeOutputXlsSummary(CXLControl* pXL) {
   SummaryOutPost(NULL);
-  long row = 0;
-  for (int i = 0; i < m_arrOutput.GetSize(); ++i) row = WriteXL(pXL, row, 0, m_arrOutput.GetAt(i));
-}
-
-long CRectColumn::WriteXL(CXLControl* pXL, long nRow, long nCol, CString line) {
-  return older_sheet::WriteXL(pXL, nRow, nCol, line, 2);
+  older_sheet::WriteRows(pXL, m_arrOutput, 0, 0, kSectionRows);
 }
 
 long CRectColumn::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {

@@ -89,7 +89,6 @@ class CWall {
   void MakeOutputShearUsedMinAv();
   void MakeOutputSections();
   long MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol);
-  long WriteXL(CXLControl* pXL, long nRow, long nCol, CString line);
 
   CConcData* m_pConcData;
   CFactor* m_pFactor;

@@ -16,6 +16,9 @@ using older_sheet::COlderUnits;
 
 namespace {
 
+// Worksheet rows of an entry that ends a table or a section ("\n\n\n").
+const long kSectionRows = 3;
+
 const double kRhoMax = 0.08;
 // The indentation of the second and third bar layers under the first.
 const char* const kLayerIndent = "                                             ";
@@ -353,25 +356,16 @@ void CWall::SummaryOutWall(CStdioFile* pFile) {
 }
 
 long CWall::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
-  long row = nRow;
-  if (!m_recordCheck.IsAccepted()) {
-    m_arrOutput.Add(older_sheet::RefusalEntry(m_recordCheck, "\n\n\n"));
-  } else {
-    row = MakeOutputXlsSectionInfo(pXL, nRow, nCol);
-    MakeOutputSections();
-  }
-  for (int i = 0; i < m_arrOutput.GetSize(); ++i) row = WriteXL(pXL, row, nCol, m_arrOutput.GetAt(i));
+  const long row = older_sheet::WriteWorksheet(
+      pXL, m_arrOutput, m_recordCheck, nRow, nCol, kSectionRows,
+      [this](CXLControl* p, long r, long c) { return MakeOutputXlsSectionInfo(p, r, c); },
+      [this] { MakeOutputSections(); });
   return row + 1;
 }
 
 void CWall::MakeOutputXlsSummary(CXLControl* pXL) {
   SummaryOutWall(NULL);
-  long row = 0;
-  for (int i = 0; i < m_arrOutput.GetSize(); ++i) row = WriteXL(pXL, row, 0, m_arrOutput.GetAt(i));
-}
-
-long CWall::WriteXL(CXLControl* pXL, long nRow, long nCol, CString line) {
-  return older_sheet::WriteXL(pXL, nRow, nCol, line, 3);
+  older_sheet::WriteRows(pXL, m_arrOutput, 0, 0, kSectionRows);
 }
 
 long CWall::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol) {

@@ -83,30 +83,30 @@ void MakeWall(CConcData& r) {
   r.m_bCheckMinShear = TRUE;
 }
 
-// A text file's bytes shown on the terminal: the sheets are code page 949.
-void PrintFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return;
-  std::string bytes;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  std::fclose(f);
-  std::fputs(Cp949ToUtf8(bytes).c_str(), stdout);
-}
+// The host's text file, keeping a copy of what it is given to show it on
+// the terminal (the sheets are code page 949, the terminal UTF-8).
+class CShownFile : public CStdioFile {
+ public:
+  using CStdioFile::CStdioFile;
+  void WriteString(const char* psz) override {
+    CStdioFile::WriteString(psz);
+    m_text += psz;
+  }
+  std::string m_text;
+};
 
 // Writes one output of a fresh check into <folder>/older-<name>.txt.
 template <class Write>
 bool WriteText(const std::string& folder, const char* name, Write write) {
   const std::string path = folder + "/older-" + name + ".txt";
   try {
-    CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    CShownFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
     write(&file);
+    std::fputs(Cp949ToUtf8(file.m_text).c_str(), stdout);
   } catch (CFileException&) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return false;
   }
-  PrintFile(path);
   return true;
 }
 

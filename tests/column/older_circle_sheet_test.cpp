@@ -17,14 +17,7 @@ using older_test::CCaptureFile;
 using older_test::Count;
 using older_test::Readable;
 
-struct Circle {
-  CConcData r;
-  CFactor f;
-  Circle() {
-    MakeCirColumn(r);
-    MakeFactor(f);
-  }
-};
+using Circle = Pair<MakeCirColumn>;
 
 std::string Sheet(CCirColumn& c) {
   CCaptureFile file;

@@ -21,14 +21,7 @@ using older_test::Readable;
 
 const double kPi = 3.141592653589793;
 
-struct Circle {
-  CConcData r;
-  CFactor f;
-  Circle() {
-    MakeCirColumn(r);
-    MakeFactor(f);
-  }
-};
+using Circle = Pair<MakeCirColumn>;
 
 // The value row of the worksheet's section table: D, dc, d, Pu, Mu, e.
 double TableValue(CCirColumn& c, int nField) {

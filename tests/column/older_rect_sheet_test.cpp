@@ -17,14 +17,7 @@ using older_test::CCaptureFile;
 using older_test::Count;
 using older_test::Readable;
 
-struct Rect {
-  CConcData r;
-  CFactor f;
-  Rect() {
-    MakeSlenderRectColumn(r);
-    MakeFactor(f);
-  }
-};
+using Rect = Pair<MakeSlenderRectColumn>;
 
 std::string Sheet(CRectColumn& c) {
   CCaptureFile file;

@@ -18,14 +18,7 @@ namespace {
 using namespace older_sections;
 using older_test::CCaptureFile;
 
-struct Rect {
-  CConcData r;
-  CFactor f;
-  Rect() {
-    MakeRectColumn(r);
-    MakeFactor(f);
-  }
-};
+using Rect = Pair<MakeRectColumn>;
 
 std::string Sheet(CRectColumn& c) {
   CCaptureFile file;

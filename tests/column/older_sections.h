@@ -86,4 +86,15 @@ inline void MakeWall(CConcData& r) {
   r.m_dCtcStirrup = 10;
 }
 
+// A record pair: the section of make with the material of MakeFactor.
+template <void (*Make)(CConcData&)>
+struct Pair {
+  CConcData r;
+  CFactor f;
+  Pair() {
+    Make(r);
+    MakeFactor(f);
+  }
+};
+
 }  // namespace older_sections

@@ -17,14 +17,7 @@ using older_test::CCaptureFile;
 using older_test::Count;
 using older_test::Readable;
 
-struct Wall {
-  CConcData r;
-  CFactor f;
-  Wall() {
-    MakeWall(r);
-    MakeFactor(f);
-  }
-};
+using Wall = Pair<MakeWall>;
 
 std::string Sheet(CWall& c) {
   CCaptureFile file;

@@ -19,14 +19,7 @@ using namespace older_sections;
 using older_test::CCaptureFile;
 using older_test::Readable;
 
-struct Wall {
-  CConcData r;
-  CFactor f;
-  Wall() {
-    MakeWall(r);
-    MakeFactor(f);
-  }
-};
+using Wall = Pair<MakeWall>;
 
 std::string Sheet(CWall& c) {
   CCaptureFile file;
