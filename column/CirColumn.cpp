@@ -46,11 +46,8 @@ CCirColumn::CCirColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long n
   const double Ag = GetAreaGross();
   m_dAeff = Ag;
   if (m_nRhoMode == 1) {
-    // The area an axial load needs at 0.7 × 0.8, at least half the section.
-    double Aeff = pData->m_dPu * 1000 / ((0.85 * m_dFck + 0.01 * m_dFy) * 0.56);
-    if (Aeff <= Ag / 2) Aeff = Ag / 2;
-    m_dAeff = Aeff;
-    m_dPmin = RoundOff(0.01 * Aeff / Ag, 3);
+    m_dAeff = older_check::GetAreaEffective(pData->m_dPu, m_dFck, m_dFy, Ag);
+    m_dPmin = RoundOff(0.01 * m_dAeff / Ag, 3);
   } else if (m_nRhoMode == 2) {
     m_dPmin = 0.004;
     m_dPmax = 0.06;
@@ -269,10 +266,7 @@ double CCirColumn::GetRebarRate() const {
 }
 long CCirColumn::GetRebarRateCheck() const {
   if (!m_recordCheck.IsAccepted()) return 0;
-  const double rho = GetRebarRate();
-  if (rho > m_dPmax) return 0;
-  if (rho < m_dPmin) return -1;
-  return 1;
+  return older_check::GetRebarRateCode(GetRebarRate(), m_dPmin, m_dPmax);
 }
 double CCirColumn::GetValuePn() const {
   if (!m_recordCheck.IsAccepted()) return 0;

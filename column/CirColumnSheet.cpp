@@ -214,8 +214,7 @@ void CCirColumn::MakeOutputXlsSummary(CXLControl* pXL) {
 long CCirColumn::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const CConcData& r = *m_pConcData;
   const COlderUnits U(r);
-  const CString strMaterial = SheetFormat("fck=%.0f%s, fy=%.0f%s, k1=%.2f, Φc=%.2f", U.S(m_dFck), U.s(), U.S(m_dFy),
-                                          U.s(), m_dK1, m_pFactor->m_dPiC);
+  const CString strMaterial = older_sheet::GetMaterialLine(U, m_dFck, m_dFy, m_dK1, m_pFactor->m_dPiC);
   const BOOL bSI = r.IsSI();
   const CString captions[6] = {bSI ? "D(mm)" : "D(cm)",     bSI ? "dc(mm)" : "dc(cm)",       bSI ? "d(mm)" : "d(cm)",
                                bSI ? "Pu(kN)" : "Pu(tonf)", bSI ? "Mu(kN.m)" : "Mu(tonf.m)", bSI ? "e(mm)" : "e(cm)"};

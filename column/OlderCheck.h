@@ -24,6 +24,9 @@ namespace older_check {
 const int kMaxBisection = 200;
 // Ultimate concrete strain.
 const double kEpsCu = 0.003;
+// The maximum rebar ratio of the rectangular column and the wall (and of
+// the circular column outside mode 2).
+const double kRhoMax = 0.08;
 
 // a / b, or 0 where the divisor is 0.
 inline double Quotient(double a, double b) { return b == 0 ? 0 : a / b; }
@@ -34,6 +37,22 @@ inline char BarMark(double fy) { return fy > 3000 ? 'H' : 'D'; }
 // Net tensile strain of a tension-controlled section: 0.005 below fy 5000
 // kgf/cm², else 0.00625.
 inline double GetEpsTLimit(double fy) { return fy < 5000 ? 0.005 : 0.00625; }
+
+// The rebar-ratio verdict: 1 within [ρmin, ρmax] (a limit itself passes),
+// 0 above ρmax, -1 below ρmin.
+inline long GetRebarRateCode(double rho, double rhoMin, double rhoMax) {
+  if (rho > rhoMax) return 0;
+  if (rho < rhoMin) return -1;
+  return 1;
+}
+
+// The reduced area of an oversized column for the minimum ratio: the area
+// Pu (tonf) needs at 0.85·fck + 0.01·fy under the factors 0.7 × 0.8, at least
+// half the gross area Ag (cm²).
+inline double GetAreaEffective(double Pu, double fck, double fy, double Ag) {
+  const double Aeff = Pu * 1000 / ((0.85 * fck + 0.01 * fy) * 0.56);
+  return Aeff <= Ag / 2 ? Ag / 2 : Aeff;
+}
 
 // --- the record ------------------------------------------------------------
 

@@ -52,6 +52,10 @@ long WriteSectionTable(CXLControl* pXL, long nRow, long nCol, const CString& str
   return nRow + 4;
 }
 
+CString GetMaterialLine(const COlderUnits& U, double fck, double fy, double k1, double phiC) {
+  return SheetFormat("fck=%.0f%s, fy=%.0f%s, k1=%.2f, Φc=%.2f", U.S(fck), U.s(), U.S(fy), U.s(), k1, phiC);
+}
+
 double Printed(double v, int nDecimals) { return std::atof(SheetFormat("%.*f", nDecimals, v)); }
 
 void AppendPhiSection(CStringArray& arr, const COlderUnits& U, const PhiSection& s) {

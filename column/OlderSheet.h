@@ -53,6 +53,10 @@ enum TableOutline {
 long WriteSectionTable(CXLControl* pXL, long nRow, long nCol, const CString& strMaterial, const CString* captions,
                        const double* values, int n, TableOutline outline);
 
+// The material line of the section-data table of the older columns, fck
+// and fy in kgf/cm².
+CString GetMaterialLine(const COlderUnits& U, double fck, double fy, double k1, double phiC);
+
 // A value as it is printed with nDecimals decimals, read back, so that a
 // formula line can compute its result from its printed operands.
 double Printed(double v, int nDecimals);

@@ -13,14 +13,8 @@
 
 using older_check::Bisect;
 using older_check::kEpsCu;
+using older_check::kRhoMax;
 using older_check::Quotient;
-
-namespace {
-
-// The maximum rebar ratio in every mode.
-const double kRhoMax = 0.08;
-
-}  // namespace
 
 CRectColumn::CRectColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long nUnit)
     : m_pConcData(pData), m_pFactor(pFactor), m_nRhoMode(nRhoMode) {
@@ -40,11 +34,8 @@ CRectColumn::CRectColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long
   const double Ag = GetAreaGross();
   m_dAeff = Ag;
   if (m_nRhoMode == 1) {
-    // The area an axial load needs at 0.7 × 0.8, at least half the section.
-    double Aeff = pData->m_dPu * 1000 / ((0.85 * m_dFck + 0.01 * m_dFy) * 0.56);
-    if (Aeff <= Ag / 2) Aeff = Ag / 2;
-    m_dAeff = Aeff;
-    m_dPmin = RoundOff(Aeff * 0.01 / Ag, 3);
+    m_dAeff = older_check::GetAreaEffective(pData->m_dPu, m_dFck, m_dFy, Ag);
+    m_dPmin = RoundOff(m_dAeff * 0.01 / Ag, 3);
   }
   CalculateAll();
 }
@@ -231,10 +222,7 @@ double CRectColumn::GetRebarRate() const {
 }
 long CRectColumn::GetRebarRateCheck() const {
   if (!m_recordCheck.IsAccepted()) return 0;
-  const double rho = GetRebarRate();
-  if (rho > kRhoMax) return 0;
-  if (rho < m_dPmin) return -1;
-  return 1;
+  return older_check::GetRebarRateCode(GetRebarRate(), m_dPmin, kRhoMax);
 }
 double CRectColumn::GetValuePiPn() const {
   if (!m_recordCheck.IsAccepted()) return 0;

@@ -13,14 +13,13 @@
 #include "platform/report/XLControl.h"
 #include "util/SheetFormat.h"
 
+using older_check::kRhoMax;
 using older_sheet::COlderUnits;
 
 namespace {
 
 // Worksheet rows of an entry that ends a table or a section ("\n\n\n").
 const long kSectionRows = 2;
-
-const double kRhoMax = 0.08;
 
 // "H22- 3.0EA" of one bar slot.
 CString BarText(char cMark, double dia, double ea) { return SheetFormat("%c%.0f-%4.1fEA", cMark, dia, ea); }
@@ -256,8 +255,7 @@ void CRectColumn::MakeOutputXlsSummary(CXLControl* pXL) {
 long CRectColumn::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const CConcData& r = *m_pConcData;
   const COlderUnits U(r);
-  const CString strMaterial = SheetFormat("fck=%.0f%s, fy=%.0f%s, k1=%.2f, Φc=%.2f", U.S(m_dFck), U.s(), U.S(m_dFy),
-                                          U.s(), m_dK1, m_pFactor->m_dPiC);
+  const CString strMaterial = older_sheet::GetMaterialLine(U, m_dFck, m_dFy, m_dK1, m_pFactor->m_dPiC);
   const BOOL bSI = r.IsSI();
   const CString captions[6] = {bSI ? "B(mm)" : "B(cm)",     bSI ? "H(mm)" : "H(cm)",         bSI ? "d(mm)" : "d(cm)",
                                bSI ? "Pu(kN)" : "Pu(tonf)", bSI ? "Mu(kN.m)" : "Mu(tonf.m)", bSI ? "e(mm)" : "e(cm)"};

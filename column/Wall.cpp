@@ -13,13 +13,8 @@
 
 using older_check::Bisect;
 using older_check::kEpsCu;
+using older_check::kRhoMax;
 using older_check::Quotient;
-
-namespace {
-
-const double kRhoMax = 0.08;
-
-}  // namespace
 
 CWall::CWall(CConcData* pData, CFactor* pFactor, long nUnit) : m_pConcData(pData), m_pFactor(pFactor) {
   m_dFy = pFactor->m_dFy;
@@ -210,10 +205,7 @@ double CWall::GetRebarRate() const {
 
 long CWall::GetRebarRateCheck() const {
   if (!m_recordCheck.IsAccepted()) return 0;
-  const double rho = GetRebarRate();
-  if (rho > kRhoMax) return 0;
-  if (rho < m_dRhoMin) return -1;
-  return 1;
+  return older_check::GetRebarRateCode(GetRebarRate(), m_dRhoMin, kRhoMax);
 }
 
 double CWall::GetValuePiPn() const {

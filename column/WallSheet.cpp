@@ -12,6 +12,7 @@
 #include "platform/report/XLControl.h"
 #include "util/SheetFormat.h"
 
+using older_check::kRhoMax;
 using older_sheet::COlderUnits;
 
 namespace {
@@ -19,7 +20,6 @@ namespace {
 // Worksheet rows of an entry that ends a table or a section ("\n\n\n").
 const long kSectionRows = 3;
 
-const double kRhoMax = 0.08;
 // The indentation of the second and third bar layers under the first.
 const char* const kLayerIndent = "                                             ";
 
