@@ -65,11 +65,11 @@ void CCirColumn::CheckRecord(long nUnit) {
   check.CodeWord(r.m_nTypeMember, DATA_COLUMN_CIRCLE, DATA_COLUMN_CIRCLE, "부재 종류");
   older_check::CheckCodeWords(check, nUnit, r);
   older_check::CheckFactor(check, *m_pFactor, FALSE);
-  check.Positive(r.m_dH, "원형 단면 지름 D", "cm");
-  check.Positive(r.m_dPu, "계수축력 Pu", "tonf");
-  check.NotNegative(r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  older_check::Positive(check, r.m_dH, "원형 단면 지름 D", "cm");
+  older_check::Positive(check, r.m_dPu, "계수축력 Pu", "tonf");
+  older_check::NotNegative(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
   older_check::CheckBars(check, r, TRUE, 10, r.m_dH / 2);
-  check.Positive(r.GetUsedAreaTension(), "주철근 단면적 As", "cm²");
+  older_check::Positive(check, r.GetUsedAreaTension(), "주철근 단면적 As", "cm²");
   if (check.IsAccepted() && GetBarCount(r) <= 0) check.Fail("주철근 개수 (인장측 1단) : 원주 배치에 철근이 없음");
 }
 

@@ -48,19 +48,19 @@ CLongColumn::CLongColumn(CConcData* pData, CFactor* pFactor)
 void CLongColumn::CheckRecord(const CFactor& f) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
-  check.Positive(r.m_dH, "단면 높이 H", "cm");
-  check.NotNegative(r.m_dB, "단면 폭 B", "cm");
-  check.Positive(r.m_dPu, "계수축력 Pu", "tonf");
-  check.Finite(r.m_dMu, "계수모멘트 Mu", "tonf.m");
-  check.Finite(r.m_dVu, "층 전단력 Vu", "tonf");
-  check.Finite(r.m_dM1, "단부모멘트 M1", "tonf.m");
-  check.Finite(r.m_dM2, "단부모멘트 M2", "tonf.m");
-  check.NotNegative(r.m_dLu, "기둥 길이 lu", "m");
-  check.NotNegative(r.m_dK, "유효길이계수 k");
-  check.NotNegative(r.m_dBetaD, "지속하중계수 βd");
-  check.Finite(r.m_dDelta0, "층간 변위 Δ0", "m");
-  check.NotNegative(f.m_dEc, "콘크리트 탄성계수 Ec", "kgf/cm²");
-  check.NotNegative(f.m_dEs, "철근 탄성계수 Es", "kgf/cm²");
+  older_check::Positive(check, r.m_dH, "단면 높이 H", "cm");
+  older_check::NotNegative(check, r.m_dB, "단면 폭 B", "cm");
+  older_check::Positive(check, r.m_dPu, "계수축력 Pu", "tonf");
+  older_check::Finite(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  older_check::Finite(check, r.m_dVu, "층 전단력 Vu", "tonf");
+  older_check::Finite(check, r.m_dM1, "단부모멘트 M1", "tonf.m");
+  older_check::Finite(check, r.m_dM2, "단부모멘트 M2", "tonf.m");
+  older_check::NotNegative(check, r.m_dLu, "기둥 길이 lu", "m");
+  older_check::NotNegative(check, r.m_dK, "유효길이계수 k");
+  older_check::NotNegative(check, r.m_dBetaD, "지속하중계수 βd");
+  older_check::Finite(check, r.m_dDelta0, "층간 변위 Δ0", "m");
+  older_check::NotNegative(check, f.m_dEc, "콘크리트 탄성계수 Ec", "kgf/cm²");
+  older_check::NotNegative(check, f.m_dEs, "철근 탄성계수 Es", "kgf/cm²");
   // The bar line lies inside the section on both axes.
   const double dMax = r.m_dB > 0 ? std::min(r.m_dB, r.m_dH) / 2 : r.m_dH / 2;
   older_check::CheckBars(check, r, TRUE, 10, dMax);

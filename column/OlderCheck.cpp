@@ -8,10 +8,30 @@
 
 namespace older_check {
 
+namespace {
+
+BOOL Bounded(CRecordCheck& check, double v, const char* pszField, const char* pszUnit) {
+  if (std::fabs(v) <= kMaxValue) return TRUE;
+  return check.Fail(
+      SheetFormat("%s = %.3e%s%s : 계산할 수 있는 범위 밖", pszField, v, pszUnit ? " " : "", pszUnit ? pszUnit : ""));
+}
+
+}  // namespace
+
+BOOL Positive(CRecordCheck& check, double v, const char* pszField, const char* pszUnit) {
+  return check.Positive(v, pszField, pszUnit) && Bounded(check, v, pszField, pszUnit);
+}
+BOOL NotNegative(CRecordCheck& check, double v, const char* pszField, const char* pszUnit) {
+  return check.NotNegative(v, pszField, pszUnit) && Bounded(check, v, pszField, pszUnit);
+}
+BOOL Finite(CRecordCheck& check, double v, const char* pszField, const char* pszUnit) {
+  return check.Finite(v, pszField, pszUnit) && Bounded(check, v, pszField, pszUnit);
+}
+
 void CheckFactor(CRecordCheck& check, const CFactor& f, BOOL bShear) {
-  check.Positive(f.m_dFck, "콘크리트 설계기준강도 fck", "kgf/cm²");
-  check.Positive(f.m_dFy, "철근 항복강도 fy", "kgf/cm²");
-  check.Positive(f.m_dEs, "철근 탄성계수 Es", "kgf/cm²");
+  Positive(check, f.m_dFck, "콘크리트 설계기준강도 fck", "kgf/cm²");
+  Positive(check, f.m_dFy, "철근 항복강도 fy", "kgf/cm²");
+  Positive(check, f.m_dEs, "철근 탄성계수 Es", "kgf/cm²");
   check.InOpenClosed(f.m_dPiC, 0, 1, "강도감소계수 Φc");
   check.InOpenClosed(f.m_dPiF, 0, 1, "강도감소계수 Φf");
   if (bShear) check.InOpenClosed(f.m_dPiV, 0, 1, "강도감소계수 Φv");
@@ -30,14 +50,14 @@ void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlot
   const double* ea = bTension ? r.m_dEaT : r.m_dEaC;
   const char* side = bTension ? "인장측" : "압축측";
   for (int i = 0; i < nSlots && check.IsAccepted(); ++i) {
-    const bool bFinite = std::isfinite(dia[i]) && std::isfinite(ea[i]) && ea[i] >= 0 && std::isfinite(dist[i]);
+    const bool bFinite = std::isfinite(dia[i]) && std::isfinite(dist[i]) && ea[i] >= 0 && ea[i] <= kMaxValue;
     const bool bBars = bFinite && ea[i] != 0 && dia[i] != 0;
     const bool bKnown = !bBars || r.GetAreaRebar(dia[i], 1) > 0;
     const bool bInside = !bBars || dMaxDist <= 0 || (dist[i] > 0 && dist[i] < dMaxDist);
     if (bFinite && bKnown && bInside) continue;
     const CString strSlot = SheetFormat("%s %d단", side, i + 1);
     check.Finite(dia[i], SheetFormat("철근 지름 (%s)", strSlot.GetString()), "mm");
-    check.NotNegative(ea[i], SheetFormat("철근 개수 (%s)", strSlot.GetString()));
+    NotNegative(check, ea[i], SheetFormat("철근 개수 (%s)", strSlot.GetString()));
     check.Finite(dist[i], SheetFormat("피복 두께 (%s)", strSlot.GetString()), "cm");
     if (!bKnown)
       check.Fail(SheetFormat("철근 지름 (%s) = %.3f mm : 철근 표에 없는 지름", strSlot.GetString(), dia[i]));

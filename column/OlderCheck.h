@@ -56,6 +56,14 @@ inline double GetAreaEffective(double Pu, double fck, double fy, double Ag) {
 
 // --- the record ------------------------------------------------------------
 
+// The magnitude up to which an older check computes every value of a
+// record (cm, tonf, tonf·m, kgf/cm², counts) without overflow.
+const double kMaxValue = 1e8;
+// The shared rules of CRecordCheck, with |v| ≤ kMaxValue besides.
+BOOL Positive(CRecordCheck& check, double v, const char* pszField, const char* pszUnit = NULL);
+BOOL NotNegative(CRecordCheck& check, double v, const char* pszField, const char* pszUnit = NULL);
+BOOL Finite(CRecordCheck& check, double v, const char* pszField, const char* pszUnit = NULL);
+
 // The material record: strengths and modulus positive, the reduction
 // factors within (0, 1] (Φv only with bShear).
 void CheckFactor(CRecordCheck& check, const CFactor& f, BOOL bShear);

@@ -50,10 +50,10 @@ void CRectColumn::CheckRecord(long nUnit) {
   check.CodeWord(r.m_nTypeMember, DATA_COLUMN_RECT, DATA_COLUMN_RECT, "부재 종류");
   older_check::CheckCodeWords(check, nUnit, r);
   older_check::CheckFactor(check, *m_pFactor, FALSE);
-  check.Positive(r.m_dB, "단면 폭 B", "cm");
-  check.Positive(r.m_dH, "단면 높이 H", "cm");
-  check.Positive(r.m_dPu, "계수축력 Pu", "tonf");
-  check.NotNegative(r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  older_check::Positive(check, r.m_dB, "단면 폭 B", "cm");
+  older_check::Positive(check, r.m_dH, "단면 높이 H", "cm");
+  older_check::Positive(check, r.m_dPu, "계수축력 Pu", "tonf");
+  older_check::NotNegative(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
   older_check::CheckBars(check, r, TRUE, 10, r.m_dH / 2);
   // The side bars' distances are not read.
   older_check::CheckBars(check, r, FALSE, 10, 0);

@@ -39,22 +39,22 @@ void CWall::CheckRecord(long nUnit) {
   CRecordCheck& check = m_recordCheck;
   older_check::CheckCodeWords(check, nUnit, r);
   older_check::CheckFactor(check, *m_pFactor, TRUE);
-  check.Positive(r.m_dB, "벽체 폭 B", "cm");
-  check.Positive(r.m_dH, "벽체 두께 H", "cm");
-  check.NotNegative(r.m_dHaunch, "헌치 높이", "cm");
-  check.Finite(r.m_dPu, "계수축력 Pu", "tonf");
-  check.Finite(r.m_dMu, "계수모멘트 Mu", "tonf.m");
-  check.Finite(r.m_dVu, "계수전단력 Vu", "tonf");
+  older_check::Positive(check, r.m_dB, "벽체 폭 B", "cm");
+  older_check::Positive(check, r.m_dH, "벽체 두께 H", "cm");
+  older_check::NotNegative(check, r.m_dHaunch, "헌치 높이", "cm");
+  older_check::Finite(check, r.m_dPu, "계수축력 Pu", "tonf");
+  older_check::Finite(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  older_check::Finite(check, r.m_dVu, "계수전단력 Vu", "tonf");
   older_check::CheckBars(check, r, TRUE, 10, r.m_dH);
   older_check::CheckBars(check, r, FALSE, 10, r.m_dH);
-  check.Finite(r.m_dDiaStirrup, "전단철근 지름", "mm");
-  check.NotNegative(r.m_dEaStirrup, "전단철근 개수");
-  check.NotNegative(r.m_dCtcStirrup, "전단철근 간격", "cm");
+  older_check::Finite(check, r.m_dDiaStirrup, "전단철근 지름", "mm");
+  older_check::NotNegative(check, r.m_dEaStirrup, "전단철근 개수");
+  older_check::NotNegative(check, r.m_dCtcStirrup, "전단철근 간격", "cm");
   if (check.IsAccepted() && r.m_dDiaStirrup != 0 && r.m_dEaStirrup != 0) {
     if (r.GetAreaRebar(r.m_dDiaStirrup, 1) <= 0)
       check.Fail(SheetFormat("전단철근 지름 = %.3f mm : 철근 표에 없는 지름", r.m_dDiaStirrup));
     else
-      check.Positive(r.m_dCtcStirrup, "전단철근 간격", "cm");
+      older_check::Positive(check, r.m_dCtcStirrup, "전단철근 간격", "cm");
   }
 }
 

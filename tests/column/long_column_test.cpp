@@ -203,4 +203,39 @@ TEST(CLongColumn, NoLengthAndRefusals) {
   }
 }
 
+// Over a grid of degenerate records no getter or printed value is NaN or
+// infinite.
+TEST(CLongColumn, DegenerateRecordsStayFinite) {
+  int nAccepted = 0;
+  for (double b : {-5.0, 0.0, 40.0})
+    for (double lu : {0.0, 6.0, 1e300})
+      for (double k : {0.0, 1.0})
+        for (double betaD : {-1.0, 0.0, 0.5})
+          for (double Ec : {0.0, 250000.0})
+            for (double Pu : {0.0, 100.0, 1e6})
+              for (double Vu : {0.0, 10.0})
+                for (BOOL bBraced : {TRUE, FALSE}) {
+                  CConcData r;
+                  CFactor f;
+                  MakeSlenderRectColumn(r);
+                  MakeFactor(f);
+                  r.m_dB = b;
+                  r.m_dLu = lu;
+                  r.m_dK = k;
+                  r.m_dBetaD = betaD;
+                  f.m_dEc = Ec;
+                  r.m_dPu = Pu;
+                  r.m_dVu = Vu;
+                  r.m_dDelta0 = 0.05;
+                  r.m_bBraced = bBraced;
+                  CLongColumn c(&r, &f);
+                  const std::string where =
+                      SheetFormat("b %g lu %g k %g betaD %g Ec %g Pu %g Vu %g", b, lu, k, betaD, Ec, Pu, Vu).str();
+                  older_test::ExpectFinite({c.GetDeltaS(), c.GetDistPyunSim()}, where);
+                  EXPECT_FALSE(older_test::PrintsNonFinite(Lines(c))) << where;
+                  nAccepted += c.GetRecordCheck().IsAccepted();
+                }
+  EXPECT_GT(nAccepted, 0);
+}
+
 }  // namespace

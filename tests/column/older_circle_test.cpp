@@ -156,8 +156,8 @@ TEST(CCirColumn, RefusedRecords) {
 }
 
 TEST(CCirColumn, DegenerateSectionsStayFinite) {
-  const double diameters[] = {0.1, 15, 60, 3000};
-  const double loads[] = {0, 1e-9, 150, 1e6};
+  const double diameters[] = {0.1, 15, 60, 3000, 1e250};
+  const double loads[] = {0, 1e-9, 150, 1e6, 1e300};
   const double moments[] = {0, 20, 1e6};
   const double covers[] = {0, 7, 7.4};
   const double counts[] = {0, 1, 3, 12};

@@ -180,6 +180,7 @@ TEST(CRectColumn, RefusedRecords) {
       {[](CConcData& r, CFactor&) { r.m_dDiaT[0] = 23; }, "철근 표에 없는 지름"},
       {[](CConcData&, CFactor& f) { f.m_dFck = NAN; }, "fck"},
       {[](CConcData&, CFactor& f) { f.m_dPiC = 0; }, "Φc"},
+      {[](CConcData&, CFactor& f) { f.m_dEs = 1e300; }, "계산할 수 있는 범위 밖"},
   };
   for (const auto& k : cases) {
     Rect s;
@@ -206,9 +207,9 @@ TEST(CRectColumn, RefusedRecords) {
 // or printed value is NaN or infinite, and a refused record prints its
 // reason.
 TEST(CRectColumn, DegenerateSectionsStayFinite) {
-  const double widths[] = {0, 5, 40};
+  const double widths[] = {0, 5, 40, 1e250};
   const double heights[] = {0.5, 13, 50, 5000};
-  const double loads[] = {0, 1e-9, 100, 1e6};
+  const double loads[] = {0, 1e-9, 100, 1e6, 1e300};
   const double moments[] = {0, 15, 1e6};
   const double covers[] = {0, 6, 12.9};
   const double sideCounts[] = {0, 2};

@@ -192,9 +192,9 @@ TEST(CWall, RefusedRecords) {
 }
 
 TEST(CWall, DegenerateSectionsStayFinite) {
-  const double thicknesses[] = {0.2, 12, 30};
+  const double thicknesses[] = {0.2, 12, 30, 1e250};
   const double haunches[] = {0, 60};
-  const double axial[] = {-1e5, 0, 40, 1e6};
+  const double axial[] = {-1e5, 0, 40, 1e6, -1e300};
   const double shears[] = {0, 20, 1e5};
   const double covers[] = {6, 11.9};
   const double spacings[] = {0, 10};
