@@ -153,21 +153,9 @@ void CCirColumn::MakeOutputText_CalculatePI() {
 }
 
 void CCirColumn::MakeOutputCheckPM() {
-  const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
-  const double PnUse = std::min(m_dPn, m_dPnMax);
-  const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
-  m_arrOutput.Add(" ＊ 축방향력 및 휨에대한 검토\n\n");
-  m_arrOutput.Add(
-      SheetFormat("    (max)Pn = %.2f x {0.85 fck*(Ag-Ast) + fy*Ast}  = %8.3f %s", k, U.F(m_dPnMax), U.f()) +
-      SheetFormat(m_dPnMax < m_dPn ? " ＜ Pn = %8.3f %s\n" : " ≥ Pn = %8.3f %s\n", U.F(m_dPn), U.f()));
-  older_sheet::AppendSmallAxialPhi(m_arrOutput, U, r.m_nDesignCode, m_bPhiSmallAxial, m_pFactor->m_dPiC,
-                                   m_pFactor->m_dPiF, m_dPb, m_dFck, GetAreaGross(), PnUse, m_dPhi);
-  older_sheet::AppendAxialCheck(m_arrOutput, U, m_dPhi, PnUse, r.m_dPu);
-  const double phiMn = m_dPhi * m_dEDist * U.F(PnUse) * 0.01;
-  const double Mu = U.Mt(r.m_dMu) * m_dDeltaS;
-  m_arrOutput.Add(SheetFormat("       ΦMn = ΦPn x %8.3f = %8.3f %s", r.m_dMu / r.m_dPu, phiMn, U.m()) +
-                  SheetFormat(Mu <= phiMn ? " ≥  Mu = %8.3f %s ∴  O.K\n" : " ＜  Mu = %8.3f %s ∴  N.G\n", Mu, U.m()));
+  const older_sheet::ColumnCheckPM s = {m_dPnMax,       m_dPn,    m_dPhi,    m_dPb,           m_dFck,
+                                        GetAreaGross(), m_dEDist, m_dDeltaS, m_bPhiSmallAxial};
+  older_sheet::AppendColumnCheckPM(m_arrOutput, COlderUnits(*m_pConcData), *m_pConcData, *m_pFactor, s);
 }
 
 // Values in cm, tonf and tonf·m whatever the unit system.

@@ -106,6 +106,21 @@ void AppendAxialCheck(CStringArray& arr, const COlderUnits& U, double phi, doubl
           SheetFormat(P <= phiPn ? "   ≥  Pu = %8.3f %s   ∴  O.K\n" : "   ＜  Pu = %8.3f %s   ∴  N.G\n", P, U.f()));
 }
 
+void AppendColumnCheckPM(CStringArray& arr, const COlderUnits& U, const CConcData& r, const CFactor& f,
+                         const ColumnCheckPM& s) {
+  const double PnUse = s.Pn < s.PnMax ? s.Pn : s.PnMax;
+  const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
+  arr.Add(" ＊ 축방향력 및 휨에대한 검토\n\n");
+  arr.Add(SheetFormat("    (max)Pn = %.2f x {0.85 fck*(Ag-Ast) + fy*Ast}  = %8.3f %s", k, U.F(s.PnMax), U.f()) +
+          SheetFormat(s.PnMax < s.Pn ? " ＜ Pn = %8.3f %s\n" : " ≥ Pn = %8.3f %s\n", U.F(s.Pn), U.f()));
+  AppendSmallAxialPhi(arr, U, r.m_nDesignCode, s.bSmallAxial, f.m_dPiC, f.m_dPiF, s.Pb, s.fck, s.Ag, PnUse, s.phi);
+  AppendAxialCheck(arr, U, s.phi, PnUse, r.m_dPu);
+  const double phiMn = s.phi * U.F(PnUse) * s.e * 0.01;
+  const double Mu = U.Mt(r.m_dMu) * s.deltaS;
+  arr.Add(SheetFormat("       ΦMn = ΦPn x %8.3f = %8.3f %s", r.m_dMu / r.m_dPu, phiMn, U.m()) +
+          SheetFormat(Mu <= phiMn ? " ≥  Mu = %8.3f %s ∴  O.K\n" : " ＜  Mu = %8.3f %s ∴  N.G\n", Mu, U.m()));
+}
+
 const char* SummaryVerdict(double capacity, double demand) {
   if (demand == 0) return capacity >= 0 ? "O.K" : "N.G";
   return capacity / demand < 1.0 ? "N.G" : "O.K";

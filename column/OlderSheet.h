@@ -79,6 +79,18 @@ void AppendSmallAxialPhi(CStringArray& arr, const COlderUnits& U, long nDesignCo
 // "ΦPn = Φ x Pn' = ΦPn ≥ Pu ∴ O.K" (or its N.G form), Pn' in kgf, Pu in tonf.
 void AppendAxialCheck(CStringArray& arr, const COlderUnits& U, double phi, double PnUse, double Pu);
 
+// The axial force and moment check of the older columns: Pn,max against
+// Pn, the interpolated Φ of design code 0, ΦPn against Pu and ΦMn = ΦPn·e
+// against Mu·δs. Forces in kgf, e in cm, Ag in cm²; Pu and Mu from the
+// record (its Mu/Pu printed as the lever in m).
+struct ColumnCheckPM {
+  double PnMax, Pn;
+  double phi, Pb, fck, Ag, e, deltaS;
+  long bSmallAxial;
+};
+void AppendColumnCheckPM(CStringArray& arr, const COlderUnits& U, const CConcData& r, const CFactor& f,
+                         const ColumnCheckPM& s);
+
 // Summary verdict of capacity against demand: "O.K" when the ratio is 1.0
 // or more, and, for a demand of 0, whenever the capacity is not negative.
 const char* SummaryVerdict(double capacity, double demand);
