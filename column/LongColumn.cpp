@@ -61,10 +61,11 @@ void CLongColumn::CheckRecord(const CFactor& f) {
   older_check::Finite(check, r.m_dDelta0, "층간 변위 Δ0", "m");
   older_check::NotNegative(check, f.m_dEc, "콘크리트 탄성계수 Ec", "kgf/cm²");
   older_check::NotNegative(check, f.m_dEs, "철근 탄성계수 Es", "kgf/cm²");
-  // The bar line lies inside the section on both axes.
+  // The tension bars' line lies inside the section on both axes; of the
+  // compression slots only the area is read.
   const double dMax = r.m_dB > 0 ? std::min(r.m_dB, r.m_dH) / 2 : r.m_dH / 2;
   older_check::CheckBars(check, r, TRUE, 10, dMax);
-  older_check::CheckBars(check, r, FALSE, 10, dMax);
+  older_check::CheckBars(check, r, FALSE, 10, 0);
 }
 
 int CLongColumn::IsLongColumn() const {
@@ -173,11 +174,11 @@ void CLongColumn::CalculateEccentricity() {
 
 void CLongColumn::MakeOutput(CStringArray* pArr) {
   const CConcData& r = *m_pConcData;
+  if (r.m_dLu == 0 || r.m_dK == 0) return;
   if (!m_recordCheck.IsAccepted()) {
     pArr->Add(m_recordCheck.GetSheetLine() + "\n\n\n");
     return;
   }
-  if (r.m_dLu == 0 || r.m_dK == 0) return;
   if (r.m_bBraced)
     MakeOutputFix(pArr);
   else

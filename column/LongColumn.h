@@ -32,8 +32,9 @@ class CLongColumn {
   int IsLongColumn() const;
   double GetDeltaS() const { return m_dDelta; }
   double GetDistPyunSim() const { return m_dEDist; }  // cm
-  // Appends the slenderness lines (entries ending in "\n") to the caller's
-  // array when the record's lu and k are both non-zero.
+  // Appends the slenderness lines (entries ending in "\n"), or the refusal
+  // line, to the caller's array when the record's lu and k are both
+  // non-zero.
   void MakeOutput(CStringArray* pArr);
 
   const CRecordCheck& GetRecordCheck() const { return m_recordCheck; }

@@ -187,6 +187,7 @@ TEST(CLongColumn, NoLengthAndRefusals) {
       {[](CConcData& x) { x.m_dH = 0; }, "단면 높이 H"},
       {[](CConcData& x) { x.m_dBetaD = -1; }, "지속하중계수"},
       {[](CConcData& x) { x.m_dDistT[0] = 20; }, "철근이 단면 밖에 있음"},  // d' = B/2
+      {[](CConcData& x) { x.m_dLu = NAN; }, "기둥 길이 lu"},
   };
   for (const auto& k : cases) {
     CConcData x;

@@ -199,3 +199,17 @@ TEST(CRectColumnSheet, ArithmeticHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without slenderness data the sheet starts with the rebar ratio, whatever
+// the side bars' distances (which no older check reads).
+TEST(CRectColumnSheet, NoSlendernessData) {
+  older_sections::Pair<older_sections::MakeRectColumn> s;
+  s.r.m_dDistC[0] = 0;
+  CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
+  ASSERT_TRUE(c.GetRecordCheck().IsAccepted());
+  EXPECT_EQ(Sheet(c).find(" ＊ 철근비 검토"), 0u);
+}
+
+}  // namespace
