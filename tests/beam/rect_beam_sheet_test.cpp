@@ -89,6 +89,31 @@ TEST(RectBeamSheet, StrengthReductionFactorSectionByCodeEdition) {
   EXPECT_TRUE(HasLine(lines, SheetFormat("k1 = 0.85, Φf = %.2f, Φv = 0.80", phi)));
 }
 
+// The required-steel section prints its own four equation lines, which
+// resemble strings 1, 2, 3 and 8 of the table but carry no line end (and
+// the second one blank more), then strings 9 and 10 as they stand.
+TEST(RectBeamSheet, RequiredSteelLinesKeepTheirOwnTexts) {
+  CConcBasic r;
+  MakeSingly(r);
+  CRectBeam b(&r, TRUE);
+  DesignSheet(b);
+  const std::vector<std::string> lines = Lines(b.m_arrOutput);
+  const int i = FindLine(lines, "   ＊ 필요철근량 산정");
+  ASSERT_GE(i, 0);
+  const std::string expected[] = {
+      "       Mu / Φ = As x fy  x (d - a/2)           ----------------   ①",
+      "              a = As x fy  / (0.85 x fck  x b)   ----------------   ②",
+      "       식②를 식①에 대입하여 이차방정식으로 As를 구한다",
+      "                fy ²                                Mu",
+      "         ────────── As² - fy  x d x As + ───  =  0 , As =  14.603 cm²",
+      "         2 x 0.85 x fck  x b                         Φ\n",
+  };
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(lines[i + 1 + k], expected[k]) << k;
+  CString s2;
+  s2.LoadString(2);
+  EXPECT_NE(lines[i + 2] + "\n", s2.str());
+}
+
 TEST(RectBeamSheet, OptionalSectionsAndBarGroups) {
   CConcBasic r;
   MakeSingly(r);
