@@ -141,13 +141,13 @@ void CRectBeam::MakeOutputCrackWidth() {
 }
 
 void CRectBeam::MakeOutputCrackExcelFile(CXLFormatText* pXL, long nRow, int bTitle) {
-  if (!IsCrackSheetAsked()) return;
+  if (!pXL || !IsCrackSheetAsked()) return;
   MakeOutputCrackDesign(NULL, bTitle, 0);
   WriteFlowing(pXL, m_arrOutputCrack, nRow);
 }
 
 long CRectBeam::MakeOutputCrackExcelFile(CXLControl* pXL, long nRow, long nCol, int bTitle) {
-  if (!IsCrackSheetAsked()) return nRow;
+  if (!pXL || !IsCrackSheetAsked()) return nRow;
   MakeOutputCrackDesign(NULL, bTitle, 0);
   return WriteRows(pXL, m_arrOutputCrack, nRow, nCol);
 }

@@ -69,7 +69,7 @@ void CRectBeam::MakeOutputDeepBeamTextFile(CStdioFile* pFile) {
 
 void CRectBeam::MakeOutputDeepBeamExcelFile(CXLFormatText* pXL, long nRow, int) {
   m_arrOutput.RemoveAll();
-  if (!IsDeepBeamSheetAsked(TRUE)) return;
+  if (!pXL || !IsDeepBeamSheetAsked(TRUE)) return;
   if (IsAccepted()) {
     MakeOutputDesignExcel_SectionInfoDeepBeam(pXL, nRow + 1);
     MakeOutputDeepBeamSections();

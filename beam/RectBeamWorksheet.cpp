@@ -28,7 +28,7 @@ CString MaterialLine(const CConcBasic& r, double dK1, double dPiF) {
 
 void CRectBeam::MakeOutputDesignExcelFile(CXLFormatText* pXL, long nRow, int bShear, int bTitle) {
   m_arrOutput.RemoveAll();
-  if (!IsDesignSheetAsked()) return;
+  if (!pXL || !IsDesignSheetAsked()) return;
   const CConcBasic& r = *m_pConcBasic;
   if (r.IsDoubleBeam()) {
     if (bTitle) m_arrOutput.Add(SheetFormat("【 복철근보 : %s 】\n", r.m_strTitle.GetString()));
@@ -53,7 +53,7 @@ void CRectBeam::MakeOutputDesignExcelFile(CXLFormatText* pXL, long nRow, int bSh
 
 long CRectBeam::MakeOutputDesignExcelFile(CXLControl* pXL, long nRow, long nCol, int bShear, int bTitle) {
   m_arrOutput.RemoveAll();
-  if (!IsDesignSheetAsked()) return nRow;
+  if (!pXL || !IsDesignSheetAsked()) return nRow;
   const CConcBasic& r = *m_pConcBasic;
   long row = nRow;
   if (r.IsDoubleBeam()) {
