@@ -225,8 +225,9 @@ class CRectBeam {
   // Code-page-949 text; a NULL file or worksheet writes nothing. The sheet
   // lines go into m_arrOutput (the crack sheet into m_arrOutputCrack), each
   // text line one entry followed by an entry "\n"; every public output
-  // empties its buffer first and it keeps the last sheet. A record that is not a beam, or has Mu = 0, gives no sheet;
-  // a refused record gives its title and the line of GetRecordCheck().
+  // empties its buffer first and it keeps the last sheet. A record that is
+  // not a beam, or has Mu = 0, gives no sheet; a refused record gives its
+  // title and the line of GetRecordCheck().
  public:
   // The design sheet: section data, φ (revised code), required and used
   // steel, rebar ratio, moment and, with bShear, the shear of a beam that is
