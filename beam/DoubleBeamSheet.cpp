@@ -124,6 +124,8 @@ void CDoubleBeam::MakeOutputRebarRate() {
   out.Add("\n");
 }
 
+// The moment lines carry their unit: their operands are in kgf and cm, the
+// results in tonf·m.
 void CDoubleBeam::MakeOutputMomentCheck() {
   const CConcData& r = *m_pData;
   const double dComp = r.GetDistCompression();
@@ -135,19 +137,20 @@ void CDoubleBeam::MakeOutputMomentCheck() {
   out.Add("   ＊ 휨에 대한 검토\n");
   if (dComp >= m_dcDist) {
     const double a0 = As * m_dFy / (0.85 * r.m_dB * m_dFck);
-    out.Add(SheetFormat("       Mn  =  %.3f x %.0f x (%.3f - %.3f/2) = %.3f\n", As, m_dFy, d, a0, m_dMn1));
+    out.Add(SheetFormat("       Mn  =  %.3f x %.0f x (%.3f - %.3f/2) = %.3f tonf.m\n", As, m_dFy, d, a0, m_dMn1));
     out.Add(SheetFormat("              ; a =  %.3f x %.0f / (%.2f x %.0f x %.2f) = %.3f\n\n", As, m_dFy, 0.85, m_dFck,
                         r.m_dB, a0));
   } else {
-    out.Add(SheetFormat("       Mn1 =  %.2f x %.0f x %6.3f x %7.3f x (%7.3f - %6.3f/2) = %8.3f\n", 0.85, m_dFck, a,
-                        r.m_dB, d, a, m_dMn1));
+    out.Add(SheetFormat("       Mn1 =  %.2f x %.0f x %6.3f x %7.3f x (%7.3f - %6.3f/2) = %8.3f tonf.m\n", 0.85, m_dFck,
+                        a, r.m_dB, d, a, m_dMn1));
   }
   if (m_dMn2 > 0) {
     if (dComp >= a)
-      out.Add(SheetFormat("       Mn2 =  %.3f x %.1f x (%.3f - %.3f) = %.3f\n\n", AsC, m_dFsc, d, dComp, m_dMn2));
+      out.Add(
+          SheetFormat("       Mn2 =  %.3f x %.1f x (%.3f - %.3f) = %.3f tonf.m\n\n", AsC, m_dFsc, d, dComp, m_dMn2));
     else
-      out.Add(SheetFormat("       Mn2 =  %7.3f x (%6.1f - %.2f x %.0f) x (%7.3f - %6.3f) = %8.3f\n\n", AsC, m_dFsc,
-                          0.85, m_dFck, d, dComp, m_dMn2));
+      out.Add(SheetFormat("       Mn2 =  %7.3f x (%6.1f - %.2f x %.0f) x (%7.3f - %6.3f) = %8.3f tonf.m\n\n", AsC,
+                          m_dFsc, 0.85, m_dFck, d, dComp, m_dMn2));
     out.Add(SheetFormat("      ΦMn =  %.2f x (%.3f + %.3f)\n", m_dPiF, m_dMn1, m_dMn2));
   } else {
     out.Add(SheetFormat("      ΦMn =  %.2f x %.3f\n", m_dPiF, m_dMn1));
