@@ -3,7 +3,7 @@
 // not carry Vu, the vertical and horizontal web bars and the design shear
 // strength. Values in the record's display units with its unit names.
 #include "beam/DeepBeam.h"
-#include "beam/OlderBeamSheet.h"
+#include "beam/OlderBeamSheetInternal.h"
 #include "beam/RectBeamInternal.h"
 #include "model/ConcData.h"
 #include "platform/report/XLControl.h"

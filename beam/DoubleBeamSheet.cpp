@@ -6,7 +6,7 @@
 
 #include "beam/DeepBeam.h"
 #include "beam/DoubleBeam.h"
-#include "beam/OlderBeamSheet.h"
+#include "beam/OlderBeamSheetInternal.h"
 #include "model/ConcData.h"
 #include "platform/report/XLControl.h"
 #include "util/SheetFormat.h"

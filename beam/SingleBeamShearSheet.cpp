@@ -3,7 +3,7 @@
 // converted from cm, so in cm in the kgf system and in mm in SI.
 #include <cmath>
 
-#include "beam/OlderBeamSheet.h"
+#include "beam/OlderBeamSheetInternal.h"
 #include "beam/RectBeamInternal.h"
 #include "beam/SingleBeam.h"
 #include "model/ConcData.h"

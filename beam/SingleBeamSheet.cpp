@@ -2,7 +2,7 @@
 // sections. Every value is shown in the record's display units (kgf system
 // or SI) through the record's labels; ratios, strains and factors as they
 // are. Each entry ends with its own "\n".
-#include "beam/OlderBeamSheet.h"
+#include "beam/OlderBeamSheetInternal.h"
 #include "beam/RectBeamInternal.h"
 #include "beam/SingleBeam.h"
 #include "model/ConcData.h"

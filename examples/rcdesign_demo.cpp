@@ -16,6 +16,7 @@
 #include "examples/demo_beams.h"
 #include "examples/demo_column_samples.h"
 #include "examples/demo_corbel_corner.h"
+#include "examples/demo_older_beams.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!DemoCorbelCorner(folder)) return 1;
+  if (!DemoOlderBeams(folder)) return 1;
   std::printf("Sheets (code page 949) and the workbook are in %s/\n", folder.c_str());
   return 0;
 }
