@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "beam/RectBeamInternal.h"
 #include "util/Rounding.h"
+#include "util/Units.h"
 
 namespace beam_formulas {
 
-namespace {
-const double kEpsCu = 0.003;  // ultimate concrete strain
-}
+using rectbeam_detail::kEpsCu;
+using rectbeam_detail::kGravityBase;
 
 double GetWhitneyDepth(double As, double fy, double fck, double b) { return As * fy / (0.85 * fck * b); }
 
@@ -48,6 +49,60 @@ double GetPiByStrain(double dEpsT, double dEpsY, double dEpsTLimit, double dPiF,
   if (dEpsT >= dEpsTLimit) return dPiF;
   if (dEpsT > dEpsY) return dPiC + (dEpsT - dEpsY) * (dPiF - dPiC) / (dEpsTLimit - dEpsY);
   return dPiC;
+}
+
+DoublyResult SearchNeutralAxisDoubly(const DoublyInput& in) {
+  DoublyResult r{};
+  double lo = 0;
+  double hi = in.d;
+  double c = 0.1 * in.d;
+  for (r.nIteration = 1;; ++r.nIteration) {
+    const double a = in.k1 * c;
+    double fs, T, C;
+    if (in.dComp >= c) {
+      fs = kEpsCu * in.Es * (in.dComp - c) / c;
+      if (fs > in.fy) fs = in.fy;
+      T = in.As * in.fy + in.AsC * fs;
+      C = 0.85 * in.fck * a * in.b;
+      r.rhoB = in.rhoB;
+      r.rhoMax = in.dRhoMaxFactor * in.rhoB;
+      r.Mn1 = GetMomentSingly(in.As, in.fy, in.fck, in.b, in.d);
+      r.Mn2 = 0;
+    } else {
+      fs = kEpsCu * in.Es * (c - in.dComp) / c;
+      if (fs > in.fy) fs = in.fy;
+      const double fsNet = in.dComp < a ? fs - 0.85 * in.fck : fs;
+      const double rhoC = in.AsC / (in.b * in.d);
+      T = in.As * in.fy;
+      C = 0.85 * in.fck * a * in.b + in.AsC * fsNet;
+      r.rhoB = in.rhoB + rhoC * fs / in.fy;
+      r.rhoMax = in.dRhoMaxFactor * in.rhoB + rhoC * fs / in.fy;
+      r.Mn1 = 0.85 * in.fck * a * in.b * (in.d - a / 2) * 1e-5;
+      r.Mn2 = in.AsC * fsNet * (in.d - in.dComp) * 1e-5;
+    }
+    r.fs = fs;
+    r.c = c;
+    if (std::fabs(T - C) < in.dTolerance) {
+      r.bToleranceMet = TRUE;
+      return r;
+    }
+    // Where C jumps as d' passes into the block no depth may balance.
+    if (r.nIteration >= in.nMaxIteration) return r;
+    if (T <= C) {
+      hi = c;
+      c = c - std::fabs(lo - c) / 2;
+    } else {
+      lo = c;
+      c = c + std::fabs(hi - c) / 2;
+    }
+  }
+}
+
+double GetRhoMinSecond(double fck, double fy, BOOL bSI, const char* pszStress) {
+  if (!bSI) return 0.8 * std::sqrt(fck) / fy;
+  const double fckM = ConvertUnitValue(fck, "kgf/cm²", pszStress, kGravityBase);
+  const double fyM = ConvertUnitValue(fy, "kgf/cm²", pszStress, kGravityBase);
+  return 0.25 * std::sqrt(fckM) / fyM;
 }
 
 double GetShearVcKgf(double dCoef, double fck, double b, double d) { return dCoef * std::sqrt(fck) * d * b * 0.001; }

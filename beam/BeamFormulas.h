@@ -32,6 +32,38 @@ double GetEpsTLimit(double fy);
 // or below εy, a straight line between.
 double GetPiByStrain(double dEpsT, double dEpsY, double dEpsTLimit, double dPiF, double dPiC);
 
+// The doubly reinforced section: the neutral-axis depth c found by halving
+// [0, d] on the force balance T = C, the compression steel at its
+// strain-compatible stress fs' (capped at fy). Three cases by where the
+// compression bars lie: at or below the neutral axis (they pull and count
+// as tension steel), between the axis and the block, inside the block (less
+// the concrete they displace). The search starts at 0.1·d and stops when
+// |T − C| < dTolerance (kgf) or after nMaxIteration iterations, with the
+// values of its last iteration.
+struct DoublyInput {
+  double b, d, dComp;  // cm; dComp = d', the compression bars from the compression face
+  double As, AsC;      // cm², tension and compression steel
+  double fy, fck, Es;  // kgf/cm²
+  double k1;
+  double rhoB;           // ρb of the singly reinforced section
+  double dRhoMaxFactor;  // f of ρmax = f·ρb
+  double dTolerance;     // kgf
+  int nMaxIteration;
+};
+struct DoublyResult {
+  double c;             // cm
+  double fs;            // kgf/cm², fs'
+  double Mn1, Mn2;      // tonf·m: concrete (or tension steel alone) and compression-steel couples
+  double rhoB, rhoMax;  // counting the compression bars
+  int nIteration;
+  BOOL bToleranceMet;
+};
+DoublyResult SearchNeutralAxisDoubly(const DoublyInput& in);
+
+// Second minimum rebar ratio: 0.8·√fck/fy, or in SI 0.25·√fck/fy with fck
+// and fy in MPa (strStress the record's stress label).
+double GetRhoMinSecond(double fck, double fy, BOOL bSI, const char* pszStress);
+
 // Concrete shear strength, tonf: kgf form dCoef·√fck·b·d (b, d cm); SI form
 // √fck·bw·d/6 (or /4 with the high coefficient) in kN (fck MPa, bw, d mm).
 double GetShearVcKgf(double dCoef, double fck, double b, double d);

@@ -54,9 +54,7 @@ void CDeepBeam::MakeOutputDeepShear(int bSectionText) {
   if (bSectionText) MakeOutputSectionInfoFile();
   if (!m_bDeep) {
     // Not a deep beam: its shear is the ordinary stirrup design.
-    MakeOutputShearForce(1);
-    MakeOutputShearUsed();
-    MakeOutputShearCheck();
+    MakeOutputShearSections();
     return;
   }
   MakeOutputMaxVn();
@@ -221,10 +219,6 @@ void CDeepBeam::MakeOutputHoriShear() {
 }
 
 void CDeepBeam::MakeOutputShearCheck() {
-  if (!m_bDeep) {
-    CSingleBeam::MakeOutputShearCheck();
-    return;
-  }
   const CConcData& r = *m_pData;
   const Display D{r};
   const char* pszF = r.m_strUnitForce.GetString();

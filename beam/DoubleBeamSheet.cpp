@@ -4,7 +4,6 @@
 // follow the record's display units.
 #include <cmath>
 
-#include "beam/DeepBeam.h"
 #include "beam/DoubleBeam.h"
 #include "beam/OlderBeamSheetInternal.h"
 #include "model/ConcData.h"
@@ -38,11 +37,7 @@ void CDoubleBeam::AppendSheetSections(int bShear) {
   MakeOutputSectionInfo();
   MakeOutputRebarRate();
   MakeOutputMomentCheck();
-  if (bShear) {
-    MakeOutputShearForce(1);
-    MakeOutputShearUsed();
-    MakeOutputShearCheck();
-  }
+  if (bShear) MakeOutputShearSections();
 }
 
 void CDoubleBeam::MakeOutputDoubleBeam(CStdioFile* pFile, int bShear) {
@@ -180,16 +175,7 @@ void CDoubleBeam::SummaryOutDouble(CStdioFile* pFile) {
     const double SFv = CSingleBeam::GetSafeFactorShear();
     const char* pszShear;
     double phiVn;
-    if (r.IsDeepBeam()) {
-      CDeepBeam deep(m_pData, m_pFactor, m_pSelect, r.m_nTypeUnit, 1, 0);
-      const long n = deep.CheckShearForce();
-      pszShear = n == 0 || n == 2 || n == 3 ? "O.K" : "N.G";
-      phiVn = m_dPiV * deep.GetShearVn();
-    } else {
-      const long n = CSingleBeam::CheckShearForce();
-      pszShear = n == 0 || n == 2 || n == 6 ? "O.K" : "N.G";
-      phiVn = m_dPiV * m_dVn;
-    }
+    GetSummaryShear(&pszShear, &phiVn);
     auto Bars = [&](double dia, double ea) { return SheetFormat("%c%.0f-%4.1fEA", mark, dia, ea); };
     out.Add(SheetFormat("  B = %7.2f cm    %s   %s     %8.3f  %s     %8.3f  %s\n", r.m_dB,
                         Bars(r.m_dDiaT[0], r.m_dEaT[0]).GetString(), Bars(r.m_dDiaC[0], r.m_dEaC[0]).GetString(), phiMn,

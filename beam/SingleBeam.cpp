@@ -133,13 +133,7 @@ void CSingleBeam::CalcMaxRebarRate() {
 void CSingleBeam::CalcMinRebarRate() {
   const CConcData& r = *m_pData;
   m_dRhoMin1 = 14 / m_dFy;  // kgf/cm² also in SI: a pure ratio
-  if (r.m_nTypeUnit == UNIT_SI) {
-    const double fckM = ConvertUnitValue(m_dFck, "kgf/cm²", r.m_strUnitStress, kGravityBase);
-    const double fyM = ConvertUnitValue(m_dFy, "kgf/cm²", r.m_strUnitStress, kGravityBase);
-    m_dRhoMin2 = 0.25 * std::sqrt(fckM) / fyM;
-  } else {
-    m_dRhoMin2 = 0.8 * std::sqrt(m_dFck) / m_dFy;
-  }
+  m_dRhoMin2 = GetRhoMinSecond(m_dFck, m_dFy, r.m_nTypeUnit == UNIT_SI, r.m_strUnitStress);
   m_dRhoTemp = m_dFy <= 4000 ? 0.002 : 8 / m_dFy;
   m_dRhoMin = m_dRhoMin1 > m_dRhoMin2 ? m_dRhoMin1 : m_dRhoMin2;
 }

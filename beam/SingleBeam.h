@@ -158,8 +158,13 @@ class CSingleBeam {
   void MakeOutputShearUsed();
   void MakeOutputShearUsedMinAv(int bBlankLine);
   void MakeOutputShearCheck();
+  // The three shear sections in their order.
+  void MakeOutputShearSections();
   // The refused record's line as a buffer entry.
   void MakeOutputRefused();
+  // The shear column of a summary: "O.K" or "N.G" and φv·Vn, tonf; a deep
+  // section judged by a deep-beam check of the same records.
+  void GetSummaryShear(const char** ppszVerdict, double* pPhiVn) const;
 
   long MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol);
   // The text of line before its first "\n" into one cell; the next row, one
@@ -199,6 +204,9 @@ class CSingleBeam {
   void CalcRebarAreaReq();
   void CalcMomentMn();
   void CalcShearDesign();
+  // The flexure sections after the section table, the shear sections with
+  // bShear.
+  void MakeOutputCheckSections(int bShear);
   // The cracked elastic section and the values of the crack rule.
   struct CrackSection;
   void CalcCrack(CrackSection& cs, double dCoefW);

@@ -24,20 +24,26 @@ void CSingleBeam::MakeOutputSingleBeam(CStdioFile* pFile, int bShear) {
     MakeOutputRefused();
   } else {
     MakeOutputSectionInfo();
-    MakeOutputCalculatePI();
-    MakeOutputRequiredAs();
-    MakeOutputUsedRebar();
-    MakeOutputRebarRate();
-    MakeOutputMomentCheck();
-    if (bShear) {
-      MakeOutputShearForce(1);
-      MakeOutputShearUsed();
-      MakeOutputShearCheck();
-    }
+    MakeOutputCheckSections(bShear);
   }
   if (!pFile) return;
   WriteBuffer(pFile);
   pFile->WriteString("\f\n");
+}
+
+void CSingleBeam::MakeOutputCheckSections(int bShear) {
+  MakeOutputCalculatePI();
+  MakeOutputRequiredAs();
+  MakeOutputUsedRebar();
+  MakeOutputRebarRate();
+  MakeOutputMomentCheck();
+  if (bShear) MakeOutputShearSections();
+}
+
+void CSingleBeam::MakeOutputShearSections() {
+  MakeOutputShearForce(1);
+  MakeOutputShearUsed();
+  MakeOutputShearCheck();
 }
 
 void CSingleBeam::MakeOutputSectionInfo() {

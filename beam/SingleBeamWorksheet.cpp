@@ -34,6 +34,17 @@ BOOL IsPassingDeepShearCode(long nCode) { return nCode == 0 || nCode == 2 || nCo
 
 }  // namespace
 
+void CSingleBeam::GetSummaryShear(const char** ppszVerdict, double* pPhiVn) const {
+  if (m_pData->IsDeepBeam()) {
+    CDeepBeam deep(m_pData, m_pFactor, m_pSelect, m_pData->m_nTypeUnit, 1, 0);
+    *ppszVerdict = IsPassingDeepShearCode(deep.CheckShearForce()) ? "O.K" : "N.G";
+    *pPhiVn = deep.GetShearVn() * m_dPiV;
+  } else {
+    *ppszVerdict = IsPassingShearCode(CSingleBeam::CheckShearForce()) ? "O.K" : "N.G";
+    *pPhiVn = m_dVn * m_dPiV;
+  }
+}
+
 void CSingleBeam::SummaryOutSingle(CStdioFile* pFile) {
   CStringArray& out = m_arrOutput;
   if (!IsAccepted()) {
@@ -42,20 +53,14 @@ void CSingleBeam::SummaryOutSingle(CStdioFile* pFile) {
     const CConcData& r = *m_pData;
     const char mark = m_cRebarMark;
     const double phiMn = m_dMn * m_dPiFApply;
-    double phiVn = m_dVn * m_dPiV;
     const double SFm = GetSafeFactorMoment();
     const double SFv = GetSafeFactorShear();
     // IsOkMoment: for Mu > 0 the same as SFm ≥ 1, and a section without
     // a moment passes (its factor is printed as 0).
     const char* pszMoment = IsOkMoment() ? "O.K" : "N.G";
     const char* pszShear;
-    if (r.IsDeepBeam()) {
-      CDeepBeam deep(m_pData, m_pFactor, m_pSelect, r.m_nTypeUnit, 1, 0);
-      pszShear = IsPassingDeepShearCode(deep.CheckShearForce()) ? "O.K" : "N.G";
-      phiVn = deep.GetShearVn() * m_dPiV;
-    } else {
-      pszShear = IsPassingShearCode(CheckShearForce()) ? "O.K" : "N.G";
-    }
+    double phiVn;
+    GetSummaryShear(&pszShear, &phiVn);
     out.Add(SheetFormat("  B = %7.2f cm    %c%.0f-%4.1fEA                  %8.3f  %s     %8.3f  %s\n", r.m_dB, mark,
                         r.m_dDiaT[0], r.m_dEaT[0], phiMn, pszMoment, phiVn, pszShear));
     const double h = GetHeight();
@@ -156,16 +161,7 @@ long CSingleBeam::MakeOutputXls(CXLControl* pXL, long nRow, long nCol, int bShea
     return WriteBufferXL(pXL, nRow, nCol);
   }
   long row = MakeOutputXlsSectionInfo(pXL, nRow, nCol);
-  MakeOutputCalculatePI();
-  MakeOutputRequiredAs();
-  MakeOutputUsedRebar();
-  MakeOutputRebarRate();
-  MakeOutputMomentCheck();
-  if (bShear) {
-    MakeOutputShearForce(1);
-    MakeOutputShearUsed();
-    MakeOutputShearCheck();
-  }
+  MakeOutputCheckSections(bShear);
   // The entry before which the sketch goes: the "→  Req As" line under the
   // base code; under the revised code the Φ section comes first.
   int p = 3;
