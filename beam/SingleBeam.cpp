@@ -53,6 +53,19 @@ CSingleBeam::CSingleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSel
 
 CSingleBeam::~CSingleBeam() = default;
 
+namespace {
+
+// A bar slot that passes every rule of JudgeRecord: a diameter and a count
+// not negative, and bars, where there are any, of a known diameter with
+// their centre inside the height.
+BOOL IsSoundBarSlot(const CConcData& r, double dia, double dist, double ea) {
+  if (!(dia >= 0 && ea >= 0 && std::isfinite(dia) && std::isfinite(ea))) return FALSE;
+  if (ea == 0) return TRUE;
+  return r.GetAreaRebar(dia, 1) > 0 && dist > 0 && dist < r.m_dH;
+}
+
+}  // namespace
+
 // What the family computes with: finite materials and factors, a section of
 // positive size, forces that are magnitudes, known bars whose centres lie
 // inside the height, tension bars, and a spacing wherever shear bars are
@@ -84,6 +97,8 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
     const double* dist = nSide == 0 ? r.m_dDistT : r.m_dDistC;
     const double* ea = nSide == 0 ? r.m_dEaT : r.m_dEaC;
     for (int i = 0; i < 10; ++i) {
+      // The names are formatted only for a slot that fails.
+      if (IsSoundBarSlot(r, dia[i], dist[i], ea[i])) continue;
       const CString strBars = SheetFormat("%s (%d단 %d열)", nSide == 0 ? "인장철근" : "압축철근", i / 2 + 1, i % 2 + 1);
       if (!CheckBarSlot(rc, r, dia[i], ea[i], strBars) || ea[i] == 0 || dia[i] == 0) continue;
       const CString strField = SheetFormat("%s 위치", strBars.GetString());
@@ -98,6 +113,8 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
   } shearBars[] = {{r.m_dDiaStirrup, r.m_dEaStirrup, r.m_dCtcStirrup, "전단철근"},
                    {r.m_dDiaWebH, r.m_dEaWebH, r.m_dCtcWebH, "수평 전단철근"}};
   for (const auto& sb : shearBars) {
+    const BOOL bBars = sb.ea > 0 && r.GetAreaRebar(sb.dia, sb.ea) > 0;
+    if (IsSoundBarSlot(r, sb.dia, 1, sb.ea) && (bBars ? sb.ctc > 0 : sb.ctc >= 0) && std::isfinite(sb.ctc)) continue;
     if (!CheckBarSlot(rc, r, sb.dia, sb.ea, sb.name)) continue;
     const CString strField = SheetFormat("%s 간격", sb.name);
     if (r.GetAreaRebar(sb.dia, sb.ea) > 0)
