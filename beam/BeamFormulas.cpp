@@ -117,6 +117,18 @@ double GetShearVsMaxKgf(double fck, double b, double d) { return 2.12 * std::sqr
 
 double GetShearVsMaxSIKn(double fckMPa, double bMm, double dMm) { return std::sqrt(fckMPa) * dMm * bMm / 1500; }
 
+double GetDeepMaxVnKgf(double fck, double b, double d, double ratio) {
+  if (ratio < 2) return 2.12 * std::sqrt(fck) * b * d * 0.001;
+  return 0.18 * (10 + ratio) * std::sqrt(fck) * b * d * 0.001;
+}
+
+double GetDeepShearVs(double Av, double s, double Avh, double sh, double ratio, double fy, double d) {
+  double dTerm = 0;
+  if (Av > 0) dTerm += Av / s * (ratio + 1) / 12;
+  if (Avh > 0) dTerm += Avh / sh * (11 - ratio) / 12;
+  return dTerm * fy * d * 0.001;
+}
+
 double GetModularRatio(double Es, double Ec) {
   const double n = RoundOff(Es / Ec, 0);
   return n < 6 ? 6 : n;

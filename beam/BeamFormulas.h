@@ -74,6 +74,13 @@ double GetShearVs(double Av, double fy, double d, double s);
 double GetShearVsMaxKgf(double fck, double b, double d);
 double GetShearVsMaxSIKn(double fckMPa, double bMm, double dMm);
 
+// Deep beam, kgf form: Max Vn (tonf) by the span-to-depth ratio r = Ln/d,
+// 2.12·√fck·b·d below 2, else 0.18·(10 + r)·√fck·b·d; the strength of the
+// web bars (tonf): [Av/s·(1 + r)/12 + Avh/sh·(11 − r)/12]·fy·d, each term
+// only where its bars are (s, sh cm).
+double GetDeepMaxVnKgf(double fck, double b, double d, double ratio);
+double GetDeepShearVs(double Av, double s, double Avh, double sh, double ratio, double fy, double d);
+
 // Modular ratio of the cracked section: Es/Ec rounded, not below 6.
 double GetModularRatio(double Es, double Ec);
 // Neutral-axis depth of the cracked elastic section, cm.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "beam/BeamFormulas.h"
 #include "beam/RectBeamInternal.h"
 #include "model/ConcData.h"
 
@@ -44,10 +45,8 @@ void CDeepBeam::CalculateAll() {
     else
       m_dMaxVn = (10 + ratio) * f * b * d / 1800;                            // (10 + Ln/d)/18·√fck·bw·d
     if (r.m_nDesignCode == DESIGN_CODE_REVISED) m_dMaxVn = f * b * d / 120;  // (5/6)·√fck·bw·d
-  } else if (ratio < 2) {
-    m_dMaxVn = 2.12 * std::sqrt(m_dFck) * b * d * 0.001;
   } else {
-    m_dMaxVn = 0.18 * (10 + ratio) * std::sqrt(m_dFck) * b * d * 0.001;
+    m_dMaxVn = beam_formulas::GetDeepMaxVnKgf(m_dFck, b, d, ratio);
   }
 
   const BOOL bVertHigh = bRevisedSI || m_nOption != 0;
@@ -62,12 +61,9 @@ void CDeepBeam::CalculateAll() {
     m_dshMax = d / 3 < 40 ? d / 3 : 40;
   }
 
-  if (Av > 0 || Avh > 0) {
-    double dTerm = 0;
-    if (Av > 0) dTerm += Av / (0.1 * r.m_dCtcStirrup) * (ratio + 1) / 12;
-    if (Avh > 0) dTerm += Avh / (0.1 * r.m_dCtcWebH) * (11 - ratio) / 12;
-    m_dVs = dTerm * m_dFy * d * 0.001;
-  }
+  // Without web bars Vs of the ordinary stirrup design stands.
+  if (Av > 0 || Avh > 0)
+    m_dVs = beam_formulas::GetDeepShearVs(Av, 0.1 * r.m_dCtcStirrup, Avh, 0.1 * r.m_dCtcWebH, ratio, m_dFy, d);
   m_dVn = m_dVc + m_dVs < m_dMaxVn ? m_dVc + m_dVs : m_dMaxVn;
 }
 
