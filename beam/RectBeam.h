@@ -195,6 +195,8 @@ class CRectBeam {
   void CalculateShearDesign();
   void CalculateShearDesignDeepBeam();
   void CalculateCrackDesign();
+  // Every result field finite, also as the getters scale it.
+  BOOL IsResultFinite() const;
 
   // Derived lengths of the copy, cm: b, h = H + haunch/3, d to the centroid
   // of all tension bars, dt to the outermost bars.

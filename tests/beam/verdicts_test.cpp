@@ -307,6 +307,32 @@ TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
   EXPECT_TRUE(CRectBeam(&r, TRUE).GetRecordCheck().IsAccepted());
 }
 
+// Finite values beyond what the arithmetic carries: fy = 1e300 makes
+// fy² infinite, fy = 1e-300 or a bar count of 1e-300 divides by nearly 0
+// (As,req, the service stress), Mu = -1e300 takes the root of an infinite
+// discriminant. Each is refused like a record the check cannot compute.
+TEST(RectBeamRecordCheck, FiniteInputsBeyondTheArithmeticAreRefused) {
+  void (*const spoils[])(CConcBasic&) = {
+      [](CConcBasic& r) { r.m_dFy = 1e300; },  [](CConcBasic& r) { r.m_dFy = 1e-300; },
+      [](CConcBasic& r) { r.m_dH = 1e300; },   [](CConcBasic& r) { r.m_dHaunch = 1e300; },
+      [](CConcBasic& r) { r.m_dMu = -1e300; }, [](CConcBasic& r) { r.m_dEaT1[0] = 1e-300; },
+      [](CConcBasic& r) { r.m_dMu = 1e-310; },
+  };
+  for (auto spoil : spoils) {
+    CConcBasic r;
+    MakeSingly(r);
+    spoil(r);
+    CRectBeam beam(&r, TRUE);
+    EXPECT_STREQ(beam.GetRecordCheck().GetReason(), "입력 값이 너무 커서 계산 결과가 유한하지 않음");
+    EXPECT_EQ(beam.IsOkMoment(), 0);
+    EXPECT_EQ(beam.IsOkShearForce(), 0);
+    EXPECT_EQ(beam.GetRebarAreaRequired(), 0);
+    EXPECT_EQ(beam.GetSafeFactorMoment(), 0);
+    EXPECT_EQ(beam.GetPiMn(), 0);
+    EXPECT_EQ(beam.GetW(), 0);
+  }
+}
+
 // No NaN or infinity reaches a getter, a safety factor or the summary over
 // degenerate inputs, accepted or refused.
 TEST(RectBeamRecordCheck, DegenerateInputsGiveFiniteResults) {
