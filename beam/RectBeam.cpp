@@ -19,6 +19,8 @@ CRectBeam::CRectBeam(CConcBasic* pConc, int bCheckTempRebar) : m_pConcBasic(new 
   m_nCountTrial = 0;
   InitializeVariables();
   CalulateAll();
+  // The empty record is refused on its member kind; name the real cause.
+  if (!pConc) RefuseMissingRecord("단면 자료가 없음");
 }
 
 CRectBeam::CRectBeam(CConcData* pData, CFactor* pFactor, int bCheckTempRebar) : m_pConcBasic(new CConcBasic) {
@@ -30,9 +32,16 @@ CRectBeam::CRectBeam(CConcData* pData, CFactor* pFactor, int bCheckTempRebar) : 
   m_nCountTrial = 0;
   InitializeVariables();
   CalulateAll();
+  if (!pData || !pFactor) RefuseMissingRecord("단면 자료 또는 재료 자료가 없음");
 }
 
 CRectBeam::~CRectBeam() { delete m_pConcBasic; }
+
+void CRectBeam::RefuseMissingRecord(const char* pszReason) {
+  m_RecordCheck.Reset();
+  m_RecordCheck.Fail(pszReason);
+  InitializeVariables();
+}
 
 void CRectBeam::InitializeVariables() {
   m_dVs = m_dVc = m_dVn = 0;

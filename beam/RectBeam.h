@@ -183,6 +183,8 @@ class CRectBeam {
   CRectBeam& operator=(const CRectBeam&) = delete;
 
   void InitializeVariables();
+  // A record or material record not given: refused with this reason.
+  void RefuseMissingRecord(const char* pszReason);
   void CalulateAll();
   void FillSetTwoDistances();
   void JudgeRecord();

@@ -9,6 +9,8 @@
 
 #include "beam/RectBeam.h"
 #include "model/ConcBasic.h"
+#include "model/ConcData.h"
+#include "model/Factor.h"
 #include "tests/beam/beam_sections.h"
 #include "tests/support/SheetArithmetic.h"
 #include "util/DPoint.h"
@@ -305,6 +307,23 @@ TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
   r.m_dDiaC1[0] = 24;
   r.m_dEaC1[0] = 2;
   EXPECT_TRUE(CRectBeam(&r, TRUE).GetRecordCheck().IsAccepted());
+}
+
+// No record, or no material record, is the reason itself.
+TEST(RectBeamRecordCheck, MissingRecordsAreNamed) {
+  CConcData data;
+  CFactor factor;
+  CRectBeam noBasic(static_cast<CConcBasic*>(nullptr), TRUE);
+  CRectBeam noData(nullptr, &factor, TRUE);
+  CRectBeam noFactor(&data, nullptr, TRUE);
+  EXPECT_STREQ(noBasic.GetRecordCheck().GetReason(), "단면 자료가 없음");
+  EXPECT_STREQ(noData.GetRecordCheck().GetReason(), "단면 자료 또는 재료 자료가 없음");
+  EXPECT_STREQ(noFactor.GetRecordCheck().GetReason(), "단면 자료 또는 재료 자료가 없음");
+  for (const CRectBeam* b : {&noBasic, &noData, &noFactor}) {
+    EXPECT_EQ(b->IsOkMoment(), 0);
+    EXPECT_EQ(b->IsOkShearForce(), 0);
+    EXPECT_EQ(b->GetCheckRebarRate(), 3);
+  }
 }
 
 // Finite values beyond what the arithmetic carries: fy = 1e300 makes
