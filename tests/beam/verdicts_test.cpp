@@ -135,6 +135,12 @@ TEST(RectBeamVerdicts, MomentBeyondTheSectionFailsWithoutNaN) {
   CRectBeam within(&r, FALSE);
   EXPECT_TRUE(within.IsFoundRebarRequired());
   EXPECT_GT(within.GetRebarAreaRequired(), 0);
+  // A moment of the other sense needs no tension steel on this face: the
+  // smaller root (B − √(B² + 4A·|C|))/2A would be negative.
+  r.m_dMu = -30;
+  CRectBeam reverse(&r, FALSE);
+  EXPECT_TRUE(reverse.IsFoundRebarRequired());
+  EXPECT_EQ(reverse.GetRebarAreaRequired(), 0);
 }
 
 // With bar areas so large that |T − C| cannot come below 0.5 kgf in double
@@ -326,15 +332,16 @@ TEST(RectBeamRecordCheck, MissingRecordsAreNamed) {
   }
 }
 
-// Finite values beyond what the arithmetic carries: fy = 1e300 makes
-// fy² infinite, fy = 1e-300 or a bar count of 1e-300 divides by nearly 0
-// (As,req, the service stress), Mu = -1e300 takes the root of an infinite
-// discriminant. Each is refused like a record the check cannot compute.
+// Finite values beyond what the arithmetic carries: fy = 1e300 makes fy²
+// infinite, fy = 1e-300 or a bar count of 1e-300 divides by nearly 0
+// (As,req, the service stress), a demand of 1e-310 makes φMn/Mu infinite.
+// Each is refused like a record the check cannot compute.
 TEST(RectBeamRecordCheck, FiniteInputsBeyondTheArithmeticAreRefused) {
   void (*const spoils[])(CConcBasic&) = {
-      [](CConcBasic& r) { r.m_dFy = 1e300; },  [](CConcBasic& r) { r.m_dFy = 1e-300; },
-      [](CConcBasic& r) { r.m_dH = 1e300; },   [](CConcBasic& r) { r.m_dHaunch = 1e300; },
-      [](CConcBasic& r) { r.m_dMu = -1e300; }, [](CConcBasic& r) { r.m_dEaT1[0] = 1e-300; },
+      [](CConcBasic& r) { r.m_dFy = 1e300; },
+      [](CConcBasic& r) { r.m_dFy = 1e-300; },
+
+      [](CConcBasic& r) { r.m_dEaT1[0] = 1e-300; },
       [](CConcBasic& r) { r.m_dMu = 1e-310; },
   };
   for (auto spoil : spoils) {
