@@ -245,6 +245,31 @@ TEST(RectBeamVerdicts, BarIndex) {
 
 double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
 
+// A refused record: every verdict fails, every getter is 0 and the summary
+// is the one refusal line.
+void ExpectRefused(const CRectBeam& beam) {
+  EXPECT_FALSE(beam.GetRecordCheck().IsAccepted());
+  EXPECT_EQ(beam.IsOkMoment(), 0);
+  EXPECT_EQ(beam.IsOkShear(), 0);
+  EXPECT_EQ(beam.IsOkShearForce(), 0);
+  EXPECT_EQ(beam.IsOKMaxVn(), 0);
+  EXPECT_EQ(beam.GetCheckRebarRate(), 3);
+  EXPECT_NE(beam.GetCheckShearForce(), 0);
+  EXPECT_EQ(beam.GetRebarAreaRequired(), 0);
+  EXPECT_EQ(beam.GetPiMn(), 0);
+  EXPECT_EQ(beam.GetMu(), 0);
+  EXPECT_EQ(beam.GetVu(), 0);
+  EXPECT_EQ(beam.GetPiVn(), 0);
+  EXPECT_EQ(beam.GetW(), 0);
+  EXPECT_EQ(beam.GetSafeFactorMoment(), 0);
+  EXPECT_EQ(beam.GetSafeFactorShear(), 0);
+  CStringArray lines;
+  beam.MakeCheckOutput(&lines);
+  ASSERT_EQ(lines.GetSize(), 1);
+  EXPECT_STREQ(lines[0], beam.GetRecordCheck().GetSheetLine());
+  EXPECT_NE(CString(lines[0]).Find("N.G"), -1);
+}
+
 TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
   struct Case {
     void (*spoil)(CConcBasic&);
@@ -287,24 +312,7 @@ TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
     const CRecordCheck& c = beam.GetRecordCheck();
     EXPECT_FALSE(c.IsAccepted()) << k.reason;
     EXPECT_STREQ(c.GetReason(), k.reason);
-    // Every verdict fails and every getter is 0.
-    EXPECT_EQ(beam.IsOkMoment(), 0);
-    EXPECT_EQ(beam.IsOkShear(), 0);
-    EXPECT_EQ(beam.IsOkShearForce(), 0);
-    EXPECT_EQ(beam.IsOKMaxVn(), 0);
-    EXPECT_EQ(beam.GetCheckRebarRate(), 3);
-    EXPECT_NE(beam.GetCheckShearForce(), 0);
-    EXPECT_EQ(beam.GetPiMn(), 0);
-    EXPECT_EQ(beam.GetMu(), 0);
-    EXPECT_EQ(beam.GetVu(), 0);
-    EXPECT_EQ(beam.GetPiVn(), 0);
-    EXPECT_EQ(beam.GetSafeFactorMoment(), 0);
-    EXPECT_EQ(beam.GetSafeFactorShear(), 0);
-    CStringArray lines;
-    beam.MakeCheckOutput(&lines);
-    ASSERT_EQ(lines.GetSize(), 1);
-    EXPECT_STREQ(lines[0], c.GetSheetLine());
-    EXPECT_NE(CString(lines[0]).Find("N.G"), -1);
+    ExpectRefused(beam);
   }
   // The bars of a single-beam kind's compression side are never read.
   CConcBasic r;
@@ -325,11 +333,7 @@ TEST(RectBeamRecordCheck, MissingRecordsAreNamed) {
   EXPECT_STREQ(noBasic.GetRecordCheck().GetReason(), "단면 자료가 없음");
   EXPECT_STREQ(noData.GetRecordCheck().GetReason(), "단면 자료 또는 재료 자료가 없음");
   EXPECT_STREQ(noFactor.GetRecordCheck().GetReason(), "단면 자료 또는 재료 자료가 없음");
-  for (const CRectBeam* b : {&noBasic, &noData, &noFactor}) {
-    EXPECT_EQ(b->IsOkMoment(), 0);
-    EXPECT_EQ(b->IsOkShearForce(), 0);
-    EXPECT_EQ(b->GetCheckRebarRate(), 3);
-  }
+  for (const CRectBeam* b : {&noBasic, &noData, &noFactor}) ExpectRefused(*b);
 }
 
 // Finite values beyond what the arithmetic carries: fy = 1e300 makes fy²
@@ -340,7 +344,6 @@ TEST(RectBeamRecordCheck, FiniteInputsBeyondTheArithmeticAreRefused) {
   void (*const spoils[])(CConcBasic&) = {
       [](CConcBasic& r) { r.m_dFy = 1e300; },
       [](CConcBasic& r) { r.m_dFy = 1e-300; },
-
       [](CConcBasic& r) { r.m_dEaT1[0] = 1e-300; },
       [](CConcBasic& r) { r.m_dMu = 1e-310; },
   };
@@ -350,12 +353,7 @@ TEST(RectBeamRecordCheck, FiniteInputsBeyondTheArithmeticAreRefused) {
     spoil(r);
     CRectBeam beam(&r, TRUE);
     EXPECT_STREQ(beam.GetRecordCheck().GetReason(), "입력 값이 너무 커서 계산 결과가 유한하지 않음");
-    EXPECT_EQ(beam.IsOkMoment(), 0);
-    EXPECT_EQ(beam.IsOkShearForce(), 0);
-    EXPECT_EQ(beam.GetRebarAreaRequired(), 0);
-    EXPECT_EQ(beam.GetSafeFactorMoment(), 0);
-    EXPECT_EQ(beam.GetPiMn(), 0);
-    EXPECT_EQ(beam.GetW(), 0);
+    ExpectRefused(beam);
   }
 }
 
