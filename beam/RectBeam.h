@@ -110,6 +110,7 @@ class CRectBeam {
   // --- check summary --------------------------------------------------------------
   // Eight entries (two ratio lines, "", two moment lines, "", two shear
   // lines), each without a line end; a refused record gives its one line.
+  // A NULL array or file is left alone.
   void MakeCheckOutput(CStringArray* pArr) const;
   // The same entries, each followed by "\n".
   void MakeCheckOutput(CStdioFile* pFile) const;

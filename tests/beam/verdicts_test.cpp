@@ -334,6 +334,9 @@ TEST(RectBeamRecordCheck, MissingRecordsAreNamed) {
   EXPECT_STREQ(noData.GetRecordCheck().GetReason(), "단면 자료 또는 재료 자료가 없음");
   EXPECT_STREQ(noFactor.GetRecordCheck().GetReason(), "단면 자료 또는 재료 자료가 없음");
   for (const CRectBeam* b : {&noBasic, &noData, &noFactor}) ExpectRefused(*b);
+  // Nor does a summary into nothing fail.
+  noBasic.MakeCheckOutput(static_cast<CStringArray*>(nullptr));
+  noBasic.MakeCheckOutput(static_cast<CStdioFile*>(nullptr));
 }
 
 // Finite values beyond what the arithmetic carries: fy = 1e300 makes fy²
