@@ -29,8 +29,8 @@
 // fail, and the sheet, worksheets and summary carry
 // GetRecordCheck().GetSheetLine() in place of their numbers.
 //
-// Each output operation builds its lines afresh in the line buffer, so a
-// second sheet or a worksheet after a text sheet is that of a fresh object.
+// The line buffer is never emptied: every output appends its sections and
+// writes the whole buffer from the first entry.
 #pragma once
 
 #include "model/RecordCheck.h"
@@ -90,7 +90,7 @@ class CCobel {
   double m_dK1;            // stress-block factor, shown in the sheets only
   double m_dPiV;
   double m_dPiF;
-  CStringArray m_arrOutput;  // the last sheet built, each entry with its own line ends
+  CStringArray m_arrOutput;  // each entry with its own line ends
   double m_dVu;              // tonf
   double m_dNuc;             // tonf
   double m_dMu;              // tonf·m at the face

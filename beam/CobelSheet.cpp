@@ -33,7 +33,6 @@ CString CCobel::GetMaterialText() const {
 
 void CCobel::MakeOutputCobel(CStdioFile* pFile, int bTitle) {
   if (!pFile) return;
-  m_arrOutput.RemoveAll();
   if (bTitle) pFile->WriteString(SheetFormat("【 브래킷 : %s 】\n\n", m_pConcData->m_strTitle.GetString()));
   if (m_recordCheck.IsAccepted()) {
     MakeOutputSectionInfo();

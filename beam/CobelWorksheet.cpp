@@ -29,7 +29,6 @@ const double kVersionFreePages = 12.0;
 
 long CCobel::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
   if (!pXL) return nRow;
-  m_arrOutput.RemoveAll();
   long row = nRow + 1;  // the row nRow stays empty
   if (m_recordCheck.IsAccepted()) {
     row = MakeOutputXlsSectionInfo(pXL, row, nCol);
@@ -83,7 +82,6 @@ long CCobel::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol) {
 
 void CCobel::MakeOutputXls(CXLFormatText* pXLF, long nRow, int bTitle) {
   if (!pXLF) return;
-  m_arrOutput.RemoveAll();
   if (bTitle) {
     const CString strTitle = SheetFormat("【 브래킷 : %s 】$n", m_pConcData->m_strTitle.GetString());
     pXLF->AddFormatText("%s", strTitle.GetString());
