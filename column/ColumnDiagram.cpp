@@ -39,6 +39,7 @@ double CColumn::GetPiPn() const { return m_dPi * m_dPnUse * 0.001; }
 double CColumn::GetPiMn() const { return m_dPi * m_dPnUse * m_deDist * 1e-5; }
 
 double CColumn::GetMomentByAxialOnPiPmCurver(double P) {
+  if (IsRefused()) return 0;
   CCalcScope scope(*this);
   const double hi = 2 * (GetValue_SectionHeight() - m_dDistRebarTension);
   double Pn = 0, Mn = 0, Cc, Cs, Ts, Mcc, Mcs, Mts, area, dist;

@@ -42,6 +42,7 @@ void CColumn::CheckShearForce() {
 }
 
 long CColumn::GetCheckShearForce() {
+  if (IsRefused()) return 3;  // ΦVn < Vu: N.G
   const CConcBasic* pData = m_pConcBasic;
   const double phiV = pData->m_dPiV;
   const double Vu = pData->m_dVu;
@@ -58,6 +59,7 @@ long CColumn::GetCheckShearForce() {
 }
 
 double CColumn::GetRebarUsedRate() {
+  if (IsRefused()) return 0;
   const CConcBasic* pData = m_pConcBasic;
   const double As = IsWall() ? pData->GetRebarAreaTension(-1) + pData->GetRebarAreaCompression(-1)
                              : GetAreaRebarUsed(TRUE, -1) + GetAreaRebarUsed(FALSE, -1);
@@ -66,6 +68,7 @@ double CColumn::GetRebarUsedRate() {
 }
 
 long CColumn::GetCheckRebarRate() {
+  if (IsRefused()) return -1;  // below the minimum: N.G
   const double rho = GetRebarUsedRate();
   if (rho > m_dPmax) return 0;
   if (rho < m_dPmin) return -1;
@@ -73,6 +76,7 @@ long CColumn::GetCheckRebarRate() {
 }
 
 BOOL CColumn::IsOK_RebarRate() {
+  if (IsRefused()) return FALSE;
   const double rho = GetRebarUsedRate();
   if (rho < m_dPmin || rho > m_dPmax) return FALSE;
   // Arch ribs: at least 6 cm² on each face.
@@ -84,11 +88,11 @@ BOOL CColumn::IsOK_RebarRate() {
 
 // Under axial tension the strength is a pull too: it must reach as far.
 BOOL CColumn::IsOkAxial() const {
-  if (m_bUnstable) return FALSE;
+  if (m_bUnstable || IsRefused()) return FALSE;
   return IsAxialStrengthEnough(GetPiPn(), m_pConcBasic->m_dPu);
 }
 
-BOOL CColumn::IsOkMoment() const { return !m_bUnstable && GetPiMn() >= m_pConcBasic->m_dMu; }
+BOOL CColumn::IsOkMoment() const { return !m_bUnstable && !IsRefused() && GetPiMn() >= m_pConcBasic->m_dMu; }
 
 // A zero demand has no finite factor: 0.
 double CColumn::GetSafeFactorAxial() const { return RoundOff(Quotient(GetPiPn(), m_pConcBasic->m_dPu), 3); }
@@ -99,22 +103,33 @@ double CColumn::GetSafeFactorShear() const {
 
 double CColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
 
-double CColumn::GetValueTonf(double v) const { return ConvertUnitValue(v, "tonf", m_pConcBasic->m_strUnitForce, 10.0); }
+// A refused record shows no value.
+double CColumn::GetValueTonf(double v) const {
+  if (IsRefused()) return 0;
+  return ConvertUnitValue(v, "tonf", m_pConcBasic->m_strUnitForce, 10.0); }
 double CColumn::GetValueTonfM(double v) const {
+  if (IsRefused()) return 0;
   return ConvertUnitValue(v, "tonf.m", m_pConcBasic->m_strUnitMoment, 10.0);
 }
 double CColumn::GetValueTonf_M2(double v) const {
+  if (IsRefused()) return 0;
   return ConvertUnitValue(v, "tonf/m²", m_pConcBasic->m_strUnitSurfaceLoad, 10.0);
 }
-double CColumn::GetValueCm2(double v) const { return ConvertUnitValue(v, "cm²", m_pConcBasic->m_strUnitArea, 10.0); }
-double CColumn::GetValueCm(double v) const { return ConvertUnitValue(v, "cm", m_pConcBasic->m_strUnitLength, 10.0); }
+double CColumn::GetValueCm2(double v) const {
+  if (IsRefused()) return 0;
+  return ConvertUnitValue(v, "cm²", m_pConcBasic->m_strUnitArea, 10.0);
+}
+double CColumn::GetValueCm(double v) const {
+  if (IsRefused()) return 0;
+  return ConvertUnitValue(v, "cm", m_pConcBasic->m_strUnitLength, 10.0);
+}
 
 double CColumn::GetVu() const { return GetValueTonf(m_pConcBasic->m_dVu); }
 double CColumn::GetVn() const { return GetValueTonf(m_dVn); }
 double CColumn::GetVc() const { return GetValueTonf(m_dVc); }
 double CColumn::GetVs() const { return GetValueTonf(m_dVs); }
 double CColumn::GetVsMax() const { return GetValueTonf(m_dVsMax); }
-double CColumn::GetPiVn() const { return GetValueTonf(m_dVn) * m_pConcBasic->m_dPiV; }
+double CColumn::GetPiVn() const { return IsRefused() ? 0 : GetValueTonf(m_dVn) * m_pConcBasic->m_dPiV; }
 double CColumn::GetAvReq() const { return GetValueCm2(m_dAvReq); }
 double CColumn::GetsMax() const { return GetValueCm(m_dsMax); }
 double CColumn::GetAvUse() const { return GetValueCm2(m_dAvUse); }
@@ -124,6 +139,10 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
   const CConcBasic* pData = m_pConcBasic;
   const char* kVerdictLine = "                              ∴ %s [%.3f]";
   pArr->RemoveAll();
+  if (IsRefused()) {
+    pArr->Add(m_recordCheck.GetSheetLine());
+    return;
+  }
   CString str;
   str = SheetFormat("  Pmin = %7.5f, Pmax = %7.5f, Puse = %7.5f", m_dPmin, m_dPmax, GetRebarUsedRate());
   pArr->Add(str);
