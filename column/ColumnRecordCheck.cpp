@@ -7,7 +7,8 @@
 //    rebar-ratio mode 0 to 3, load-case index -1 or within the list, and
 //    with slenderness on the sway type and the delta-s method 0 to 2;
 //  - fck 1 to 10 000, fy 1 to 100 000 and Es 1 to 10⁸ kgf/cm², the strength
-//    reduction factors in (0, 1];
+//    reduction factors in (0, 1] and not below 0.01; a user bar table's
+//    areas above 0 and at most 1000 cm²;
 //  - every outline and void size 0 or 1 mm to 100 m; the outline its sizes
 //    give is the one its kind names (a rectangle of B, H > 0 for walls and
 //    kind 4, a circle of R > 0 for kind 5, chamfers of both legs for kinds
@@ -176,9 +177,11 @@ void CColumn::JudgeMaterials() {
   c.InRange(r.m_dFck, 1, 1e4, "fck", "kgf/cm²");
   c.InRange(r.m_dFy, 1, 1e5, "fy", "kgf/cm²");
   c.InRange(r.m_dEs, 1, 1e8, "Es", "kgf/cm²");
-  c.InOpenClosed(r.m_dPiC, 0, 1, "Φc");
-  c.InOpenClosed(r.m_dPiF, 0, 1, "Φf");
-  c.InOpenClosed(r.m_dPiV, 0, 1, "Φv");
+  // A factor in (0, 1]; below 0.01 the required steel Av/φ loses its value.
+  for (const double* phi : {&r.m_dPiC, &r.m_dPiF, &r.m_dPiV}) {
+    const char* pszName = phi == &r.m_dPiC ? "Φc" : (phi == &r.m_dPiF ? "Φf" : "Φv");
+    if (c.InOpenClosed(*phi, 0, 1, pszName)) c.InRange(*phi, 0.01, 1, pszName);
+  }
 }
 
 void CColumn::JudgeOutline() {
@@ -348,6 +351,19 @@ void CColumn::JudgeWallBars() {
       c.Require(dist >= dia / 2 - kTouch && dist <= H - dia / 2 + kTouch, dist, strCover, "mm",
                 "철근이 콘크리트 밖에 있음");
     }
+  }
+  // The wall's bar ratio counts its bars by the column's ring layout too,
+  // so the ring counts must stay bounded.
+  const struct {
+    const char* name;
+    const double* ea;
+  } rings[4] = {{"외측 H변 철근 개수", r.m_dEaOuterSide},
+                {"외측 모서리 철근 개수", r.m_dEaOuterArc},
+                {"내측 H변 철근 개수", r.m_dEaInnerSide},
+                {"내측 모서리 철근 개수", r.m_dEaInnerArc}};
+  for (const auto& ring : rings) {
+    for (int i = 0; i < 3; ++i)
+      c.BarCount(ring.ea[i], kMaxBarsPerRow, SheetFormat("%s (%s)", ring.name, kLayerName[i]));
   }
   if (r.m_dVu == 0) return;
   c.InRange(r.m_dCtcStirrup, 0, kMaxLength, "전단철근 간격", "mm");

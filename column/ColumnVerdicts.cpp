@@ -11,6 +11,7 @@
 
 using column_detail::IsAxialStrengthEnough;
 using column_detail::Quotient;
+using column_detail::SafetyFactor;
 
 namespace {
 
@@ -95,10 +96,10 @@ BOOL CColumn::IsOkAxial() const {
 BOOL CColumn::IsOkMoment() const { return !m_bUnstable && !IsRefused() && GetPiMn() >= m_pConcBasic->m_dMu; }
 
 // A zero demand has no finite factor: 0.
-double CColumn::GetSafeFactorAxial() const { return RoundOff(Quotient(GetPiPn(), m_pConcBasic->m_dPu), 3); }
+double CColumn::GetSafeFactorAxial() const { return RoundOff(SafetyFactor(GetPiPn(), m_pConcBasic->m_dPu), 3); }
 
 double CColumn::GetSafeFactorShear() const {
-  return RoundOff(Quotient(m_pConcBasic->m_dPiV * m_dVn, m_pConcBasic->m_dVu), 3);
+  return RoundOff(SafetyFactor(m_pConcBasic->m_dPiV * m_dVn, m_pConcBasic->m_dVu), 3);
 }
 
 double CColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
@@ -106,7 +107,8 @@ double CColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
 // A refused record shows no value.
 double CColumn::GetValueTonf(double v) const {
   if (IsRefused()) return 0;
-  return ConvertUnitValue(v, "tonf", m_pConcBasic->m_strUnitForce, 10.0); }
+  return ConvertUnitValue(v, "tonf", m_pConcBasic->m_strUnitForce, 10.0);
+}
 double CColumn::GetValueTonfM(double v) const {
   if (IsRefused()) return 0;
   return ConvertUnitValue(v, "tonf.m", m_pConcBasic->m_strUnitMoment, 10.0);

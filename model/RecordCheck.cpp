@@ -27,10 +27,12 @@ BOOL CRecordCheck::Fail(const CString& strReason) {
 BOOL CRecordCheck::FailValue(double v, const char* pszField, const char* pszUnit, const char* pszWhy) {
   if (!m_bAccepted) return FALSE;
   CString value;
+  // The reason names a non-finite value in words: no sheet line carries a
+  // NaN or an infinity, not even in text.
   if (std::isnan(v))
-    value = "NaN";
+    value = "숫자 아님";
   else if (std::isinf(v))
-    value = v > 0 ? "+∞" : "-∞";
+    value = v > 0 ? "+무한대" : "-무한대";
   else
     value = SheetFormat("%.3f", v);
   if (pszUnit && *pszUnit) value += CString(" ") + pszUnit;
@@ -91,8 +93,10 @@ BOOL CRecordCheck::Magnitude(double v, double dMax, const char* pszField, const 
 BOOL CRecordCheck::KnownBar(double dDia, double dCount, const CDPointArray& arrDiaArea, const char* pszField) {
   if (!Finite(dDia, pszField, "mm")) return FALSE;
   if (dCount == 0) return TRUE;
+  // A user table may hold any area; one above 1000 cm² (a bar of 36 cm) is
+  // no bar.
   const double a = LookupBarArea(arrDiaArea, dDia);
-  if (std::isfinite(a) && a > 0) return TRUE;
+  if (std::isfinite(a) && a > 0 && a <= 1000) return TRUE;
   return FailValue(dDia, pszField, "mm", "철근표에 없는 지름");
 }
 

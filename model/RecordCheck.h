@@ -91,8 +91,9 @@ class CRecordCheck {
   BOOL InRange(double v, double lo, double hi, const char* pszField, const char* pszUnit = NULL);
   // finite and |v| <= dMax: a force or moment of either sign.
   BOOL Magnitude(double v, double dMax, const char* pszField, const char* pszUnit = NULL);
-  // A bar diameter (mm) that the record's bar table knows with a finite,
-  // positive area, when dCount bars of it are placed (any diameter for 0).
+  // A bar diameter (mm) that the record's bar table knows with an area above
+  // 0 and at most 1000 cm², when dCount bars of it are placed (any finite
+  // diameter for 0).
   BOOL KnownBar(double dDia, double dCount, const CDPointArray& arrDiaArea, const char* pszField);
   // A geometric rule of the member check: bHolds, else the failure names v
   // and pszWhy (e.g. "철근이 단면 밖에 있음").
