@@ -54,6 +54,11 @@ const double kTouch = 1e-6;
 const char* const kLayerName[3] = {"1단", "2단", "3단"};
 const char* const kDirName[2] = {"X", "Y"};
 
+// A cover, spacing or bar diameter: 0 to kMaxLength mm.
+BOOL Length(CRecordCheck& c, double v, const char* pszField) {
+  return c.NotNegative(v, pszField, "mm") && c.InRange(v, 0, kMaxLength, pszField, "mm");
+}
+
 // A size that is 0 or lies in [kMinLength, kMaxLength] mm.
 BOOL OptionalSize(CRecordCheck& c, double v, const char* pszField) {
   if (!c.NotNegative(v, pszField, "mm")) return FALSE;
@@ -256,9 +261,9 @@ void CColumn::JudgeRingLayer(BOOL bOuter, long nLayer) {
   const CString strH = SheetFormat("%s H변 철근 개수 (%s)", pszRing, pszLayer);
   const CString strArc = SheetFormat("%s 모서리 철근 개수 (%s)", pszRing, pszLayer);
 
-  c.InRange(d1, 0, kMaxLength, strCover, "mm");
-  c.InRange(d2, 0, kMaxLength, strCover2, "mm");
-  c.InRange(dia, 0, kMaxLength, strDia, "mm");
+  Length(c, d1, strCover);
+  Length(c, d2, strCover2);
+  Length(c, dia, strDia);
   c.BarCount(nB, kMaxBarsPerRow, strB);
   c.BarCount(nH, kMaxBarsPerRow, strH);
   c.BarCount(nArc, kMaxBarsPerRow, strArc);
@@ -341,8 +346,8 @@ void CColumn::JudgeWallBars() {
       const CString strCover = SheetFormat("%s 피복 두께 (%s)", s.name, kLayerName[i]);
       const CString strCount = SheetFormat("%s 철근 개수 (%s)", s.name, kLayerName[i]);
       const double dia = s.dia[i], dist = s.dist[i], n = s.ea[i];
-      c.InRange(dist, 0, kMaxLength, strCover, "mm");
-      c.InRange(dia, 0, kMaxLength, strDia, "mm");
+      Length(c, dist, strCover);
+      Length(c, dia, strDia);
       c.BarCount(n, kMaxBarsPerRow, strCount);
       if (!c.IsAccepted() || n == 0) continue;
       if (!c.KnownBar(dia, n, r.m_arrDiaArea, strDia)) return;
@@ -366,8 +371,8 @@ void CColumn::JudgeWallBars() {
       c.BarCount(ring.ea[i], kMaxBarsPerRow, SheetFormat("%s (%s)", ring.name, kLayerName[i]));
   }
   if (r.m_dVu == 0) return;
-  c.InRange(r.m_dCtcStirrup, 0, kMaxLength, "전단철근 간격", "mm");
-  c.InRange(r.m_dDiaStirrup, 0, kMaxLength, "전단철근 지름", "mm");
+  Length(c, r.m_dCtcStirrup, "전단철근 간격");
+  Length(c, r.m_dDiaStirrup, "전단철근 지름");
   c.BarCount(r.m_dEaStirrup, kMaxBarsPerRow, "전단철근 개수");
   if (c.IsAccepted()) c.KnownBar(r.m_dDiaStirrup, r.m_dEaStirrup, r.m_arrDiaArea, "전단철근 지름");
 }
