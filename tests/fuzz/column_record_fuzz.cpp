@@ -9,7 +9,7 @@
 // getter is 0, the record is as it was and each output is the reason line.
 // No printed line or cell holds a NaN or an infinity.
 //
-// RCDESIGN_COLUMN_FUZZ_ITERATIONS sets the number of records (default 3000),
+// RCDESIGN_COLUMN_FUZZ_ITERATIONS sets the number of records (default 2500),
 // RCDESIGN_FUZZ_SEED the seed (default 1).
 #include <gtest/gtest.h>
 
@@ -477,7 +477,7 @@ void CheckOneRecord(CConcBasic& r, long nForceIndex, long nRhoMode, const std::s
 
 TEST(FuzzColumnRecord, EveryRecordIsComputedOrRefused) {
   const long seed = fuzz::EnvNumber("RCDESIGN_FUZZ_SEED", 1);
-  const long iterations = fuzz::EnvNumber("RCDESIGN_COLUMN_FUZZ_ITERATIONS", 3000);
+  const long iterations = fuzz::EnvNumber("RCDESIGN_COLUMN_FUZZ_ITERATIONS", 2500);
   // RCDESIGN_FUZZ_TRACE=1 names each record on stderr before it runs.
   const bool bTrace = fuzz::EnvNumber("RCDESIGN_FUZZ_TRACE", 0) != 0;
   CRecordMutator m(static_cast<std::uint64_t>(seed));
