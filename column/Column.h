@@ -27,6 +27,30 @@ class CXLFormatText;
 
 class CColumn {
  public:
+  // pData: the host's section record; not owned, it must outlive the check.
+  // Nothing is calculated until CalculateAll.
+  //
+  // bInnerRebar: TRUE lets the bars near the void (the inner ring) count in
+  // the depth of the tension steel, the weighted mean of the layers' covers
+  // from the outer face that sets the effective depth of round, chamfered and
+  // hollow sections. The inner bars count in the strength either way;
+  // rectangular columns and walls take that depth from the record.
+  //
+  // nRhoMode: the rebar-ratio limits ρmin and ρmax.
+  //   0  ρmin 0.01 (walls 0.0015), ρmax 0.08;
+  //   1  columns: ρmin = 0.01·Aeff/Ag to three places, Aeff the concrete area
+  //      the axial force needs (not less than Ag/2), for an oversized column;
+  //      walls as 0;
+  //   2  ρmin 0.004, ρmax 0.06;
+  //   3  as 0, and a wall (arch rib) needs 6 cm² of bars on each face.
+  // Whatever the mode, a wall with fy ≥ 4000 kgf/cm² under a small axial load
+  // takes ρmin 0.0012 (no bar above D16) or 0.0015.
+  //
+  // nForceIndex: the load case of the record's m_arrColumnForce to check.
+  // The check writes its Pu, and Mux and Muy as M2ns + M2s, into the record
+  // (with slenderness on, the magnified moments of that case); with an index
+  // outside 0 to count − 1 (-1, say) the record's own Pu, Mux and Muy are
+  // checked and slenderness is not computed.
   CColumn(CConcBasic* pData, int bInnerRebar, long nRhoMode, long nForceIndex);
   virtual ~CColumn();
 
@@ -96,14 +120,30 @@ class CColumn {
   double GetValueAeff() const { return m_dAeff; }
   double GetValue_eDist() const { return m_deDist; }  // cm
   double GetValue_eb() const;                         // cm
+  // Wall shear (Vu ≠ 0), with φVc = φv·Vc and φVn = φv·(Vc + Vs):
+  //   1  N.G: Vs exceeds its upper limit 2.12 √fck·b·d;
+  //   2  N.G: the stirrup spacing exceeds the maximum sMax;
+  //   3  N.G: φVn < Vu;
+  //   4  O.K: φVn ≥ Vu;
+  //   5  N.G: φVc ≥ Vu, but the minimum shear steel is asked for (the
+  //      record's m_bCheckMinShear, and Vu > φVc/2) and not provided;
+  //   6  O.K: φVc ≥ Vu and the minimum shear steel is provided;
+  //   7  O.K: φVc ≥ Vu and no shear steel is needed.
+  // Codes 1 to 4 come when φVc < Vu, in that order of precedence.
   long GetCheckShearForce();
-  double GetRebarUsedRate();
+  double GetRebarUsedRate();  // ρ = As/Ag
+  // 1 within the limits (the limits themselves included), 0 above ρmax,
+  // -1 below ρmin.
   long GetCheckRebarRate();
   long GetCheckRebarUsedRate() { return GetCheckRebarRate(); }
+  // ρ within the limits and, under mode 3, 6 cm² on each face of a wall.
   BOOL IsOK_RebarRate();
+  // φPn ≥ Pu: the section carries its axial force at the load's
+  // eccentricity, and so its moment (a tensile Pu against the tensile
+  // strength); FALSE for a load case that cannot stand (m_bUnstable).
   BOOL IsOkAxial() const;
-  double GetSafeFactorAxial() const;
-  double GetSafeFactorShear() const;
+  double GetSafeFactorAxial() const;  // φPn/Pu to three places; 0 without Pu
+  double GetSafeFactorShear() const;  // φv·Vn/Vu to three places; 0 without Vu
   void MakeCheckOutput(CStringArray* pArr);
   void MakeCheckOutput(CStdioFile* pFile);
 
@@ -249,6 +289,7 @@ class CColumn {
   BOOL IsRectColumn();
   BOOL IsWall();
   BOOL IsWallConc();
+  double GetAreaRebarSection();  // cm², every bar the section holds
   void CalculateExtMoment();
   void SetDistConcCentroid();
   void SetDistRebarTension();

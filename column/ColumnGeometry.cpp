@@ -60,7 +60,7 @@ BOOL CColumn::IsRectColumn() { return !IsWall() && m_pConcBasic->m_dR == 0 && m_
 BOOL CColumn::IsWallConc() {
   if (!IsWall()) return FALSE;
   const double Ag = GetAreaColumn() * 0.01;  // cm²
-  const double As = GetAreaRebarUsed(TRUE, -1) + GetAreaRebarUsed(FALSE, -1);
+  const double As = GetAreaRebarSection();
   return m_pConcBasic->m_dPu * 1000 <= 0.4 * m_pConcBasic->m_dFck * Ag && As <= 0.01 * Ag;
 }
 

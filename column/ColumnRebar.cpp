@@ -129,6 +129,14 @@ double CColumn::GetAreaRebarUsed(BOOL bOuter, long nLayer) {
   return area;
 }
 
+// A wall holds its tension group on one face and its compression group on
+// the other, whatever the bar layout mirrors for the strength calculation.
+double CColumn::GetAreaRebarSection() {
+  const CConcBasic* pData = m_pConcBasic;
+  if (IsWall()) return pData->GetRebarAreaTension(-1) + pData->GetRebarAreaCompression(-1);
+  return GetAreaRebarUsed(TRUE, -1) + GetAreaRebarUsed(FALSE, -1);
+}
+
 double CColumn::GetDistRebarUsed(BOOL bOuter, long nLayer) {
   if (nLayer > 2) return 0;
   const long first = nLayer < 0 ? 0 : nLayer;

@@ -4,18 +4,19 @@
 // A column or wall record is accepted when an engineer could compute it:
 //  - the code words lie within their sets: design code 0 or 1, unit word 0
 //    or 1, member kind 3 (wall), 4, 5, 6, 9, 10 or 11, centroid type 0 or 1,
-//    rebar-ratio mode 0 to 3, load-case index -1 or within the list, and
-//    with slenderness on the sway type and the delta-s method 0 to 2;
+//    rebar-ratio mode 0 to 3, load-case index -1 or within the list (0 too
+//    when the list is empty: the record's own forces), and with slenderness
+//    on the sway type and the delta-s method 0 to 2;
 //  - fck 1 to 10 000, fy 1 to 100 000 and Es 1 to 10⁸ kgf/cm², the strength
 //    reduction factors in (0, 1] and not below 0.01; a user bar table's
 //    areas above 0 and at most 1000 cm²;
-//  - every outline and void size 0 or 1 mm to 100 m; the outline its sizes
-//    give is the one its kind names (a rectangle of B, H > 0 for walls and
-//    kind 4, a circle of R > 0 for kind 5, chamfers of both legs for kinds
-//    9 and 10, a corner radius with a straight part for kind 11; kind 6
-//    takes any outline with an area), never a radius and chamfers at once;
-//    a column's void has an area and leaves concrete all round it, a wall
-//    has none;
+//  - every outline and void size and a wall's stirrup spacing 0 or 1 mm to
+//    100 m; the outline its sizes give is the one its kind names (a
+//    rectangle of B, H > 0 for walls and kind 4, a circle of R > 0 for kind
+//    5, chamfers of both legs for kinds 9 and 10, a corner radius with a
+//    straight part for kind 11; kind 6 takes any outline with an area),
+//    never a radius and chamfers at once; a column's void has an area and
+//    leaves concrete all round it, a wall has none;
 //  - bar counts whole, not negative, at most kMaxBarsPerRow on one edge or
 //    arc, only where the outline has that edge or arc, and no more than fit:
 //    the centres of neighbouring bars at least one bar diameter apart; bar
@@ -24,8 +25,8 @@
 //    concrete (its centre at least half a diameter from the outline and from
 //    the void); inner bars only around a void;
 //  - forces and moments of either sign, at most kMaxForce in magnitude
-//    (tonf, tonf.m): those of the chosen load case, else the record's own,
-//    and the record's load points;
+//    (tonf, tonf.m): those of the chosen load case, the record's own and its
+//    load points;
 //  - with slenderness on: Ec 0 to 10⁸ kgf/cm², lengths 0 or 1 mm to 10 km,
 //    effective-length factors 0 or 0.001 to 100, second moments 0 or 10⁻¹²
 //    to 10⁶ m⁴, column count 0 or 1 to 10 000, sustained-load ratios 0 to
@@ -167,8 +168,12 @@ void CColumn::JudgeCodeWords() {
   }
   c.CodeWord(r.m_nTypeRebarCentroid, 0, 1, "철근 도심 산정 방법");
   c.CodeWord(m_nRhoMode, 0, 3, "철근비 검토 방법");
+  // Without load cases the record's own forces stand, and a host that asks
+  // for the first case (0) asks for them too.
   const long nCount = r.m_arrColumnForce.GetSize();
-  if (m_nForceIndex != -1 && (m_nForceIndex < 0 || m_nForceIndex >= nCount) && c.IsAccepted())
+  const BOOL bIndex =
+      m_nForceIndex == -1 || (m_nForceIndex >= 0 && m_nForceIndex < nCount) || (nCount == 0 && m_nForceIndex == 0);
+  if (!bIndex && c.IsAccepted())
     c.Fail(SheetFormat("하중 조합 번호 = %ld : 하중 조합 %ld개 밖", m_nForceIndex + 1, nCount));
   if (r.m_bSlenderness != 0) {
     c.CodeWord(r.m_nTypeSway, SWAY_BY_Q, SWAY_BRACED, "횡구속 구분");
@@ -357,8 +362,8 @@ void CColumn::JudgeWallBars() {
                 "철근이 콘크리트 밖에 있음");
     }
   }
-  // The wall's bar ratio counts its bars by the column's ring layout too,
-  // so the ring counts must stay bounded.
+  // The bar-layout getters lay a wall's rows out as rings too (the host's
+  // drawings ask them), so the ring counts must stay bounded.
   const struct {
     const char* name;
     const double* ea;
@@ -371,7 +376,7 @@ void CColumn::JudgeWallBars() {
       c.BarCount(ring.ea[i], kMaxBarsPerRow, SheetFormat("%s (%s)", ring.name, kLayerName[i]));
   }
   if (r.m_dVu == 0) return;
-  Length(c, r.m_dCtcStirrup, "전단철근 간격");
+  OptionalSize(c, r.m_dCtcStirrup, "전단철근 간격");
   Length(c, r.m_dDiaStirrup, "전단철근 지름");
   c.BarCount(r.m_dEaStirrup, kMaxBarsPerRow, "전단철근 개수");
   if (c.IsAccepted()) c.KnownBar(r.m_dDiaStirrup, r.m_dEaStirrup, r.m_arrDiaArea, "전단철근 지름");
@@ -389,11 +394,12 @@ void CColumn::JudgeForces() {
       c.Magnitude(f->m_dM2ns[d], kMaxForce, SheetFormat("M2ns (%s)", kDirName[d]), "tonf.m");
       c.Magnitude(f->m_dM2s[d], kMaxForce, SheetFormat("M2s (%s)", kDirName[d]), "tonf.m");
     }
-  } else {
-    c.Magnitude(r.m_dPu, kMaxForce, "Pu", "tonf");
-    c.Magnitude(r.m_dMux, kMaxForce, "Mux", "tonf.m");
-    c.Magnitude(r.m_dMuy, kMaxForce, "Muy", "tonf.m");
   }
+  // Read even when a load case replaces them: the reduced minimum ratio of
+  // rebar-ratio mode 1 takes the record's Pu.
+  c.Magnitude(r.m_dPu, kMaxForce, "Pu", "tonf");
+  c.Magnitude(r.m_dMux, kMaxForce, "Mux", "tonf.m");
+  c.Magnitude(r.m_dMuy, kMaxForce, "Muy", "tonf.m");
   for (int i = 0; i < r.m_arrPointLoad.GetSize() && c.IsAccepted(); ++i) {
     const CDPoint p = r.m_arrPointLoad.GetAt(i);
     c.Magnitude(p.x, kMaxForce, SheetFormat("하중점 %d Mu", i + 1), "tonf.m");

@@ -48,12 +48,15 @@ void CColumn::MakeOutputText_ExtendedMoment(BOOL bX, BOOL bY) {
   const CColumnForce* F = GetLoadCase(r, m_nForceIndex);
   if (!F) return;  // nothing was magnified
 
+  // One rule for both: a direction bends the column when its moment is not
+  // 0, whatever its sign. A direction asked for prints when it bends, and
+  // the heading names the direction when the column bends about both.
+  const BOOL bBends[2] = {!Compare(r.m_dMux, 0.0, "=", 1e-5), !Compare(r.m_dMuy, 0.0, "=", 1e-5)};
   for (long nDir = 0; nDir < 2; ++nDir) {
-    if (nDir == 0 && (Compare(r.m_dMux, 0.0, "=", 1e-5) || !bX)) continue;
-    if (nDir == 1 && (Compare(r.m_dMuy, 0.0, "=", 1e-5) || !bY)) continue;
+    if (!bBends[nDir] || !(nDir == 0 ? bX : bY)) continue;
     const char* strTitle = " 압축부재의 장주효과";
-    if (nDir == 0 && r.m_dMuy > 0) strTitle = " 압축부재의 장주효과 : X 방향";
-    if (nDir == 1 && r.m_dMux > 0) strTitle = " 압축부재의 장주효과 : Y 방향";
+    if (bBends[0] && bBends[1])
+      strTitle = nDir == 0 ? " 압축부재의 장주효과 : X 방향" : " 압축부재의 장주효과 : Y 방향";
     AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + strTitle);
     m_nNumberSubSection = 1;
 
@@ -134,7 +137,7 @@ void CColumn::MakeOutputText_ExtendedMoment_Calculate_k(long nDir, BOOL bTitle) 
                                    L, n - 1, dFoot));
   AddLine(m_arrOutput, SheetFormat("      상단의 강성도비 Ψt = ∑(EI/L)column / ∑(EI/L)beam = %.3f", psiT));
   AddLine(m_arrOutput, SheetFormat("      하단의 강성도비 Ψb = ∑(EI/L)column / ∑(EI/L)foot = %.3f", psiB));
-  AddLine(m_arrOutput, SheetFormat("      평균   강성도비 Ψm = 1/2 (Ψm + Ψb)               = %.3f", psiM));
+  AddLine(m_arrOutput, SheetFormat("      평균   강성도비 Ψm = 1/2 (Ψt + Ψb)               = %.3f", psiM));
   if (psiM < 2) {
     AddLine(m_arrOutput, "      Ψm＜2 에 대하여,");
     AddLine(m_arrOutput, SheetFormat("       k = (20 - Ψm) / 20 x √(1 + Ψm) = %.3f", F.m_dK[d]));
@@ -210,7 +213,7 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculatePc(long nDir, BOOL bTitle) 
                                      r.m_dPiC * Pc, P, Pu, P));
   }
   AddLine(m_arrOutput,
-          SheetFormat("      여기서,  EI = 0.4*Ec*Ig/(1+βd) = %.3f %s", EI, r.m_strUnitSurfaceLoad.GetString()));
+          SheetFormat("      여기서,  EI = 0.4*Ec*Ig/(1+βd) = %.3f %s", EI, r.IsSI() ? "kN·m²" : "tonf·m²"));
   if (bBraced) {
     AddLine(m_arrOutput, SheetFormat("              βd = 최대장기지속계수축력 / 전체계수축력 = %.3f / %.3f = %.3f",
                                      Pu * betaD, Pu, betaD));

@@ -21,6 +21,19 @@ using column_sheet::AddLine;
 using column_sheet::BarMark;
 using column_sheet::Stress;
 
+namespace {
+
+// The compression zone is the rectangle a × B on a rectangle without a void
+// whose neutral axis is not turned and whose block stays inside the section:
+// its Cc line then reads 0.85 x fck x a x B. Any other zone (a turned axis,
+// a void, another outline) prints its area, which a × B would not give. a and
+// B in mm, the zone's area in mm².
+bool IsZoneAByB(bool bPlainRect, double a, double B, double area) {
+  return bPlainRect && std::fabs(area - a * B) <= 1e-9 * a * B;
+}
+
+}  // namespace
+
 void CColumn::MakeOutputText_BalancedLoad() {
   const CConcBasic& r = *m_pConcBasic;
   const char* L = r.m_strUnitLength.GetString();
@@ -58,7 +71,7 @@ void CColumn::MakeOutputText_BalancedLoad() {
   const double Cc = GetValueTonf(m_dCcBalanced * 0.001);
   const double Cs = GetValueTonf(m_dCsBalanced * 0.001);
   const double Ts = GetValueTonf(m_dTsBalanced * 0.001);
-  if (IsRectColumn() && !r.IsHollow()) {
+  if (IsZoneAByB(IsRectColumn() && !r.IsHollow(), k1 * m_dcDistBalanced, m_dSectionB, m_dAreaCompBalanced)) {
     AddLine(m_arrOutput, SheetFormat("   Cc =  %.2f x %.1f x %.3f x %.3f = %.3f %s", 0.85, fck, ab,
                                      GetValueCm(m_dSectionB * 0.1), Cc, P));
     AddLine(m_arrOutput, SheetFormat("∑Csi = %.3f %s, ∑Tsi = %.3f %s", Cs, P, Ts, P));
@@ -103,7 +116,7 @@ void CColumn::MakeOutputText_UltimateLoad() {
   const double a = k1 * c;
   AddLine(m_arrOutput, SheetFormat(" - 반복시산법을 이용하여 c = %.3f %s, a = k1 x c = %.3f %s 를 사용.", c, L, a, L));
   const double Cc = GetValueTonf(m_dCc * 0.001);
-  if (IsRectColumn() && !r.IsHollow()) {
+  if (IsZoneAByB(IsRectColumn() && !r.IsHollow(), k1 * m_dcDist, m_dSectionB, m_dAreaComp)) {
     AddLine(m_arrOutput, SheetFormat("   Cc =  %.2f x %.1f x %.3f x %.3f = %.3f %s", 0.85, fck, a,
                                      GetValueCm(m_dSectionB * 0.1), Cc, P));
   } else {
@@ -179,8 +192,8 @@ void CColumn::MakeOutputText_CheckPM() {
   if (r.m_nDesignCode == DESIGN_CODE_BASE && m_bLowAxial) {
     const double dPb = GetValueTonf(r.m_dPiC * m_dPb * 0.001);
     const double dLow = GetValueTonf(r.m_dFck * (GetAreaColumn() * 0.01) * 0.0001);
-    AddLine(m_arrOutput,
-            SheetFormat("    ΦPn ＜ ΦPb (= %.3f tonf), 0.10 x fck x Ag (= %.3f tonf)  →  Φ = %.3f", dPb, dLow, m_dPi));
+    AddLine(m_arrOutput, SheetFormat("    ΦPn ＜ ΦPb (= %.3f %s), 0.10 x fck x Ag (= %.3f %s)  →  Φ = %.3f", dPb, P,
+                                     dLow, P, m_dPi));
     AddLine(m_arrOutput, SheetFormat("       Φ = %.2f - (%.2f - %.2f) x %.3f /  %.3f = %.3f", r.m_dPiF, r.m_dPiF,
                                      r.m_dPiC, r.m_dPiC * PnUse, dPb < dLow ? dPb : dLow, m_dPi));
   }
@@ -233,8 +246,15 @@ void CColumn::MakeOutputText_ShearCheck() {
     AddLine(m_arrOutput, SheetFormat("%s 전단에 대한 검토 (d = %.2f %s)", strMark.GetString(), d, L));
   else
     AddLine(m_arrOutput, SheetFormat("%s 전단에 대한 검토", strMark.GetString()));
-  AddLine(m_arrOutput, SheetFormat("     ΦVc = %.2f x 0.53 x (1 + 0.0071 Pu/Ag) x √%.1f x %.2f x %.2f = %.3f %s", phiV,
-                                   fck, B, d, phiVc, P));
+  // The calculation runs in kgf/cm², cm and tonf; an SI sheet prints the
+  // coefficients that give its result from MPa and mm: √fck of kgf/cm² is
+  // √10·√fck of MPa and 1 kgf/cm² is 0.1 MPa, so 0.53 becomes 0.53/√10, 2.12
+  // becomes 2.12/√10 and 0.0071 per kgf/cm² becomes 0.071 per MPa.
+  const double dRootUnit = bSI ? std::sqrt(10.0) : 1.0;
+  const double dAxial = Stress(r, Quotient(r.m_dPu * 1000, r.m_dH * 0.1 * m_dSectionB * 0.1));  // Pu/Ag
+  AddLine(m_arrOutput, SheetFormat(bSI ? "     ΦVc = %.2f x %.4f x (1 + %.3f x %.3f) x √%.1f x %.2f x %.2f = %.3f %s"
+                                       : "     ΦVc = %.2f x %.2f x (1 + %.4f x %.3f) x √%.1f x %.2f x %.2f = %.3f %s",
+                                   phiV, 0.53 / dRootUnit, bSI ? 0.071 : 0.0071, dAxial, fck, B, d, phiVc, P));
   if (phiVc >= Vu) {
     if (r.m_bCheckMinShear)
       MakeOutputShearUsedMinAv();
@@ -248,12 +268,14 @@ void CColumn::MakeOutputText_ShearCheck() {
   const double Vs = GetValueTonf(m_dVs);
   const double VsMax = GetValueTonf(m_dVsMax);
   AddLine(m_arrOutput, SheetFormat("         ＜  Vu (= %.3f %s) , 전단보강 필요.", Vu, P));
-  AddLine(m_arrOutput, SheetFormat("     Req Av =  (%.3f - %.3f) x %.2f / (%.1f x %.2f x Φ) = %.3f %s", Vu, phiVc, s,
-                                   fy, d, GetValueCm2(m_dAvReq), A));
+  AddLine(m_arrOutput, SheetFormat("     Req Av =  (%.3f - %.3f) x %.2f / (%.1f x %.2f x %.2f) = %.3f %s", Vu, phiVc, s,
+                                   fy, d, phiV, GetValueCm2(m_dAvReq), A));
   AddLine(m_arrOutput, SheetFormat("     Use Av =  %.3f %s(%c%.0f-%.1f EA, C.T.C %.0f %s)", AvUse, A, mark,
                                    r.m_dDiaStirrup, r.m_dEaStirrup, s, L));
   AddLine(m_arrOutput, SheetFormat("         Vs =  %.3f x %.1f x %.2f / %.2f = %.3f %s", AvUse, fy, d, s, Vs, P));
-  AddLine(m_arrOutput, SheetFormat("     Vs Max =  2.12 x √%.1f x %6.2f x %6.2f = %7.3f %s", fck, B, d, VsMax, P) +
+  AddLine(m_arrOutput, SheetFormat(bSI ? "     Vs Max =  %.4f x √%.1f x %6.2f x %6.2f = %7.3f %s"
+                                       : "     Vs Max =  %.2f x √%.1f x %6.2f x %6.2f = %7.3f %s",
+                                   2.12 / dRootUnit, fck, B, d, VsMax, P) +
                            SheetFormat(Vs <= VsMax ? " ≥ %7.3f %s    ∴ O.K" : " ＜ %7.3f %s    ∴ N.G", Vs, P));
 
   // The spacing limit was halved when Vs exceeds 1.06·√fck·b·d, in the

@@ -14,10 +14,24 @@ namespace {
 
 double Larger(double a, double b) { return a > b ? a : b; }
 
+// The results of direction d as a new load case holds them. Each calculation
+// starts from these, so that what it writes depends on its own inputs alone
+// and a recalculation on changed inputs gives what a fresh load case gives.
+void ClearLoadCaseResults(CColumnForce& f, int d) {
+  f.m_bBraced[d] = FALSE;
+  f.m_bOkStability[d] = TRUE;
+  f.m_bSlender[d] = FALSE;
+  f.m_bDeltaSOver[d] = FALSE;
+  f.m_bKByPsi[d] = FALSE;
+  for (double* v : {&f.m_dSlenderness[d], &f.m_dEMin[d], &f.m_dDeltaNs[d], &f.m_dDeltaS[d], &f.m_dCm[d], &f.m_dK[d],
+                    &f.m_dQ[d], &f.m_dEI[d], &f.m_dPc[d], &f.m_dMc[d]})
+    *v = 0;
+}
+
 }  // namespace
 
 // Lengths Lu, Lc and spans in m, second moments in m⁴, Ec in kgf/cm² (the
-// factor 4.0 of EI turns it into tonf/m² with the 0.4 of the code), forces in
+// factor 4.0 of EI turns it into tonf·m² with the 0.4 of the code), forces in
 // tonf, moments in tonf·m.
 void CColumn::CalculateExtMoment() {
   CConcBasic* pData = m_pConcBasic;
@@ -35,6 +49,7 @@ void CColumn::CalculateExtMoment() {
   const double Lu = pData->m_dLu, Lc = pData->m_dLc;
 
   for (int d = 0; d < 2; ++d) {
+    ClearLoadCaseResults(*f, d);
     const double M1 = RoundOff(f->m_dM1ns[d] + f->m_dM1s[d], 3);
     const double M2 = RoundOff(f->m_dM2ns[d] + f->m_dM2s[d], 3);
     const double Pu = f->m_dPu;
@@ -45,10 +60,7 @@ void CColumn::CalculateExtMoment() {
     }
     const double Ig = d == 0 ? I33 : I22;
     const double r = d == 0 ? r33 : r22;
-    if (M1 == 0 && M2 == 0) {
-      f->m_dMc[d] = 0;
-      continue;
-    }
+    if (M1 == 0 && M2 == 0) continue;
     // End-moment ratio; a zero larger moment counts as single curvature.
     const double ratio = M2 != 0 ? M1 / M2 : 1.0;
 

@@ -212,7 +212,7 @@ void CColumn::CalculateMaxPn() {
   const CConcBasic* pData = m_pConcBasic;
   const double fck = pData->m_dFck, fy = pData->m_dFy;
   const double phiC = pData->m_dPiC, phiF = pData->m_dPiF;
-  const double Ast = GetAreaRebarUsed(TRUE, -1) + GetAreaRebarUsed(FALSE, -1);
+  const double Ast = GetAreaRebarSection();
   const double Ag = GetAreaColumn() * 0.01;
   m_dMaxPn = m_dFactorMaxPn * (0.85 * fck * (Ag - Ast) + fy * Ast);
   m_dPnUse = m_dPn < m_dMaxPn ? m_dPn : m_dMaxPn;

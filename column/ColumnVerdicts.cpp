@@ -61,11 +61,8 @@ long CColumn::GetCheckShearForce() {
 
 double CColumn::GetRebarUsedRate() {
   if (IsRefused()) return 0;
-  const CConcBasic* pData = m_pConcBasic;
-  const double As = IsWall() ? pData->GetRebarAreaTension(-1) + pData->GetRebarAreaCompression(-1)
-                             : GetAreaRebarUsed(TRUE, -1) + GetAreaRebarUsed(FALSE, -1);
   // A section without area holds no ratio; the minimum then fails.
-  return Quotient(As, GetAreaColumn() * 0.01);
+  return Quotient(GetAreaRebarSection(), GetAreaColumn() * 0.01);
 }
 
 long CColumn::GetCheckRebarRate() {
@@ -231,6 +228,7 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
 void CColumn::MakeCheckOutput(CStdioFile* pFile) {
   CStringArray arr;
   MakeCheckOutput(&arr);
+  if (!pFile) return;  // as MakeOutputText: the check runs, nothing is written
   for (int i = 0; i < arr.GetSize(); ++i) {
     pFile->WriteString(arr.GetAt(i));
     pFile->WriteString("\n");

@@ -30,7 +30,12 @@ void ArchiveReserved(CArchive& ar) {
 inline LONG ReadVersionWord(CArchive& ar, LONG nCurrent) {
   LONG nVersion;
   ar >> nVersion;
-  if (nVersion < 0 || nVersion > nCurrent) throw CArchiveException(CArchiveException::badSchema);
+  if (nVersion < 0 || nVersion > nCurrent) {
+    CString strDetail;
+    strDetail.Format("version %ld, this build reads 0 to %ld", static_cast<long>(nVersion),
+                     static_cast<long>(nCurrent));
+    ar.ThrowException(CArchiveException::badSchema, strDetail);
+  }
   return nVersion;
 }
 

@@ -20,8 +20,7 @@ void SerializeObArray(CArchive& ar, CColumnForceArray& list) {
   }
   LONG n;
   ar >> n;
-  if (n < 0) throw CArchiveException(CArchiveException::badIndex);
-  ar.RequireBytes(static_cast<ULONGLONG>(n) * CColumnForce::kMinArchiveBytes);
+  ar.RequireCount(n, CColumnForce::kMinArchiveBytes, "load-case count");
   ResizeObArray(n, list);
   for (int i = 0; i < n; ++i) list[i]->Serialize(ar);
 }

@@ -142,8 +142,10 @@ class CConcBasic : public CObject {
   double m_dPiV;  // shear
 
   // Outline, mm. With m_dB = m_dH = 0 the outline is a circle of radius m_dR.
-  // Frame corner: m_dB, m_dH the member thicknesses a and b, m_dChamferH and
-  // m_dChamferB the haunch legs Ha and Hb.
+  // Frame corner (as its check reads them): m_dH the height a of the
+  // vertical member, m_dB the height b of the horizontal member, m_dChamferH
+  // the haunch leg Hb in the vertical direction, m_dChamferB the leg Ha in
+  // the horizontal direction.
   double m_dB;
   double m_dH;
   double m_dR;

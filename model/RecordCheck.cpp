@@ -27,12 +27,10 @@ BOOL CRecordCheck::Fail(const CString& strReason) {
 BOOL CRecordCheck::FailValue(double v, const char* pszField, const char* pszUnit, const char* pszWhy) {
   if (!m_bAccepted) return FALSE;
   CString value;
-  // The reason names a non-finite value in words: no sheet line carries a
-  // NaN or an infinity, not even in text.
   if (std::isnan(v))
-    value = "숫자 아님";
+    value = "NaN";
   else if (std::isinf(v))
-    value = v > 0 ? "+무한대" : "-무한대";
+    value = v > 0 ? "+∞" : "-∞";
   else
     value = SheetFormat("%.3f", v);
   if (pszUnit && *pszUnit) value += CString(" ") + pszUnit;

@@ -1,8 +1,16 @@
-// rcdesign: the one header a host includes. It brings the class-library
-// stand-in and every exported class and function of the library.
+// rcdesign: the one header a host includes. It brings the platform layer
+// (the library's own class library, Windows services, report library and
+// code-page conversion) and every exported class and function of the
+// library.
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "platform/draw/GridPlandorEx.h"
+#include "platform/draw/Plandor.h"
+#include "platform/draw/PlandorBase.h"
+#include "platform/draw/PlandorEntity.h"
+#include "platform/draw/ProgramSettingMng.h"
+#include "platform/draw/VelkorOptionStd.h"
 #include "platform/report/XLCell.h"
 #include "platform/report/XLCodes.h"
 #include "platform/report/XLControl.h"
@@ -52,4 +60,10 @@
 #include "model/PointArchive.h"
 #include "model/RecordCodes.h"
 
+#include "beam/RectBeam.h"
+#include "beam/Cobel.h"
+#include "beam/Corner.h"
 #include "column/Column.h"
+
+#include "drawing/DrawPM.h"
+#include "drawing/DrawSection.h"

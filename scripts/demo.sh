@@ -12,4 +12,5 @@ cmake --build "$dir" -j"$(nproc)" --target rcdesign_demo
 "$dir/examples/rcdesign_demo" "$out"
 echo
 echo "Calculation sheets (code page 949 text): $(pwd)/$out/*.txt"
+echo "Drawings (SVG: interaction diagrams, column, wall and beam sections): $(pwd)/$out/*.svg"
 echo "Worksheets (one sheet of cells per section, flowing text on Sheet1): $(pwd)/$out/columns.xlsx"

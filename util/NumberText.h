@@ -1,6 +1,6 @@
 // Numbers as text for calculation sheets and drawings.
 //
-// The texts are those of the C runtime's formatted print; sheets are compared
+// The texts are those of the C library's formatted print (printf); sheets are compared
 // byte for byte, so each function keeps its exact steps. A number of decimals
 // below 0 gives 0 decimals wherever a fixed-point format is built from it
 // ("%.-2f" is no format at all).
@@ -8,7 +8,7 @@
 
 #include "platform/afx/AfxString.h"
 
-// "%.*f" with precision n; a negative n is the runtime's omitted precision (6).
+// "%.*f" with precision n; a negative n is printf's omitted precision (6).
 CString FormatDouble(double v, int n);
 // v as a double, as FormatDouble.
 CString FormatLong(long v, int n);

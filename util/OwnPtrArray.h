@@ -72,8 +72,7 @@ class COwnPtrArray : public CPtrArray {
     }
     int n;
     ar >> n;
-    if (n < 0) throw CArchiveException(CArchiveException::badIndex);
-    ar.RequireBytes(static_cast<ULONGLONG>(n) * 8u * static_cast<ULONGLONG>(k));
+    ar.RequireCount(n, 8u * static_cast<ULONGLONG>(k), "element count");
     SetSize(n, kGrowBy);
     for (int i = 0; i < n; ++i) {
       double d[3] = {0, 0, 0};

@@ -40,8 +40,8 @@ void Append(std::string& out, const Directive& dir, T value) {
   out.append(big.data(), static_cast<size_t>(n));
 }
 
-// The double that prints as the Windows C runtime prints v: an exact half
-// is moved one step away from zero, so that it rounds that way.
+// The double whose C-library text is the sheet's text of v: an exact half is
+// moved one step away from zero, so that it rounds that way.
 double AsPrinted(double v, const Directive& dir) {
   if (!std::isfinite(v)) return 0.0;
   if (dir.conv != 'f' && dir.conv != 'F') return v;

@@ -1,11 +1,15 @@
 // Formatted text of calculation sheets.
 //
-// The sheets of this library were first printed by the Windows C runtime,
-// which rounds the exact decimal value of a double half away from zero; the
-// GNU C library rounds an exact half to even ("%.2f" of 0.125: "0.13" there,
-// "0.12" here; "%.0f" of 12.5: "13" against "12"). Every sheet line goes
-// through SheetFormat so that both print alike. Only a value that is exactly
-// halfway at the printed number of decimals differs, and only in "%f".
+// A sheet rounds a value that lies exactly halfway at its printed number of
+// decimals away from zero, on every platform: "%.2f" of 0.125 prints "0.13",
+// "%.0f" of 12.5 prints "13" and of -2.5 "-3". That is how a checking
+// engineer rounds by hand, and it makes one sheet the same bytes wherever it
+// is printed, while C libraries differ on exact halves (the GNU C library
+// rounds them to even: "0.12", "12"). Every sheet line goes through
+// SheetFormat, which gives the C library's text for everything else. Only a
+// binary fraction that is exactly halfway at the printed precision (0.125,
+// 12.5; not 2.675, which is stored below the half) is concerned, and only in
+// "%f".
 //
 // A value that is not finite never reaches a sheet: it prints as 0 in the
 // same width and precision.

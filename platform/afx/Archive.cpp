@@ -8,12 +8,16 @@ CArchive::CArchive(CFile* pFile, UINT nMode) : m_pFile(pFile), m_nMode(nMode) {}
 
 CArchive::~CArchive() = default;
 
+void CArchive::ThrowException(int cause, const CString& strDetail) const {
+  throw CArchiveException(cause, m_pFile ? m_pFile->GetFilePath() : CString(), strDetail);
+}
+
 void CArchive::CheckStoring() const {
-  if (!IsStoring()) throw CArchiveException(CArchiveException::readOnly);
+  if (!IsStoring()) ThrowException(CArchiveException::readOnly);
 }
 
 void CArchive::CheckLoading() const {
-  if (!IsLoading()) throw CArchiveException(CArchiveException::writeOnly);
+  if (!IsLoading()) ThrowException(CArchiveException::writeOnly);
 }
 
 void CArchive::Write(const void* pBuf, UINT nCount) {
@@ -27,7 +31,11 @@ UINT CArchive::Read(void* pBuf, UINT nCount) {
 }
 
 void CArchive::ReadExact(void* pBuf, UINT nCount) {
-  if (Read(pBuf, nCount) != nCount) throw CArchiveException(CArchiveException::endOfFile);
+  const UINT nRead = Read(pBuf, nCount);
+  if (nRead == nCount) return;
+  CString strDetail;
+  strDetail.Format("%u bytes wanted, %u read", nCount, nRead);
+  ThrowException(CArchiveException::endOfFile, strDetail);
 }
 
 ULONGLONG CArchive::BytesLeft() const {
@@ -36,8 +44,18 @@ ULONGLONG CArchive::BytesLeft() const {
   return pos < len ? len - pos : 0;
 }
 
-void CArchive::RequireBytes(ULONGLONG nBytes) const {
-  if (nBytes > BytesLeft()) throw CArchiveException(CArchiveException::badIndex);
+void CArchive::RequireCount(long long nCount, ULONGLONG nBytesEach, const char* pszWhat) const {
+  CString strDetail;
+  if (nCount < 0) {
+    strDetail.Format("%s %lld", pszWhat, nCount);
+    ThrowException(CArchiveException::badIndex, strDetail);
+  }
+  const ULONGLONG nBytes = static_cast<ULONGLONG>(nCount) * nBytesEach;
+  const ULONGLONG nLeft = BytesLeft();
+  if (nBytes <= nLeft) return;
+  strDetail.Format("%s %lld: %llu bytes wanted, %llu left", pszWhat, nCount, static_cast<unsigned long long>(nBytes),
+                   static_cast<unsigned long long>(nLeft));
+  ThrowException(CArchiveException::badIndex, strDetail);
 }
 
 void CArchive::WriteLE(unsigned long long v, int nBytes) {
@@ -89,7 +107,11 @@ CArchive& CArchive::operator<<(int v) {
   return *this;
 }
 CArchive& CArchive::operator<<(LONG v) {
-  if (v < INT32_MIN || v > INT32_MAX) throw CArchiveException(CArchiveException::generic);
+  if (v < INT32_MIN || v > INT32_MAX) {
+    CString strDetail;
+    strDetail.Format("long %ld does not fit in 32 bits", static_cast<long>(v));
+    ThrowException(CArchiveException::generic, strDetail);
+  }
   WriteLE(static_cast<std::uint32_t>(static_cast<std::int32_t>(v)), 4);
   return *this;
 }
@@ -166,7 +188,7 @@ CArchive& CArchive::operator>>(CString& s) {
     n = w;
     if (w == 0xFFFF) *this >> n;
   }
-  RequireBytes(n);
+  RequireCount(n, 1, "string length");
   std::string text(n, '\0');
   ReadExact(text.data(), n);
   s = CString(text);

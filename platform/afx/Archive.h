@@ -40,8 +40,13 @@ class CArchive {
 
   // Bytes that remain to be read from the file.
   ULONGLONG BytesLeft() const;
-  // Throws badIndex unless at least nBytes remain to be read.
-  void RequireBytes(ULONGLONG nBytes) const;
+  // Throws badIndex for a negative nCount, or unless nCount items of at
+  // least nBytesEach bytes each remain to be read; pszWhat names the count
+  // in the exception's text ("load-case count 9000: 2988000 bytes wanted,
+  // 12 left").
+  void RequireCount(long long nCount, ULONGLONG nBytesEach, const char* pszWhat) const;
+  // Throws CArchiveException(cause) naming the archive's file and strDetail.
+  [[noreturn]] void ThrowException(int cause, const CString& strDetail = CString()) const;
 
   void WriteCount(DWORD dwCount);
   DWORD ReadCount();

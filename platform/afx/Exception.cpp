@@ -1,14 +1,65 @@
 #include "platform/afx/Exception.h"
 
-const char* CArchiveException::What() const {
-  switch (m_cause) {
-    case generic: return "archive: generic failure";
-    case readOnly: return "archive: store on a loading archive";
-    case endOfFile: return "archive: unexpected end of file";
-    case writeOnly: return "archive: load from a storing archive";
-    case badIndex: return "archive: invalid count or length";
-    case badClass: return "archive: bad class";
-    case badSchema: return "archive: unknown format version";
-    default: return "archive: no failure";
+namespace {
+
+const char* ArchiveCause(int cause) {
+  switch (cause) {
+    case CArchiveException::generic:
+      return "generic failure";
+    case CArchiveException::readOnly:
+      return "store on a loading archive";
+    case CArchiveException::endOfFile:
+      return "unexpected end of file";
+    case CArchiveException::writeOnly:
+      return "load from a storing archive";
+    case CArchiveException::badIndex:
+      return "invalid count or length";
+    case CArchiveException::badClass:
+      return "bad class";
+    case CArchiveException::badSchema:
+      return "unknown format version";
+    default:
+      return "no failure";
   }
+}
+
+const char* FileCause(int cause) {
+  switch (cause) {
+    case CFileException::generic:
+      return "generic failure";
+    case CFileException::fileNotFound:
+      return "cannot open";
+    case CFileException::badPath:
+      return "cannot seek";
+    case CFileException::accessDenied:
+      return "access denied";
+    case CFileException::endOfFile:
+      return "end of file";
+    case CFileException::diskFull:
+      return "cannot write (disk full)";
+    default:
+      return "no failure";
+  }
+}
+
+}  // namespace
+
+// "archive data.rcd: invalid count or length: string length 300: 300 bytes
+// wanted, 12 left"; without a file "archive: ...".
+CArchiveException::CArchiveException(int cause, const CString& strFileName, const CString& strDetail)
+    : m_cause(cause), m_strFileName(strFileName) {
+  m_strWhat = "archive";
+  if (!strFileName.IsEmpty()) m_strWhat += std::string(" ") + strFileName.GetString();
+  m_strWhat += std::string(": ") + ArchiveCause(cause);
+  if (!strDetail.IsEmpty()) m_strWhat += std::string(": ") + strDetail.GetString();
+}
+
+// "file data.rcd: cannot open: No such file or directory"; a file without a
+// name is "file: ...".
+CFileException::CFileException(int cause, const CString& fileName, const CString& strDetail)
+    : m_cause(cause), m_strFileName(fileName) {
+  m_strWhat = "file";
+  if (!fileName.IsEmpty()) m_strWhat += std::string(" ") + fileName.GetString();
+  m_strWhat += std::string(": ") + FileCause(cause);
+  if (!strDetail.IsEmpty()) m_strWhat += std::string(": ") + strDetail.GetString();
 }

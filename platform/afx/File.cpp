@@ -1,11 +1,15 @@
 #include "platform/afx/File.h"
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/afx/Exception.h"
 
 CFile::CFile(const char* pszFileName, UINT nOpenFlags) {
-  if (!Open(pszFileName, nOpenFlags)) throw CFileException(CFileException::fileNotFound, pszFileName);
+  if (!Open(pszFileName, nOpenFlags)) {
+    throw CFileException(CFileException::fileNotFound, pszFileName, std::strerror(errno));
+  }
 }
 
 CFile::~CFile() { CFile::Close(); }
@@ -36,15 +40,16 @@ UINT CFile::Read(void* pBuf, UINT nCount) {
 
 void CFile::Write(const void* pBuf, UINT nCount) {
   if (nCount == 0) return;
-  if (!m_pStream || std::fwrite(pBuf, 1, nCount, m_pStream) != nCount)
-    throw CFileException(CFileException::diskFull, m_strFileName);
+  if (!m_pStream) throw CFileException(CFileException::diskFull, m_strFileName, "not open");
+  if (std::fwrite(pBuf, 1, nCount, m_pStream) != nCount)
+    throw CFileException(CFileException::diskFull, m_strFileName, std::strerror(errno));
 }
 
 ULONGLONG CFile::Seek(long long lOff, UINT nFrom) {
   if (!m_pStream) return 0;
   const int whence = nFrom == end ? SEEK_END : nFrom == current ? SEEK_CUR : SEEK_SET;
   if (std::fseek(m_pStream, static_cast<long>(lOff), whence) != 0)
-    throw CFileException(CFileException::badPath, m_strFileName);
+    throw CFileException(CFileException::badPath, m_strFileName, std::strerror(errno));
   return GetPosition();
 }
 
@@ -90,7 +95,7 @@ ULONGLONG CMemFile::Seek(long long lOff, UINT nFrom) {
                          : nFrom == current ? static_cast<long long>(m_nPosition)
                                             : 0;
   const long long pos = base + lOff;
-  if (pos < 0) throw CFileException(CFileException::badPath, CString());
+  if (pos < 0) throw CFileException(CFileException::badPath, CString(), CString("position " + std::to_string(pos)));
   m_nPosition = static_cast<size_t>(pos);
   return m_nPosition;
 }

@@ -9,7 +9,7 @@ void CStringArray::Serialize(CArchive& ar) {
     return;
   }
   const DWORD n = ar.ReadCount();
-  ar.RequireBytes(n);  // every string takes at least its one-byte length
+  ar.RequireCount(n, 1, "string count");  // every string takes at least its one-byte length
   // Read into a copy so that a damaged archive leaves no half-read list.
   std::vector<CString> loaded;
   for (DWORD i = 0; i < n; ++i) {

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/TestHooks.h"
+
 namespace {
 
 struct RunningThreads {

@@ -2,7 +2,7 @@
 //
 // A thread starts at once and runs its procedure; when the procedure returns,
 // the thread deletes its CWinThread and ends. Threads are detached: nothing
-// joins them, and AfxWaitForAllThreads tells when every one has ended.
+// joins them.
 #pragma once
 
 #include "platform/afx/WinTypes.h"
@@ -32,7 +32,3 @@ class CWinThread {
 CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority = THREAD_PRIORITY_NORMAL,
                            UINT nStackSize = 0, DWORD dwCreateFlags = 0,
                            LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
-
-// Stand-in only: blocks until every thread started by AfxBeginThread has
-// deleted its CWinThread and left its procedure.
-void AfxWaitForAllThreads();

@@ -1,4 +1,5 @@
-// The class-library stand-in as a whole.
+// The platform layer's class library as a whole: this library's own layer
+// for the Windows class library it is written against.
 #pragma once
 
 #include "platform/afx/AfxString.h"

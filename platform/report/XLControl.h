@@ -45,8 +45,9 @@ class CXLControl {
   void SetNumberFormat(long nRow1, long nCol1, long nRow2, long nCol2, const char* pszFormat);
 
   // The version of the spreadsheet application whose file format is
-  // saved: 12.0, the first to save .xlsx.
-  double GetVersion() const { return 12.0; }
+  // saved: 12.0, the first to save .xlsx. Virtual, so that a host can
+  // stand in for an older application.
+  virtual double GetVersion() const { return 12.0; }
   // The cell's address in A1 notation ("C5" for row 4, column 2); empty
   // for a cell outside the sheet.
   CString GetCellStr(long nRow, long nCol) const;

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/TestHooks.h"
+
 namespace {
 
 struct Window {

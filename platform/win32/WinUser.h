@@ -60,12 +60,7 @@ BOOL GetMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax);
 // takes the message out of the queue.
 BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 
-// 0 for an index that has not been set.
+// The full-screen client area is 1920 x 1017 (SM_CXFULLSCREEN,
+// SM_CYFULLSCREEN); 0 for other indexes, unless a test has set them
+// (platform/TestHooks.h).
 int GetSystemMetrics(int nIndex);
-
-// Stand-in only: a window with the given window rectangle and parent (or
-// owner), at the top of its siblings; NULL when hWndParent is not a window.
-HWND StubCreateWindow(int x, int y, int cx, int cy, HWND hWndParent);
-// Stand-in only: the value GetSystemMetrics returns for nIndex. Until set,
-// the full-screen client area is 1920 x 1017.
-void StubSetSystemMetrics(int nIndex, int nValue);

@@ -1,4 +1,4 @@
-// The Windows user and graphics stand-ins as a whole.
+// The platform layer's Windows user and graphics services as a whole.
 #pragma once
 
 #include "platform/afx/WinTypes.h"

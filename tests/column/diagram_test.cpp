@@ -80,4 +80,29 @@ TEST(CColumnDiagram, DesignMomentAtAnAxialForceLiesOnTheDesignCurve) {
   }
 }
 
+// The rectangle's design curve tops out at φc·MaxPn = 0.70 × 0.80 × (0.85 ×
+// 270 × (2400 − 38.71) + 4000 × 38.71) kgf = 390.184 tonf and ends at pure
+// bending, P = 0. Beyond either end there is no design moment; at the ends
+// the moment is the diagram's, φ times its first and its last point.
+TEST(CColumnDiagram, NoDesignMomentOutsideTheDesignCurve) {
+  for (long nCode = 0; nCode <= 1; ++nCode) {
+    CConcBasic r;
+    column_sections::MakeRectangle(r);
+    r.m_nDesignCode = nCode;
+    CColumn col(&r, TRUE, 0, -1);
+    col.CalculateAll(TRUE);
+    const CDPointArray& pm = col.m_arrPointPM;
+    const CDPoint top = pm.GetAt(0), bottom = pm.GetAt(pm.GetSize() - 1);
+    for (double P : {390.19, 391.0, 600.0, 1000.0, 5000.0, -0.01, -50.0})
+      EXPECT_EQ(col.GetMomentByAxialOnPiPmCurver(P), 0) << nCode << " P " << P;
+    // Just inside the top the moment is that of the first point; the search
+    // stops within 0.1 tonf of the force.
+    const double Mtop = col.GetMomentByAxialOnPiPmCurver(390.1);
+    EXPECT_NEAR(Mtop, 0.7 * top.x, 0.02 * 0.7 * top.x + 0.5) << nCode;
+    EXPECT_GT(Mtop, 0) << nCode;
+    // Pure bending: the tension-controlled factor 0.85 on the last point.
+    EXPECT_NEAR(col.GetMomentByAxialOnPiPmCurver(0), 0.85 * bottom.x, 0.02 * bottom.x) << nCode;
+  }
+}
+
 }  // namespace

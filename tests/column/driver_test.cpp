@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "column/Column.h"
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
@@ -25,7 +23,7 @@ TEST(CColumnDriver, LoadCaseWritesTheDesignForcesIntoTheRecord) {
   EXPECT_EQ(r.m_dPu, 200);
   EXPECT_EQ(r.m_dMux, 15);
   EXPECT_EQ(r.m_dMuy, 4);
-  EXPECT_EQ(r.m_dMu, std::sqrt(15.0 * 15 + 4 * 4));
+  EXPECT_NEAR(r.m_dMu, 15.524175, 1e-6);  // √(15² + 4²) = √241
   ASSERT_EQ(r.m_arrPointLoad.GetSize(), 1);
   EXPECT_EQ(r.m_arrPointLoad.GetAt(0).x, r.m_dMu);
   EXPECT_EQ(r.m_arrPointLoad.GetAt(0).y, 200);
@@ -47,7 +45,7 @@ TEST(CColumnDriver, LoadPointsAreReplacedOrExtended) {
   for (const Case& k : cases) {
     CConcBasic r;
     column_sections::MakeRectangle(r);
-    const double Mu = std::sqrt(30.0 * 30 + 10 * 10);
+    const double Mu = 31.6227766;  // √(30² + 10²)
     for (int i = 0; i < k.nBefore; ++i) r.m_arrPointLoad.Add(CDPoint(i, 5 * i));
     if (k.bEqual) *r.m_arrPointLoad.GetPtr(1) = CDPoint(Mu + 5e-6, 150 - 5e-6);  // equal within 1e-5
     CColumn col(&r, TRUE, 0, -1);
@@ -72,9 +70,9 @@ TEST(CColumnDriver, RebarRatioLimitsByModeAndMember) {
       {"column", column_sections::MakeRectangle, 0, 4000, 150, 0.01, 0.08, 0},
       // Aeff = max(Pu·1000/(0.7·(0.85·270 + 40)·0.80), 1200) = 1200 cm²
       {"oversized column", column_sections::MakeRectangle, 1, 4000, 150, 0.005, 0.08, 1200},
-      {"heavily loaded", column_sections::MakeRectangle, 1, 4000, 600,
-       std::floor((0.01 * 600000 / (0.7 * (0.85 * 270 + 40) * 0.8) / 2400 + 0.0005) * 1000) / 1000, 0.08,
-       600000 / (0.7 * (0.85 * 270 + 40) * 0.8)},
+      // Aeff = 600000/(0.7 × 269.5 × 0.80) = 600000/150.92 = 3975.616 cm²,
+      // ρmin = 0.01 × 3975.616/2400 = 0.01657, to three places 0.017.
+      {"heavily loaded", column_sections::MakeRectangle, 1, 4000, 600, 0.017, 0.08, 3975.616},
       {"mode 2", column_sections::MakeRectangle, 2, 4000, 150, 0.004, 0.06, 0},
       {"wall", column_sections::MakeWall, 0, 3000, 40, 0.0015, 0.08, 0},
       {"wall, mode 1 ignored", column_sections::MakeWall, 1, 3000, 40, 0.0015, 0.08, 0},
@@ -91,7 +89,7 @@ TEST(CColumnDriver, RebarRatioLimitsByModeAndMember) {
     col.CalculateAll(FALSE);
     EXPECT_EQ(col.GetValuePmin(), k.pmin) << k.name;
     EXPECT_EQ(col.GetValuePmax(), k.pmax) << k.name;
-    EXPECT_NEAR(col.GetValueAeff(), k.aeff, 1e-9) << k.name;
+    EXPECT_NEAR(col.GetValueAeff(), k.aeff, 5e-4) << k.name;
   }
   CConcBasic r;
   column_sections::MakeWall(r);

@@ -41,10 +41,10 @@ struct RefusedCase {
 // clang-format off
 const RefusedCase kRefused[] = {
     {"NaN cover", column_sections::MakeRectangle, [](CConcBasic& r) { r.m_dDistT1[0] = kNaN; }, -1,
-     "외측 피복 두께 (1단) = 숫자 아님 mm : 유한한 값이 아님"},
+     "외측 피복 두께 (1단) = NaN mm : 유한한 값이 아님"},
     {"infinite width", column_sections::MakeRectangle, [](CConcBasic& r) { r.m_dB = kInf; }, -1,
-     "B = +무한대 mm : 유한한 값이 아님"},
-    {"NaN moment", column_sections::MakeRectangle, [](CConcBasic& r) { r.m_dMux = kNaN; }, -1, "Mux = 숫자 아님"},
+     "B = +∞ mm : 유한한 값이 아님"},
+    {"NaN moment", column_sections::MakeRectangle, [](CConcBasic& r) { r.m_dMux = kNaN; }, -1, "Mux = NaN"},
     {"cover 500 in a 400 section", column_sections::MakeRectangle, [](CConcBasic& r) { r.m_dDistT1[0] = 500; }, -1,
      "외측 피복 두께 (1단) = 500.000 mm : 철근선이 단면 중심을 넘음"},
     {"negative cover", column_sections::MakeRectangle, [](CConcBasic& r) { r.m_dDistT1[0] = -20; }, -1,
@@ -78,14 +78,15 @@ const RefusedCase kRefused[] = {
      "철근 도심 산정 방법 = 2"},
     {"load case past the list", column_sections::MakeRectangle, [](CConcBasic& r) {
        r.m_arrColumnForce.Add(new CColumnForce); }, 1, "하중 조합 번호 = 2 : 하중 조합 1개 밖"},
-    {"load case without a list", column_sections::MakeRectangle, [](CConcBasic&) {}, 0, "하중 조합 번호 = 1"},
+    {"second load case without a list", column_sections::MakeRectangle, [](CConcBasic&) {}, 1,
+     "하중 조합 번호 = 2 : 하중 조합 0개 밖"},
     {"NaN force of the load case", column_sections::MakeRectangle, [](CConcBasic& r) {
        CColumnForce* f = new CColumnForce; f->m_dM2s[1] = kNaN; r.m_arrColumnForce.Add(f); }, 0,
-     "M2s (Y) = 숫자 아님"},
+     "M2s (Y) = NaN"},
     {"ten million bars on an edge", column_sections::MakeRectangle, [](CConcBasic& r) { r.m_dEaT1[0] = 1e7; }, -1,
      "외측 B변 철근 개수 (1단) = 10000000.000 : 배치할 수 있는 개수를 넘음"},
     {"an infinite count", column_sections::MakeCircle, [](CConcBasic& r) { r.m_dEaOuterArc[0] = kInf; }, -1,
-     "외측 모서리 철근 개수 (1단) = +무한대 : 유한한 값이 아님"},
+     "외측 모서리 철근 개수 (1단) = +∞ : 유한한 값이 아님"},
     {"half a bar", column_sections::MakeRectangle, [](CConcBasic& r) { r.m_dEaOuterSide[0] = 4.5; }, -1,
      "정수가 아님"},
     // 300 mm of bar line hold 300/22 + 1 = 14 bars D22 at one diameter.
@@ -185,7 +186,7 @@ TEST(CColumnRecordCheck, ARefusedRecordShowsOnlyItsReason) {
   ASSERT_FALSE(c.GetRecordCheck().IsAccepted());
   const CString line = c.GetRecordCheck().GetSheetLine();
   EXPECT_EQ(line.str(),
-            "※ 계산할 수 없는 입력 : 외측 피복 두께 (1단) = 숫자 아님 mm : 유한한 값이 아님  ∴ N.G");
+            "※ 계산할 수 없는 입력 : 외측 피복 두께 (1단) = NaN mm : 유한한 값이 아님  ∴ N.G");
 
   // Nothing written back.
   EXPECT_EQ(r.m_dPu, 150);

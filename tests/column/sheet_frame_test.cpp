@@ -202,9 +202,9 @@ TEST(CColumnSheet, ConditionTableOfEachKind) {
   }
 }
 
-// Values exactly halfway at the printed decimals round away from zero, as
-// the sheets of the original runtime did: fck 205 kgf/cm² is 20.5 MPa and B
-// 612.25 mm, both binary fractions.
+// Values exactly halfway at the printed decimals round away from zero, the
+// sheets' rule on every platform: fck 205 kgf/cm² is 20.5 MPa and B 612.25 mm,
+// both binary fractions, printed "21" and "612.3".
 TEST(CColumnSheet, ExactHalvesRoundAwayFromZero) {
   CConcBasic r(UNIT_SI);
   MakeUniaxial(r);
@@ -228,6 +228,7 @@ TEST(CColumnSheet, NoFileOrReportObject) {
   EXPECT_EQ(c.MakeOutputExcel(static_cast<CXLControl*>(nullptr), 7, 0), 7);
   c.MakeOutputExcel(static_cast<CXLFormatText*>(nullptr), 7, TRUE);
   c.MakeOutputExcelExtendMoment(nullptr, 7, TRUE, TRUE);
+  c.MakeCheckOutput(static_cast<CStdioFile*>(nullptr));
 }
 
 // Another axial member gets the numbered heading and nothing else.

@@ -5,32 +5,17 @@
 // <name>.candidate for review; the golden file itself is never written.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "column/Column.h"
 #include "model/ConcBasic.h"
 #include "tests/column/sheet_test_util.h"
+#include "tests/support/GoldenFile.h"
 
 namespace {
 
 using column_sheet_test::SheetText;
-
-std::string GoldenPath(const char* name) { return std::string(RCDESIGN_TEST_DIR) + "/golden/" + name; }
-
-void ExpectGolden(const std::string& text, const char* name) {
-  if (std::getenv("RCDESIGN_GOLDEN_CANDIDATE")) {
-    std::ofstream(GoldenPath(name) + ".candidate", std::ios::binary) << text;
-  }
-  std::ifstream in(GoldenPath(name), std::ios::binary);
-  ASSERT_TRUE(in.good()) << "no golden file " << GoldenPath(name);
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_TRUE(golden.str() == text) << "the sheet differs from " << name << "; made:\n" << Cp949ToUtf8(text);
-}
+using golden_file::ExpectGolden;
 
 // 400 × 600 tied column bent about X only (θ = 0), 10 D22 at cover 50,
 // fck 270, fy 4000, Pu 150 tonf, Mu 30 tonf·m; kgf units, base code.

@@ -182,7 +182,7 @@ TEST(CColumnSheetSlender, BracedDirectionByHand) {
       "      Pc = π²EI / (k×Lu)²",
       "         = π²× 4800.000 / (1.000 × 6.000)²",
       "         = 1315.947 tonf",
-      "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf/m²",
+      "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf·m²",
       "              βd = 최대장기지속계수축력 / 전체계수축력 = 200.000 / 400.000 = 0.500",
       "               Ec = 250000.00 kgf/cm²",
       "               Ig = 0.007200 m⁴, k : 유효길이계수",
@@ -236,6 +236,16 @@ TEST(CColumnSheetSlender, BothDirectionsNumberedApart) {
   // The sections only print: a second sheet is the same.
   const std::string first = SheetText(c);
   EXPECT_EQ(SheetText(c), first);
+
+  // Moments about Y of the other sign: the same two sections, each still
+  // named by its direction.
+  f->m_dM1ns[1] = -1;
+  f->m_dM2ns[1] = -2;
+  SheetText(c);
+  const std::vector<std::string> lNegative = SheetLines(c);
+  EXPECT_LT(r.m_dMuy, 0);
+  EXPECT_GE(FindLine(lNegative, "㉯ 압축부재의 장주효과 : X 방향"), 0) << Readable(lNegative);
+  EXPECT_GE(FindLine(lNegative, "㉰ 압축부재의 장주효과 : Y 방향"), 0) << Readable(lNegative);
 }
 
 // An unbraced direction with k from the stiffness ratios gets the
@@ -244,13 +254,7 @@ TEST(CColumnSheetSlender, BothDirectionsNumberedApart) {
 TEST(CColumnSheetSlender, UnbracedDirection) {
   CConcBasic r;
   MakeSlender(r);
-  r.m_nTypeSway = SWAY_UNBRACED;
-  r.m_nTypeDeltaS = DELTAS_BY_PC;
-  r.m_dColumnCount = 3;
-  r.m_dInertiaBeam = 0.01;
-  r.m_dInertiaFooting = 0.02;
-  r.m_dSpanBeam = 8;
-  r.m_bKByPsi = TRUE;
+  SetKByPsi(r);
   CColumn c(&r, TRUE, 0, 0);
   SheetText(c);
   std::vector<std::string> l = SheetLines(c);
@@ -266,7 +270,7 @@ TEST(CColumnSheetSlender, UnbracedDirection) {
   EXPECT_EQ(l[n + 5], "      ∑(EI/L)foot   = 250000.000 x 0.020 / 8.000 x 2EA = 1250.000");
   EXPECT_EQ(l[n + 6], "      상단의 강성도비 Ψt = ∑(EI/L)column / ∑(EI/L)beam = 1.329");
   EXPECT_EQ(l[n + 7], "      하단의 강성도비 Ψb = ∑(EI/L)column / ∑(EI/L)foot = 0.665");
-  EXPECT_EQ(l[n + 8], "      평균   강성도비 Ψm = 1/2 (Ψm + Ψb)               = 0.997");
+  EXPECT_EQ(l[n + 8], "      평균   강성도비 Ψm = 1/2 (Ψt + Ψb)               = 0.997");
   EXPECT_EQ(l[n + 9], "      Ψm＜2 에 대하여,");
   EXPECT_EQ(l[n + 10], "       k = (20 - Ψm) / 20 x √(1 + Ψm) = 1.343");
   EXPECT_EQ(l[n + 11], "  ㉡ 세장비 검토");
@@ -281,10 +285,12 @@ TEST(CColumnSheetSlender, UnbracedDirection) {
   EXPECT_TRUE(HasLine(l, "              βd = 최대계수 지속전단력 / 전체 계수전단력 = 0.500"));
   EXPECT_TRUE(HasLine(l, "  ㉣ 확대 모멘트 산정"));
 
-  // k not from the ratios: the slenderness check is subsection ㉠.
+  // k not from the ratios: the recalculation clears the load case's flag and
+  // the slenderness check is subsection ㉠.
+  ASSERT_TRUE(r.m_arrColumnForce.GetAt(0)->m_bKByPsi[0]);
   r.m_bKByPsi = FALSE;
-  r.m_arrColumnForce.GetAt(0)->m_bKByPsi[0] = FALSE;
   SheetText(c);
+  EXPECT_FALSE(r.m_arrColumnForce.GetAt(0)->m_bKByPsi[0]);
   l = SheetLines(c);
   EXPECT_EQ(l[FindLine(l, "㉯ 압축부재의 장주효과") + 1], "  ㉠ 세장비 검토");
   EXPECT_FALSE(HasLine(l, "유효길이 계수"));

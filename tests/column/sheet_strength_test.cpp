@@ -31,16 +31,19 @@ void HollowRectangle(CConcBasic& r) {
   r.m_dHollowH = 300;
 }
 
-// A rectangular solid section prints its concrete force with the block's
-// depth and width, the others with its area, and the balanced section then
-// joins the bar sums onto the same line.
+// A solid rectangle bent about X prints its concrete force with the block's
+// depth and width; every other zone (the rectangle bent about both axes,
+// whose turned neutral axis cuts no a × B rectangle, a void, another
+// outline) with its area, and the balanced section then joins the bar sums
+// onto the same line.
 TEST(CColumnSheetStrength, ConcreteForceByKind) {
   const struct {
     const char* name;
     void (*make)(CConcBasic&);
     bool bRect;
   } cases[] = {
-      {"rectangle", Rectangle, true},
+      {"rectangle bent about X", MakeUniaxial, true},
+      {"rectangle bent about both axes", Rectangle, false},
       {"circle", Circle, false},
       {"hollow rectangle", HollowRectangle, false},
       {"wall", Wall, false},
@@ -82,7 +85,7 @@ TEST(CColumnSheetStrength, WallPlasticCentroidOnlyOffCentre) {
 // Under the base code a small axial load raises φ toward φf; the threshold
 // is the smaller of φc·Pb and 0.1·fck·Ag (here 0.1 × 240 × 3000 kgf = 72
 // tonf; Pb = 249.696 + 9.93 × (3500 - 204) - 9.93 × 4000 = 242.705 tonf).
-// Its text keeps "tonf" in every unit system.
+// Both values print in the record's force unit.
 TEST(CColumnSheetStrength, BaseCodeLowAxialLines) {
   CConcBasic r;
   column_sections::MakeWall(r);
@@ -97,7 +100,7 @@ TEST(CColumnSheetStrength, BaseCodeLowAxialLines) {
   r.m_nTypeUnit = UNIT_SI;
   l = LinesOf(r);
   n = FindLine(l, "    ΦPn ＜ ΦPb");
-  EXPECT_EQ(l[n].find("    ΦPn ＜ ΦPb (= 1698.937 tonf), 0.10 x fck x Ag (= 720.000 tonf)"), 0u);
+  EXPECT_EQ(l[n].find("    ΦPn ＜ ΦPb (= 1698.937 kN), 0.10 x fck x Ag (= 720.000 kN)"), 0u);
 
   // A large axial load: no transition lines.
   r.m_dPu = 200;
@@ -185,7 +188,9 @@ TEST(CColumnSheetStrength, ShearSectionOnlyForWallsWithShear) {
   EXPECT_TRUE(HasLine(LinesOf(w), "㉳ 전단에 대한 검토 (d = 240.00 mm)"));
 }
 
-// φVc = 0.8 × 0.53 (1 + 7.1 × 40/3000) √240 × 100 × 24 = 17.257 tonf. Vu
+// φVc = 0.8 × 0.53 (1 + 7.1 × 40/3000) √240 × 100 × 24 = 17.257 tonf; in
+// SI 0.8 × 0.53/√10 × (1 + 0.071 × 400 000/300 000) × √24 × 1000 × 240 N
+// (0.53/√10 = 0.1676), the same 172.570 kN. Vu
 // between φVc/2 and φVc asks for the minimum shear steel 3.5 b s/fy =
 // 2.625 cm²; two legs of D13 (2.534 cm²) fall short, three (3.801) do not.
 TEST(CColumnSheetStrength, MinimumShearSteel) {
@@ -197,21 +202,21 @@ TEST(CColumnSheetStrength, MinimumShearSteel) {
       {15,
        2,
        UNIT_KGF,
-       {"     ΦVc = 0.80 x 0.53 x (1 + 0.0071 Pu/Ag) x √240.0 x 100.00 x 24.00 = 17.257 tonf",
+       {"     ΦVc = 0.80 x 0.53 x (1 + 0.0071 x 13.333) x √240.0 x 100.00 x 24.00 = 17.257 tonf",
         "     ΦVc/2 ＜ Vu (= 15.000 tonf) , 최소 전단철근 보강.",
         "      Av_req = 3.5 x 100.00 x 30.00 / 4000 = 2.625 cm²",
         "      Av_use = H13 - 2.0 EA = 2.534 cm²   ∴ 최소 전단철근 부족"}},
       {15,
        3,
        UNIT_SI,
-       {"     ΦVc = 0.80 x 0.53 x (1 + 0.0071 Pu/Ag) x √24.0 x 1000.00 x 240.00 = 172.570 kN",
+       {"     ΦVc = 0.80 x 0.1676 x (1 + 0.071 x 1.333) x √24.0 x 1000.00 x 240.00 = 172.570 kN",
         "     ΦVc/2 ＜ Vu (= 150.000 kN) , 최소 전단철근 보강.",
         "      Av_req = 0.35 x 1000.00 x 300.00 / 400 = 262.500 mm²",
         "      Av_use = H13 - 3.0 EA = 380.100 mm²   ∴ O.K"}},
       {5,
        2,
        UNIT_KGF,
-       {"     ΦVc = 0.80 x 0.53 x (1 + 0.0071 Pu/Ag) x √240.0 x 100.00 x 24.00 = 17.257 tonf",
+       {"     ΦVc = 0.80 x 0.53 x (1 + 0.0071 x 13.333) x √240.0 x 100.00 x 24.00 = 17.257 tonf",
         "     ΦVc/2 ≥ Vu (= 5.000 tonf) , 전단보강 불필요."}},
   };
   for (const auto& k : cases) {
@@ -238,8 +243,9 @@ TEST(CColumnSheetStrength, ShearSpacingHalvedAndVsOverItsMaximum) {
   w.m_dEaStirrup = 4;
   w.m_dCtcStirrup = 100;
   const std::vector<std::string> l = LinesOf(w);
-  // Vs = 15.484 × 24 × 4000/10 = 148.646 tonf against 78.823 tonf.
-  EXPECT_TRUE(HasLine(l, "     Vs Max =  2.12 x √24.0 x 1000.00 x 240.00 = 788.230 kN ＜ 1486.464 kN    ∴ N.G"))
+  // Vs = 15.484 × 24 × 4000/10 = 148.646 tonf against 2.12 √240 × 100 × 24
+  // = 78.823 tonf; in SI 2.12/√10 = 0.6704 on √24 × 1000 × 240 N.
+  EXPECT_TRUE(HasLine(l, "     Vs Max =  0.6704 x √24.0 x 1000.00 x 240.00 = 788.230 kN ＜ 1486.464 kN    ∴ N.G"))
       << Readable(l);
   // s,max = min(d/2, 60 cm)/2 = 6 cm.
   EXPECT_TRUE(HasLine(l, "          s =   100.000 ＞ 60.000 (d/4, 300 mm 콘.설 7.3.4)                   ∴ N.G"));

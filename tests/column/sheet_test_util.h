@@ -50,6 +50,18 @@ inline CColumnForce* MakeSlender(CConcBasic& r) {
   return f;
 }
 
+// An unbraced storey whose k comes from the ψ factors (δs by Pc): three
+// columns, beams of I 0.01 m⁴ and a footing of 0.02 m⁴ over spans of 8 m.
+inline void SetKByPsi(CConcBasic& r) {
+  r.m_nTypeSway = SWAY_UNBRACED;
+  r.m_nTypeDeltaS = DELTAS_BY_PC;
+  r.m_dColumnCount = 3;
+  r.m_dInertiaBeam = 0.01;
+  r.m_dInertiaFooting = 0.02;
+  r.m_dSpanBeam = 8;
+  r.m_bKByPsi = TRUE;
+}
+
 inline std::string SheetText(CColumn& c) {
   CCaptureFile f;
   c.MakeOutputText(&f);

@@ -6,6 +6,8 @@
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
 #include "tests/column/column_sections.h"
+#include "tests/column/sheet_test_util.h"
+#include "tests/model/ByteFixture.h"
 
 namespace {
 
@@ -139,6 +141,69 @@ TEST(CColumnSlenderness, UserMomentAndLoadCaseOutsideTheList) {
   outside.CalculateAll(FALSE);
   EXPECT_EQ(q.m_dPu, 77);
   EXPECT_EQ(q.m_dMux, 3);
+}
+
+// A recalculation after the inputs change gives what a fresh check of the
+// new inputs gives: the record written back, every stored result of the load
+// case, the slenderness ratios and the sheet. Each change turns a flag the
+// first calculation set: k from the ψ factors off, a column 18 m long that
+// buckles (m_bOkStability false) shortened to 6 m, a drift that made δs by Q
+// exceed 1.5 (m_bDeltaSOver) dropped so that the storey counts as braced,
+// and the end moments removed.
+TEST(CColumnSlenderness, RecalculationGivesWhatAFreshCheckGives) {
+  struct Change {
+    const char* name;
+    void (*first)(CConcBasic&, CColumnForce&);
+    void (*then)(CConcBasic&, CColumnForce&);
+    bool (*flag)(const CColumnForce&);  // set by the first inputs, not by the changed ones
+  };
+  const Change changes[] = {
+      {"k by psi off", [](CConcBasic& r, CColumnForce&) { column_sheet_test::SetKByPsi(r); },
+       [](CConcBasic& r, CColumnForce&) { r.m_bKByPsi = FALSE; },
+       [](const CColumnForce& f) { return f.m_bKByPsi[0] != 0; }},
+      {"shortened",
+       [](CConcBasic& r, CColumnForce&) {
+         r.m_nTypeSway = SWAY_BRACED;
+         r.m_dLu = 18;
+       },
+       [](CConcBasic& r, CColumnForce&) { r.m_dLu = 6; },
+       [](const CColumnForce& f) { return f.m_bOkStability[0] == 0; }},
+      {"drift dropped",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_nTypeSway = SWAY_BY_Q;
+         r.m_nTypeDeltaS = DELTAS_Q_THEN_PC;
+         f.m_dVuStorey[0] = 1;
+         f.m_dDeltaStorey[0] = 0.016;  // Q = 0.4
+         f.m_dM2s[0] = 5;
+       },
+       [](CConcBasic&, CColumnForce& f) { f.m_dDeltaStorey[0] = 0.001; },
+       [](const CColumnForce& f) { return f.m_bDeltaSOver[0] != 0 && f.m_bBraced[0] == 0; }},
+      {"moments removed", [](CConcBasic& r, CColumnForce&) { r.m_nTypeSway = SWAY_BRACED; },
+       [](CConcBasic&, CColumnForce& f) { f.m_dM1ns[0] = f.m_dM2ns[0] = 0; },
+       [](const CColumnForce& f) { return f.m_bSlender[0] != 0 && f.m_dMc[0] > 0; }},
+  };
+  for (const Change& k : changes) {
+    CConcBasic r;
+    CColumnForce* f = MakeSlender(r, 150, 10, 20);
+    k.first(r, *f);
+    CColumn col(&r, TRUE, 0, 0);
+    col.CalculateAll(FALSE);
+    ASSERT_TRUE(k.flag(*f)) << k.name;
+    k.then(r, *f);
+    const std::string sheet = column_sheet_test::SheetText(col);  // recalculates
+
+    CConcBasic fresh;
+    CColumnForce* g = MakeSlender(fresh, 150, 10, 20);
+    k.first(fresh, *g);
+    k.then(fresh, *g);
+    CColumn colFresh(&fresh, TRUE, 0, 0);
+    EXPECT_EQ(column_sheet_test::SheetText(colFresh), sheet) << k.name;
+    EXPECT_FALSE(k.flag(*f)) << k.name;
+    EXPECT_EQ(StoreBytes(*f), StoreBytes(*g)) << k.name;
+    EXPECT_EQ(StoreBytes(r), StoreBytes(fresh)) << k.name;
+    for (int d = 0; d < 2; ++d) EXPECT_EQ(f->m_dSlenderness[d], g->m_dSlenderness[d]) << k.name;
+    EXPECT_EQ(col.IsOkAxial(), colFresh.IsOkAxial()) << k.name;
+  }
 }
 
 }  // namespace

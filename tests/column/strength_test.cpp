@@ -221,9 +221,16 @@ TEST(CColumnStrength, WallForcesAboutThePlasticCentroid) {
     EXPECT_NEAR(Pn, f.Pn, 1e-9 * std::fabs(f.Pn)) << c;
     EXPECT_NEAR(Mn, f.Mn, 1e-9 * std::fabs(f.Mn)) << c;
   }
-  // The bar count of a wall's maximum strength mirrors its tension row onto
-  // the other face: 10 bars D16.
+  // The maximum axial strength counts the bars of both faces: 10 bars D16.
   EXPECT_NEAR(col.GetMaxPn(), 0.8 * (0.85 * 240 * (3000 - 10 * kD16) + 4000 * 10 * kD16), 1e-6);
+
+  // D13 on the compression face: the bars that are there, 5 D16 + 5 D13 =
+  // 16.265 cm², 0.8 × (0.85 × 240 × 2983.735 + 4000 × 16.265) = 538 993.55
+  // kgf, not those of the tension face twice (549 910.85 kgf).
+  r.m_dDiaC1[0] = 13;
+  col.CalculateAll(FALSE);
+  EXPECT_NEAR(col.GetMaxPn(), 538993.55, 0.01);
+  EXPECT_NEAR(col.GetRebarUsedRate(), 16.265 / 3000, 1e-12);
 }
 
 }  // namespace

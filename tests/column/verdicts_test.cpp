@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "column/Column.h"
@@ -14,9 +13,17 @@ const double kD22 = 3.871;
 
 std::string Line(const CStringArray& arr, int i) { return arr.GetAt(i).GetString(); }
 
+// The rectangle under Pu 300 tonf at e = √(3² + 1²)/300 m = 1.054 cm: Pn at
+// that eccentricity exceeds the maximum axial strength, so
+// ΦPn = 0.70 × 0.80 × (0.85 × 270 × (2400 − 38.71) + 4000 × 38.71) kgf
+//     = 0.70 × 557404.844 kgf = 390.183 tonf (factor 390.183/300 = 1.301),
+// ΦMn = ΦPn·e = 390.183 × 3.162/300 = 4.113 tonf·m.
 TEST(CColumnSummary, LinesOfARectangularColumn) {
   CConcBasic r;
   column_sections::MakeRectangle(r);
+  r.m_dPu = 300;
+  r.m_dMux = 3;
+  r.m_dMuy = 1;
   CColumn col(&r, TRUE, 0, -1);
   col.CalculateAll(TRUE);
   CStringArray lines;
@@ -27,22 +34,18 @@ TEST(CColumnSummary, LinesOfARectangularColumn) {
   EXPECT_EQ(Line(lines, 0), "  Pmin = 0.01000, Pmax = 0.08000, Puse = 0.01613");
   EXPECT_EQ(Line(lines, 1), "  Pmax ≥ Puse ≥ Pmin,   ∴ O.K");
   EXPECT_EQ(Line(lines, 2), "");
-  char buf[200];
-  std::snprintf(buf, sizeof buf, "  ΦPn = %8.3f tonf ≥ Pu = 150.000 tonf", col.GetPiPn());
-  EXPECT_EQ(Line(lines, 3), buf);
-  std::snprintf(buf, sizeof buf, "                              ∴ O.K [%.3f]", col.GetPiPn() / 150);
-  EXPECT_EQ(Line(lines, 4), buf);
+  EXPECT_EQ(Line(lines, 3), "  ΦPn =  390.183 tonf ≥ Pu = 300.000 tonf");
+  EXPECT_EQ(Line(lines, 4), "                              ∴ O.K [1.301]");
   EXPECT_EQ(Line(lines, 5), "");
-  std::snprintf(buf, sizeof buf, "  ΦMn = %8.3f tonf.m ≥ Mu =  31.623 tonf.m", col.GetPiMn());  // √(30² + 10²)
-  EXPECT_EQ(Line(lines, 6), buf);
-  EXPECT_EQ(col.GetSafeFactorAxial(), std::floor((col.GetPiPn() / 150 + 0.0005) * 1000) / 1000);
+  EXPECT_EQ(Line(lines, 6), "  ΦMn =    4.113 tonf.m ≥ Mu =   3.162 tonf.m");
+  EXPECT_EQ(Line(lines, 7), "                              ∴ O.K [1.301]");
+  EXPECT_EQ(col.GetSafeFactorAxial(), 1.301);
 
   // In SI the forces show in kN, ten times the tonf.
   r.m_nTypeUnit = UNIT_SI;
   col.CalculateAll(FALSE);
   col.MakeCheckOutput(&lines);
-  std::snprintf(buf, sizeof buf, "  ΦPn = %8.3f kN ≥ Pu =1500.000 kN", col.GetPiPn() * 10);
-  EXPECT_EQ(Line(lines, 3), buf);
+  EXPECT_EQ(Line(lines, 3), "  ΦPn = 3901.834 kN ≥ Pu =3000.000 kN");
 }
 
 TEST(CColumnSummary, RebarRatioOutsideItsLimits) {
@@ -135,23 +138,24 @@ TEST(CColumnSummary, AxialTensionIsCheckedAgainstTheTensionStrength) {
 }
 
 // The wall of the fixture: b = 100 cm, h = 30 cm, d = 24 cm, fck 240,
-// fy 4000, Pu 40 tonf, stirrups 2 × D13 (2.534 cm²).
-double WallVc() { return (1 + 7.1 * 40 / (100 * 30.0)) * std::sqrt(240.0) * 24 * 100 * 0.53 * 0.001; }
-
+// fy 4000, Pu 40 tonf, stirrups 2 × D13 (2.534 cm²), φv 0.80:
+//   Vc = 0.53 (1 + 7.1 × 40/3000) √240 × 100 × 24 / 1000 = 21.5712 tonf,
+//   Vs = 2.534 × 24 × 4000 / s / 1000 = 8.1088 (s 30), 9.7306 (s 25) and
+//   24.3264 tonf (s 10); safety factor 0.80 (Vc + Vs) / Vu.
 TEST(CColumnWallShear, CodesByHand) {
-  const double Vc = WallVc();  // 21.6 tonf
   struct Case {
     double Vu, ctc;
     BOOL bMin;
     long code;
+    double Vs, sf;
     const char* last;
   } cases[] = {
-      {15, 300, FALSE, 7, "                       ∴ O.K : 전단보강 불필요"},
-      {15, 300, TRUE, 5, "                       →N.G : 최소 전단 보강"},      // 2.534 < 3.5·100·30/4000
-      {15, 250, TRUE, 6, "                       ∴  O.K : 최소 전단 보강"},    // 2.534 ≥ 2.1875
-      {30, 300, FALSE, 2, "                       →N.G : 전단철근간격 초과"},  // s 30 > d/2 = 12
-      {30, 100, FALSE, 4, nullptr},
-      {45, 100, FALSE, 3, nullptr},
+      {15, 300, FALSE, 7, 8.1088, 1.583, "                       ∴ O.K : 전단보강 불필요"},
+      {15, 300, TRUE, 5, 8.1088, 1.583, "                       →N.G : 최소 전단 보강"},  // 2.534 < 3.5·100·30/4000
+      {15, 250, TRUE, 6, 9.73056, 1.669, "                       ∴  O.K : 최소 전단 보강"},   // 2.534 ≥ 2.1875
+      {30, 300, FALSE, 2, 8.1088, 0.791, "                       →N.G : 전단철근간격 초과"},  // s 30 > d/2 = 12
+      {30, 100, FALSE, 4, 24.3264, 1.224, "                              ∴ O.K [1.224]"},
+      {45, 100, FALSE, 3, 24.3264, 0.816, "                              ∴ N.G [0.816]"},
   };
   for (const Case& k : cases) {
     CConcBasic r;
@@ -161,23 +165,15 @@ TEST(CColumnWallShear, CodesByHand) {
     r.m_bCheckMinShear = k.bMin;
     CColumn col(&r, TRUE, 0, -1);
     col.CalculateAll(FALSE);
-    EXPECT_NEAR(col.m_dVc, Vc, 1e-12);
-    const double Vs = 2 * 1.267 * 24 * 4000 / (k.ctc * 0.1) * 0.001;
-    EXPECT_NEAR(col.m_dVs, Vs, 1e-12);
+    EXPECT_NEAR(col.m_dVc, 21.5712, 1e-4);
+    EXPECT_NEAR(col.m_dVs, k.Vs, 1e-9);
     EXPECT_EQ(col.m_dsMax, 12);
     EXPECT_EQ(col.GetCheckShearForce(), k.code) << k.Vu << " " << k.ctc;
-    EXPECT_EQ(col.GetSafeFactorShear(), std::floor((0.8 * (Vc + Vs) / k.Vu + 0.0005) * 1000) / 1000);
+    EXPECT_EQ(col.GetSafeFactorShear(), k.sf) << k.Vu << " " << k.ctc;
     CStringArray lines;
     col.MakeCheckOutput(&lines);
     ASSERT_EQ(lines.GetSize(), 8);  // ratio, axial, shear: no moment lines for a wall
-    if (k.last) {
-      EXPECT_EQ(Line(lines, 7), k.last);
-    } else {
-      char buf[100];
-      std::snprintf(buf, sizeof buf, "                              ∴ %s [%.3f]", k.code == 4 ? "O.K" : "N.G",
-                    col.GetSafeFactorShear());
-      EXPECT_EQ(Line(lines, 7), buf);
-    }
+    EXPECT_EQ(Line(lines, 7), k.last);
   }
   // Without a shear force: ratio lines, a blank and the axial lines only.
   CConcBasic r;

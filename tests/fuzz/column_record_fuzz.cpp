@@ -297,6 +297,23 @@ class CRecordMutator {
   std::mt19937_64 m_rng;
 };
 
+// The record's words and non-zero values, for a failure message.
+std::string Describe(const CConcBasic& r) {
+  std::string s = "kind " + std::to_string(r.m_nTypeMember) + ", unit " + std::to_string(r.m_nTypeUnit) + ", code " +
+                  std::to_string(r.m_nDesignCode) + ", slender " + std::to_string(r.m_bSlenderness) + "; fields";
+  for (size_t i = 0; i < CountOf(kFields); ++i) {
+    if (r.*kFields[i] != 0) s += " " + std::to_string(i) + "=" + std::to_string(r.*kFields[i]);
+  }
+  s += "; rows";
+  for (size_t i = 0; i < CountOf(kRows); ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if ((r.*kRows[i])[j] != 0)
+        s += " " + std::to_string(i) + "[" + std::to_string(j) + "]=" + std::to_string((r.*kRows[i])[j]);
+    }
+  }
+  return s;
+}
+
 // Every getter and result field that a host reads, in one list.
 std::vector<double> Results(CColumn& c) {
   std::vector<double> v = {c.GetAngleAxisNeutral(),
@@ -444,7 +461,8 @@ void CheckOneRecord(CConcBasic& r, long nForceIndex, long nRhoMode, const std::s
   const std::vector<double> points = Points(c);
   if (bAccepted) {
     for (size_t i = 0; i < results.size(); ++i)
-      ASSERT_TRUE(std::isfinite(results[i])) << where << ": accepted, result " << i << " = " << results[i];
+      ASSERT_TRUE(std::isfinite(results[i])) << where << ": accepted, result " << i << " = " << results[i] << "\n"
+                                             << Describe(r);
     for (double v : points) ASSERT_TRUE(std::isfinite(v)) << where << ": accepted, a point is " << v;
     ASSERT_TRUE(std::isfinite(r.m_dMu) && std::isfinite(r.m_dPu)) << where;
   } else {
@@ -463,8 +481,14 @@ void CheckOneRecord(CConcBasic& r, long nForceIndex, long nRhoMode, const std::s
 
   const Outputs o = Print(c);
   ASSERT_EQ(c.GetRecordCheck().IsAccepted(), bAccepted) << where << ": the sheets judged otherwise";
-  for (const std::string* s : {&o.sheet, &o.cells, &o.flowing, &o.slender, &o.summary})
-    ASSERT_FALSE(HasNonFiniteText(*s)) << where << ":\n" << *s;
+  // The reason line names a non-finite input as "NaN" or "+∞"; no other
+  // text may show one.
+  const std::string reason = Cp949ToUtf8(c.GetRecordCheck().GetSheetLine().str());
+  for (const std::string* s : {&o.sheet, &o.cells, &o.flowing, &o.slender, &o.summary}) {
+    std::string text = *s;
+    for (size_t at; !reason.empty() && (at = text.find(reason)) != std::string::npos;) text.erase(at, reason.size());
+    ASSERT_FALSE(HasNonFiniteText(text)) << where << ":\n" << *s;
+  }
   for (double v : o.numbers) ASSERT_TRUE(std::isfinite(v)) << where;
   if (!bAccepted) {
     const std::string line = Cp949ToUtf8(c.GetRecordCheck().GetSheetLine().str());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "ByteFixture.h"
@@ -314,6 +315,8 @@ TEST(CConcBasicArchive, UnknownVersionWordThrowsBadSchema) {
       ADD_FAILURE() << "version " << v << " loaded";
     } catch (CArchiveException& e) {
       EXPECT_EQ(e.m_cause, CArchiveException::badSchema) << v;
+      EXPECT_EQ(std::string(e.what()),
+                "archive: unknown format version: version " + std::to_string(v) + ", this build reads 0 to 5");
     }
     ExpectUnchanged(r, before, r.m_arrColumnForce[1], "version " + std::to_string(v));
   }
@@ -334,24 +337,33 @@ TEST(CConcBasicArchive, ImpossibleCountsAndLengthsThrowBeforeAllocating) {
   CColumnForce* const second = r.m_arrColumnForce[1];
   const Fixture good = HandWrittenRecord(5);
 
+  // The exception's text names the count (a host sees a std::exception).
   struct Damage {
     const char* what;
     size_t at;
     std::int32_t value;
+    const char* text;
   };
   const Damage damages[] = {
-      {"negative load-point count", good.pointCountAt, -1},
-      {"load-point count beyond the stream", good.pointCountAt, 100},
-      {"huge load-point count", good.pointCountAt, INT32_MAX},
-      {"negative load-case count", good.caseCountAt, -1},
-      {"most negative load-case count", good.caseCountAt, INT32_MIN},
-      {"load-case count beyond the stream", good.caseCountAt, 2},
-      {"huge load-case count", good.caseCountAt, INT32_MAX},
+      {"negative load-point count", good.pointCountAt, -1, "element count -1"},
+      {"load-point count beyond the stream", good.pointCountAt, 100, "element count 100: 1600 bytes wanted,"},
+      {"huge load-point count", good.pointCountAt, INT32_MAX, "element count 2147483647: 34359738352 bytes wanted,"},
+      {"negative load-case count", good.caseCountAt, -1, "load-case count -1"},
+      {"most negative load-case count", good.caseCountAt, INT32_MIN, "load-case count -2147483648"},
+      {"load-case count beyond the stream", good.caseCountAt, 2, "load-case count 2: 664 bytes wanted,"},
+      {"huge load-case count", good.caseCountAt, INT32_MAX, "load-case count 2147483647: 712964570804 bytes wanted,"},
   };
   for (const Damage& d : damages) {
     std::vector<BYTE> b = good.bytes;
     Overwrite(b, d.at, d.value);
-    EXPECT_THROW(LoadBytes(r, b), CArchiveException) << d.what;
+    try {
+      LoadBytes(r, b);
+      ADD_FAILURE() << d.what << " loaded";
+    } catch (const std::exception& e) {
+      EXPECT_NE(dynamic_cast<const CArchiveException*>(&e), nullptr) << d.what;
+      EXPECT_EQ(std::string(e.what()).rfind(std::string("archive: invalid count or length: ") + d.text, 0), 0u)
+          << e.what();
+    }
     ExpectUnchanged(r, before, second, d.what);
   }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ByteFixture.h"
 #include "model/ConcBasic.h"
 #include "model/Factor.h"
 
@@ -490,53 +491,21 @@ TEST(CConcBasic, AssignmentCopiesTheRecordButNotTiesDeltaSCornerAndSpares) {
 
   dst = src;
 
-  CConcBasic expected;
-  FillCopiedMembers(expected);
-  EXPECT_EQ(dst.m_nTypeMember, expected.m_nTypeMember);
-  EXPECT_EQ(dst.m_bNativeData, 0);
-  EXPECT_EQ(dst.m_nTypeUnit, 1);
-  EXPECT_EQ(dst.m_nDesignCode, 1);
-  EXPECT_STREQ(dst.m_strTitle, "G1 보");
-  EXPECT_EQ(dst.m_dFy, 1);
-  EXPECT_EQ(dst.m_dShearService, 27);
-  EXPECT_EQ(dst.m_dWc, 5);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(dst.m_dDiaT1[i], expected.m_dDiaT1[i]);
-    EXPECT_EQ(dst.m_dDistT2[i], expected.m_dDistT2[i]);
-    EXPECT_EQ(dst.m_dEaInnerArc[i], expected.m_dEaInnerArc[i]);
-    EXPECT_EQ(dst.m_dLayerExtra4[i], expected.m_dLayerExtra4[i]);
-  }
-  EXPECT_EQ(dst.m_dCtcStirrup, expected.m_dCtcStirrup);
-  EXPECT_EQ(dst.m_dCtcWebH, expected.m_dCtcWebH);
-  EXPECT_EQ(dst.m_dSpanBeam, expected.m_dSpanBeam);
-  EXPECT_EQ(dst.m_dLu, expected.m_dLu);
-  EXPECT_EQ(dst.m_bCheckMinShear, 1);
-  EXPECT_EQ(dst.m_nTypeCrackEnv, 2);
-  EXPECT_EQ(dst.m_bCheckCrack, 0);
-  EXPECT_EQ(dst.m_bCheckStirrupSpacing, 0);
-  EXPECT_EQ(dst.m_bCheckSpacingMinShear, 1);
-  EXPECT_EQ(dst.m_bVcCoefHigh, 1);
-  EXPECT_EQ(dst.m_bSpiral, 1);
-  EXPECT_EQ(dst.m_bCheckRebarRate, 0);
-  EXPECT_EQ(dst.m_nTypeSway, SWAY_BRACED);
-  EXPECT_EQ(dst.m_bCmOne, 1);
-  EXPECT_EQ(dst.m_bSlenderness, 1);
-  EXPECT_EQ(dst.m_bKByPsi, 0);
-  EXPECT_EQ(dst.m_nTypeRebarCentroid, 1);
-
-  ASSERT_EQ(dst.m_arrPointLoad.GetSize(), 2);
-  EXPECT_EQ(dst.m_arrPointLoad.GetAt(1).x, -5);
-  EXPECT_NE(dst.m_arrPointLoad.GetPtr(0), src.m_arrPointLoad.GetPtr(0));
-  ASSERT_EQ(dst.m_arrStrUser.GetSize(), 1);
-  EXPECT_STREQ(dst.m_arrStrUser[0], "메모");
-  ASSERT_EQ(dst.m_arrColumnForce.GetSize(), 2);
-  EXPECT_EQ(dst.m_arrColumnForce[0], kept);  // reused in place
-  EXPECT_NE(dst.m_arrColumnForce[1], src.m_arrColumnForce[1]);
-  EXPECT_EQ(dst.m_arrColumnForce[1]->m_dPu, 101);
-  EXPECT_EQ(dst.m_arrColumnForce[1]->m_dSlenderness[0], 31);
-  ASSERT_EQ(dst.m_arrDiaArea.GetSize(), 1);  // replaced, not appended
+  // Members that are not stored: the bottom covers are copied, the user bar
+  // table replaced (not appended), the labels left; the target's load cases
+  // are reused in place, the point list copied deep.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(dst.m_dDistT2[i], src.m_dDistT2[i]) << i;
+  ASSERT_EQ(dst.m_arrDiaArea.GetSize(), 1);
   EXPECT_EQ(dst.m_arrDiaArea.GetAt(0).y, 5.0);
+  ExpectLabels(dst, kKgfLabels);
+  dst.SetStringUnitType();
+  ExpectLabels(dst, kSILabels);
+  ASSERT_EQ(dst.m_arrColumnForce.GetSize(), 2);
+  EXPECT_EQ(dst.m_arrColumnForce[0], kept);
+  EXPECT_NE(dst.m_arrColumnForce[1], src.m_arrColumnForce[1]);
+  EXPECT_NE(dst.m_arrPointLoad.GetPtr(0), src.m_arrPointLoad.GetPtr(0));
 
+  // Stored members that operator= leaves as the target's.
   EXPECT_EQ(dst.m_dDiaTie, 10);
   EXPECT_EQ(dst.m_dEaTie, 2);
   EXPECT_EQ(dst.m_dLayerTie, 1);
@@ -545,9 +514,14 @@ TEST(CConcBasic, AssignmentCopiesTheRecordButNotTiesDeltaSCornerAndSpares) {
   EXPECT_EQ(dst.m_nTypeCornerPos, CORNER_LEFT_BOTTOM);
   EXPECT_EQ(dst.m_nSpare, -3);
   EXPECT_EQ(dst.m_dSpare, -3.5);
-  ExpectLabels(dst, kKgfLabels);  // labels are not copied
-  dst.SetStringUnitType();
-  ExpectLabels(dst, kSILabels);
+
+  // Every other stored member at once: with those few set alike, the copy
+  // stores the bytes of its source. The target started with a value other
+  // than the source's in each of them, so a member left out shows here.
+  dst.m_dDiaTie = src.m_dDiaTie, dst.m_dEaTie = src.m_dEaTie, dst.m_dLayerTie = src.m_dLayerTie;
+  dst.m_nTypeDeltaS = src.m_nTypeDeltaS, dst.m_bCornerHalfMain = src.m_bCornerHalfMain;
+  dst.m_nTypeCornerPos = src.m_nTypeCornerPos, dst.m_nSpare = src.m_nSpare, dst.m_dSpare = src.m_dSpare;
+  EXPECT_EQ(StoreBytes(dst), StoreBytes(src));
 
   // A shorter source list: new cases are appended at the end.
   CConcBasic grow;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ByteFixture.h"
 #include "model/ConcData.h"
 #include "model/DesignSelect.h"
 #include "model/Factor.h"
@@ -204,8 +205,16 @@ TEST(CConcData, SpacingAndCountPerMetre) {
   EXPECT_EQ(r.m_dEaC[2], 8);
 }
 
-// Every member that the archive form or operator= knows, with its own value.
+// Every member that the archive form or operator= knows, with a value other
+// than its default.
 void Fill(CConcData& r) {
+  double v = 100;
+  for (double* a : {r.m_dDiaT, r.m_dDistT, r.m_dEaT, r.m_dDiaC, r.m_dDistC, r.m_dEaC, r.m_dArrExtra1, r.m_dArrExtra2}) {
+    for (int i = 0; i < 10; ++i) a[i] = v++;
+  }
+  for (double* a : {r.m_dLayerExtra1, r.m_dLayerExtra2, r.m_dLayerExtra3, r.m_dLayerExtra4}) {
+    for (int i = 0; i < 3; ++i) a[i] = v++;
+  }
   MakeBeam(r);
   r.m_nTypeUnit = UNIT_SI, r.m_nDesignCode = 1, r.m_bSpiral = 1, r.m_bVcCoefHigh = 1;
   r.m_bCheckStirrupSpacing = 0, r.m_bCheckSpacingMinShear = 1;
@@ -236,27 +245,17 @@ TEST(CConcData, AssignmentCopiesAllButTheTwoSparesAndTheLabels) {
   dst.SetDiaArea(own);
   dst.m_dSpare1 = -1, dst.m_dSpare2 = -2;
   dst = src;
-  EXPECT_EQ(dst.m_nTypeUnit, UNIT_SI);
-  EXPECT_EQ(dst.m_nDesignCode, 1);
-  EXPECT_STREQ(dst.m_strTitle, "B1");
-  EXPECT_EQ(dst.m_bVcCoefHigh, 1);
-  EXPECT_EQ(dst.m_bCheckStirrupSpacing, 0);
-  EXPECT_EQ(dst.m_bCheckSpacingMinShear, 1);
-  EXPECT_EQ(dst.m_dOuterDepth, 7);
-  EXPECT_EQ(dst.m_dM2, 16);
-  EXPECT_EQ(dst.m_dEaC[4], 3);
-  EXPECT_EQ(dst.m_dLayerTie, 2);
-  EXPECT_EQ(dst.m_dDelta0, 0.01);
-  EXPECT_EQ(dst.m_bCmOne, 1);
-  EXPECT_EQ(dst.m_dArrExtra1[9], 91);
-  EXPECT_EQ(dst.m_nTypeCrackEnv, 3);
-  EXPECT_EQ(dst.m_nSpare, 4);
-  EXPECT_EQ(dst.m_dLayerExtra4[2], 4.5);
+  // Not stored: the user bar table is replaced, the labels left.
   ASSERT_EQ(dst.m_arrDiaArea.GetSize(), 1);
   EXPECT_EQ(dst.m_arrDiaArea.GetAt(0).y, 3.9);
+  EXPECT_TRUE(dst.m_strUnitForce.IsEmpty());
+  // Stored, but the target's.
   EXPECT_EQ(dst.m_dSpare1, -1);
   EXPECT_EQ(dst.m_dSpare2, -2);
-  EXPECT_TRUE(dst.m_strUnitForce.IsEmpty());
+  // Every other stored member at once: the target started with its default
+  // in each, other than the source's value, so a member left out shows here.
+  dst.m_dSpare1 = src.m_dSpare1, dst.m_dSpare2 = src.m_dSpare2;
+  EXPECT_EQ(StoreBytes(dst), StoreBytes(src));
 
   CConcData& same = dst;
   dst = same;

@@ -36,8 +36,8 @@ TEST(CArchive, ScalarsAreLittleEndianInWin32Sizes) {
     ar << static_cast<BYTE>(0xAB) << static_cast<WORD>(0x1234) << 5 << static_cast<LONG>(-2)
        << static_cast<DWORD>(0xDEADBEEF) << 1.0f << 1.0;
   });
-  EXPECT_EQ(bytes, Bytes({0xAB, 0x34, 0x12, 0x05, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xBE, 0xAD, 0xDE, 0x00, 0x00,
-                          0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  EXPECT_EQ(bytes, Bytes({0xAB, 0x34, 0x12, 0x05, 0,    0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xBE, 0xAD,
+                          0xDE, 0x00, 0x00, 0x80, 0x3F, 0, 0, 0,    0,    0,    0,    0xF0, 0x3F}));
 
   Load(bytes, [](CArchive& ar) {
     BYTE b;
@@ -110,10 +110,10 @@ TEST(CArchive, HandWrittenStringsLoad) {
 
 TEST(CArchive, DamagedStreamsThrowAndLeaveTheTargetAlone) {
   const std::vector<std::vector<BYTE>> damaged = {
-      Bytes({}),                                    // nothing at all
-      Bytes({0x05, 'a', 'b'}),                      // text shorter than its length
-      Bytes({0xFF, 0x10}),                          // 16-bit length cut
-      Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00}),        // 32-bit length cut
+      Bytes({}),                                               // nothing at all
+      Bytes({0x05, 'a', 'b'}),                                 // text shorter than its length
+      Bytes({0xFF, 0x10}),                                     // 16-bit length cut
+      Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00}),                   // 32-bit length cut
       Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'x'}),  // 4 GiB claimed, one byte there
   };
   for (const auto& bytes : damaged) {
@@ -180,7 +180,13 @@ TEST(CArchive, DiskFileRoundTrip) {
   ar >> s >> d;
   EXPECT_EQ(s, "도");
   EXPECT_EQ(d, 2.5);
-  EXPECT_THROW(ar >> d, CArchiveException);
+  try {
+    ar >> d;
+    ADD_FAILURE() << "read past the end";
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(std::string(e.What()), "archive " + path + ": unexpected end of file: 8 bytes wanted, 0 read");
+    EXPECT_STREQ(e.what(), e.What());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "platform/afx/StdioFile.h"
@@ -29,7 +30,13 @@ TEST(CStdioFile, WriteStringWritesTheBytesAsTheyAre) {
 }
 
 TEST(CFile, OpeningAMissingFileThrows) {
-  EXPECT_THROW(CFile("/nonexistent/dir/file", CFile::modeRead), CFileException);
+  try {
+    CFile("/nonexistent/dir/file", CFile::modeRead);
+    ADD_FAILURE() << "opened";
+  } catch (const std::exception& e) {  // as a host catches it
+    EXPECT_NE(dynamic_cast<const CFileException*>(&e), nullptr);
+    EXPECT_STREQ(e.what(), "file /nonexistent/dir/file: cannot open: No such file or directory");
+  }
   CFile f;
   EXPECT_FALSE(f.Open("/nonexistent/dir/file", CFile::modeRead));
 }

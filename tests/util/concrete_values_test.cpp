@@ -7,50 +7,69 @@
 
 namespace {
 
-// k1 is 0.85 - n * 0.007 in double arithmetic, not the rounded decimal:
-// 350 kgf/cm² gives 0.8009999999999999, not 0.801.
+// k1 = 0.85 − 0.007 n for n whole 10 kgf/cm² steps above 280, not below
+// 0.65, as double arithmetic gives it: 350 kgf/cm² (n = 7) gives
+// 0.8009999999999999, not 0.801; 570 (n = 29) gives 0.647, below the floor.
 TEST(GetValueK1, StepsOfSevenThousandthsDownToTheFloor) {
   const struct {
-    double fck;
-    int n;  // whole 10 kgf/cm² steps above 280; -1: the floor 0.65
+    double fck, k1;
   } cases[] = {
-      {-100, 0}, {0, 0},    {280, 0},      {289.999, 0}, {290, 1},  {299.999, 1},
-      {350, 7},  {560, 28}, {569.999, 28}, {570, -1},    {900, -1}, {1e300, -1},
+      {-100, 0.85},
+      {0, 0.85},
+      {280, 0.85},
+      {289.999, 0.85},
+      {290, 0.843},
+      {299.999, 0.843},
+      {350, 0.8009999999999999},
+      {560, 0.6539999999999999},
+      {569.999, 0.6539999999999999},
+      {570, 0.65},
+      {900, 0.65},
+      {1e300, 0.65},
   };
-  for (const auto& c : cases) {
-    const double expected = c.n < 0 ? 0.65 : 0.85 - c.n * 0.007;
-    EXPECT_EQ(GetValueK1(c.fck), expected) << c.fck;
-  }
-  EXPECT_NE(GetValueK1(350), 0.801);
-  EXPECT_GT(0.85 - 29 * 0.007, 0.64);  // 570 is below the floor by the rule,
-  EXPECT_LT(0.85 - 29 * 0.007, 0.65);  // not by rounding
+  for (const auto& c : cases) EXPECT_EQ(GetValueK1(c.fck), c.k1) << c.fck;
   EXPECT_EQ(GetValueK1(std::numeric_limits<double>::quiet_NaN()), 0.85);
 }
 
+// Normal weight (2.3 tf/m³, within 0.00001): 15000 √fck, above 300 kgf/cm²
+// 10500 √fck + 70000; other weights 4270 wc^1.5 √fck, above 300
+// 3000 wc^1.5 √fck + 70000.
 TEST(GetConcreteEc, KgfForms) {
-  const double wc15 = std::pow(2.4, 1.5);
-  EXPECT_EQ(GetConcreteEc(240, 2.3, FALSE, FALSE), 15000 * std::sqrt(240.0));
-  EXPECT_EQ(GetConcreteEc(240, 2.300001, FALSE, TRUE), 15000 * std::sqrt(240.0));  // within 0.00001
-  EXPECT_EQ(GetConcreteEc(240, 2.4, FALSE, FALSE), 4270 * wc15 * std::sqrt(240.0));
-  EXPECT_EQ(GetConcreteEc(400, 2.3, FALSE, FALSE), 280000);
-  EXPECT_EQ(GetConcreteEc(400, 2.4, FALSE, FALSE), 3000 * wc15 * 20 + 70000);
-  EXPECT_EQ(GetConcreteEc(300, 2.3, FALSE, FALSE), 15000 * std::sqrt(300.0));  // 300 is not above 300
-  EXPECT_NEAR(GetConcreteEc(240, 2.3, FALSE, FALSE), 232379.0, 1);
-  EXPECT_NE(GetConcreteEc(240, 2.30002, FALSE, FALSE), 15000 * std::sqrt(240.0));
+  const struct {
+    double fck, wc;
+    BOOL bCubeRoot;
+    double Ec;
+  } cases[] = {
+      {240, 2.3, FALSE, 232379.0008},      // 15000 × 15.49193
+      {240, 2.300001, TRUE, 232379.0008},  // normal weight; no cube-root form in kgf
+      {300, 2.3, FALSE, 259807.6211},      // 300 is not above 300: 15000 × 17.32051
+      {400, 2.3, FALSE, 280000},           // 10500 × 20 + 70000
+      {240, 2.4, FALSE, 245952},           // 4270 × √(2.4³ × 240) = 4270 × 57.6
+      {400, 2.4, FALSE, 293083.8407},      // 3000 × 3.718064 × 20 + 70000
+      {240, 2.30002, FALSE, 230744.2644},  // not normal: 4270 × 3.488168 × 15.49193
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(GetConcreteEc(c.fck, c.wc, FALSE, c.bCubeRoot), c.Ec, 1e-3) << c.fck << " " << c.wc;
+  }
 }
 
-// The SI forms work in MPa and kg/m³ and return kgf/cm² (divided by 0.1).
+// The SI forms work in MPa (fck / 10) and kg/m³ and return kgf/cm² (MPa × 10).
 TEST(GetConcreteEc, MPaForms) {
-  const double m15 = std::pow(2400.0, 1.5);
-  const double cbrt32 = std::pow(32.0, 0.3333333333333333);  // fcu = 24 + 8 MPa
-  const double cbrt48 = std::pow(48.0, 0.3333333333333333);  // fcu = 40 + 8 MPa
-  EXPECT_EQ(GetConcreteEc(240, 2.3, TRUE, FALSE), 4700 * std::sqrt(24.0) / 0.1);
-  EXPECT_EQ(GetConcreteEc(400, 2.3, TRUE, FALSE), (3300 * std::sqrt(40.0) + 7700) / 0.1);
-  EXPECT_EQ(GetConcreteEc(240, 2.4, TRUE, FALSE), 0.043 * m15 * std::sqrt(24.0) / 0.1);
-  EXPECT_EQ(GetConcreteEc(400, 2.4, TRUE, FALSE), (0.03 * m15 * std::sqrt(40.0) + 7700) / 0.1);
-  EXPECT_EQ(GetConcreteEc(240, 2.3, TRUE, TRUE), 8500 * cbrt32 / 0.1);
-  EXPECT_EQ(GetConcreteEc(400, 2.4, TRUE, TRUE), 0.077 * m15 * cbrt48 / 0.1);
-  EXPECT_NEAR(GetConcreteEc(240, 2.3, TRUE, TRUE), 269858, 1);  // 26 986 MPa
+  const struct {
+    double fck, wc;
+    BOOL bCubeRoot;
+    double Ec;
+  } cases[] = {
+      {240, 2.3, FALSE, 230252.0358},  // 4700 √24 = 23025.20 MPa
+      {400, 2.3, FALSE, 285710.3256},  // 3300 √40 + 7700
+      {240, 2.4, FALSE, 247680},       // 0.043 √(2400³ × 24) = 0.043 × 576000
+      {400, 2.4, FALSE, 300083.8407},  // 0.03 × 117575.5 × 6.324555 + 7700
+      {240, 2.3, TRUE, 269858.1788},   // 8500 ∛(24 + 8) = 8500 × 3.174802
+      {400, 2.4, TRUE, 329019.2693},   // 0.077 × 117575.5 × ∛(40 + 8)
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(GetConcreteEc(c.fck, c.wc, TRUE, c.bCubeRoot), c.Ec, 1e-3) << c.fck << " " << c.wc;
+  }
 }
 
 // Hundredths at the knots 0, 5, ..., 50; the steps between are exact in

@@ -8,8 +8,8 @@
 
 namespace {
 
-// Values exactly halfway at the printed precision round away from zero, as
-// the Windows C runtime prints them; everything else is the C library's text.
+// Values exactly halfway at the printed precision round away from zero on
+// every platform; everything else is the C library's text.
 TEST(SheetFormat, ExactHalvesRoundAwayFromZero) {
   const struct {
     const char* format;
@@ -29,8 +29,10 @@ TEST(SheetFormat, ExactHalvesRoundAwayFromZero) {
       {"%-7.1f|", 0.25, "0.3    |"},
       {"%+.0f", 4.5, "+5"},
       {"%.4f", 0.03125, "0.0313"},
-      {"%.2f", 2.675,
-       "2.67"},  // 2.675 and the rest are no binary halves       {"%.2f", 1.005, "1.00"},     {"%.1f", 0.35, "0.3"},
+      // 2.675, 1.005 and 0.35 are stored below the half: no exact halves.
+      {"%.2f", 2.675, "2.67"},
+      {"%.2f", 1.005, "1.00"},
+      {"%.1f", 0.35, "0.3"},
       {"%.0f", 2.4999999999999996, "2"},
   };
   for (const auto& c : cases) EXPECT_EQ(SheetFormat(c.format, c.v), c.expected) << c.format << " of " << c.v;

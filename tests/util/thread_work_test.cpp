@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/TestHooks.h"
 #include "util/ThreadWork.h"
 
 namespace {

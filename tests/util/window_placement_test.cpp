@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/TestHooks.h"
 #include "util/WindowPlacement.h"
 
 namespace {
 
-// Window objects over stand-in windows; the temporary objects that
+// Window objects over windows made by the test hook; the temporary objects that
 // PlaceWindow makes go with the test.
 class PlaceWindowTest : public ::testing::Test {
  protected:

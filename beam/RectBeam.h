@@ -1,0 +1,221 @@
+// CRectBeam: strength check of one rectangular reinforced-concrete beam
+// section: rebar-ratio limits, the strength reduction factor for flexure,
+// required and used tension steel, the nominal moment of the singly and of
+// the doubly reinforced section, stirrup shear, deep-beam shear and crack
+// control under the service moment, with verdicts, getters in the record's
+// display units, a check summary and the automatic choice of tension bars.
+//
+// The check works on a private copy of the host's section record and keeps
+// no pointer to the host's record: it calculates once, in the constructor,
+// and the host only reads. Calculation units whatever the record's unit
+// system: lengths cm, areas cm², stresses kgf/cm², forces tonf, moments
+// tonf·m (kgf·cm inside a formula). The unit word only picks the SI forms of
+// a few code formulas and the units the getters return.
+//
+// A record the check cannot compute (see RectBeam.cpp for the rules) is
+// refused: nothing is calculated, every verdict fails, every getter returns
+// 0 and the summary carries the line of GetRecordCheck().
+#pragma once
+
+#include "model/RecordCheck.h"
+#include "platform/afx/StdioFile.h"
+#include "platform/afx/StringArray.h"
+
+class CConcBasic;
+class CConcData;
+class CFactor;
+
+class CRectBeam {
+ public:
+  // bCheckTempRebar: the rebar-ratio verdict also fails below the
+  // shrinkage-temperature ratio. The host's record is never changed.
+  CRectBeam(CConcBasic* pConc, int bCheckTempRebar);
+  // From an older section record and its material record; runs in kgf
+  // units under design code 0 whatever the older record holds.
+  CRectBeam(CConcData* pData, CFactor* pFactor, int bCheckTempRebar);
+  virtual ~CRectBeam();
+
+  // The judgement of the record made before the calculation.
+  const CRecordCheck& GetRecordCheck() const { return m_RecordCheck; }
+
+  // --- flexure verdicts ---------------------------------------------------------
+  // 0 within the limits (or the check off), 1 below ρmin but As ≥ 4/3·As,req,
+  // 2 above ρmax, 3 below ρmin (or below the shrinkage-temperature ratio
+  // with that check on).
+  long GetCheckRebarRate() const;
+  // φ·Mn ≥ Mu with the singly reinforced Mn, also for a doubly reinforced
+  // section.
+  int IsOkMoment() const;
+  // φ·Mn/Mu; 0 for Mu = 0.
+  double GetSafeFactorMoment() const;
+  // FALSE when Mu is beyond what any tension steel of the singly reinforced
+  // section carries (no real As,req); As,req is then 0 and the four-thirds
+  // rule of the rebar-ratio verdict fails.
+  BOOL IsFoundRebarRequired() const { return m_bAsReqFound; }
+  // Neutral-axis search of a doubly reinforced section: iterations made and
+  // whether |T − C| came below its tolerance within the cap (TRUE when no
+  // search ran).
+  long GetCountIteration_cDist() const { return m_nCountIteration_cDist; }
+  BOOL IsToleranceMet_cDist() const { return m_bToleranceMet_cDist; }
+
+  // --- shear verdicts -----------------------------------------------------------
+  // Ordinary beam: 0 sufficient, 1 minimum shear bars not met, 2 minimum met,
+  // 3 Vs above its limit, 4 stirrup spacing exceeded, 5 insufficient, 6 no
+  // shear bars needed. A deep beam answers GetCheckShearForceDeepBeam.
+  long GetCheckShearForce() const;
+  // 0 sufficient, 1 minimum not met, 2 minimum met, 3 no web bars needed,
+  // 4 Max Vn exceeded, 5 and 6 vertical and horizontal spacing exceeded,
+  // 7 insufficient, 8 and 9 vertical and horizontal web bars below minimum.
+  long GetCheckShearForceDeepBeam() const;
+  int IsOkShear() const;       // φv·Vn ≥ Vu
+  int IsOkShearForce() const;  // IsOkShear and a passing shear code
+  int IsOKMaxVn() const;       // φv·Max Vn ≥ Vu
+  // φv·Vn/Vu; 0 for Vu = 0.
+  double GetSafeFactorShear() const;
+
+  // --- getters, display units (SI record: mm², mm, kN, kN·m, MPa) ------------------
+  double GetRebarAreaRequired() const;
+  double GetRebarAreaUse() const;
+  double GetMinRebarRate() const;
+  double GetMaxRebarRate() const;
+  double GetEquRebarRate() const;
+  double GetUseRebarRate() const;
+  double GetPiMn() const;
+  double GetMu() const;
+  double GetVu() const;
+  double GetVn() const;
+  double GetPiVn() const;
+  double GetVc() const;
+  double GetVs() const;
+  double GetVsMax() const;
+  double GetAvReq() const;
+  double GetAvUse() const;
+  double GetMinAv() const;
+  double GetMinAh() const;
+  double GetsMax() const;
+  double GetFs() const;
+  double GetFsa() const;
+  // Crack demand and limit of the rule that ran, mm: bar spacing S and Sa
+  // (SI under design code 1), else the width w and wa; 0 when no crack check
+  // ran.
+  double GetW() const;
+  double GetWa() const;
+  double GetS() const;   // mm
+  double GetSa() const;  // mm
+
+  // Position of a nominal diameter (mm) in the series 10 … 51 of the bar
+  // selection, 0 to 11; −1 for any other value.
+  static long GetIdxDia(double dDia);
+
+  // --- check summary --------------------------------------------------------------
+  // Eight entries (two ratio lines, "", two moment lines, "", two shear
+  // lines), each without a line end; a refused record gives its one line.
+  void MakeCheckOutput(CStringArray* pArr) const;
+  // The same entries, each followed by "\n".
+  void MakeCheckOutput(CStdioFile* pFile) const;
+
+  // --- automatic bar selection ----------------------------------------------------------
+  // Chooses the tension bars of pConc: counts b/dCtc per set (not rounded),
+  // diameters from dDiaMin up to dDiaMax of the series, growing layer 0
+  // (set 1 first with bAlternate) and then, with bAddLayer, layer 1, until a
+  // trial check passes the moment safety dSafePercent (percent), the
+  // rebar-ratio verdict (code 0 or 1) and the crack limit. Returns TRUE with
+  // the passing layout written into pConc's tension rows; FALSE, with pConc
+  // as it was, when nothing passes or the arguments give no search (a
+  // diameter outside the series, dDiaMin above dDiaMax, dCtc or the width not
+  // above 0). This object takes no part except for counting the trials.
+  BOOL OptimizeBeam(CConcBasic* pConc, double dCtc, double dSafePercent, double dDiaMax, double dDiaMin, int bAddLayer,
+                    int bAlternate, int bCheckTempRebar);
+  // Trial checks built by the last OptimizeBeam.
+  long GetCountTrial() const { return m_nCountTrial; }
+
+  // --- fields: the private record copy and the results ------------------------------------
+  // Owned copy; bar sets 2 without a distance take that of set 1 of their
+  // layer, and CheckConcData compacts the tension bars.
+  CConcBasic* m_pConcBasic;
+  int m_bCheckTempRebar;
+  double m_dEpsTLimit;                  // 0.005 for fy < 5000, else 0.00625
+  double m_dVs, m_dVc, m_dVn;           // tonf
+  double m_dAsReq;                      // cm²
+  double m_dAsUse;                      // cm²
+  double m_dMn;                         // tonf·m, singly reinforced, kept for a doubly reinforced one
+  double m_dRhoMaxFactor;               // f of ρmax = f·ρb
+  double m_dRhoMax;                     //
+  double m_dRhoMin;                     //
+  double m_dRhoBalance;                 // doubly reinforced: ρb + ρ'·fs'/fy
+  double m_dcDist;                      // cm, neutral axis of the doubly reinforced section
+  double m_dRhoUse;                     //
+  double m_dRhoComp;                    // ρ'
+  double m_dFs;                         // kgf/cm²: fs', or the crack service stress once that ran
+  double m_dMn1, m_dMn2;                // tonf·m, concrete couple and compression-steel couple
+  double m_dMinAv, m_dAvReq, m_dAvUse;  // cm²
+  double m_dVsMax;                      // tonf
+  double m_dsMax;                       // cm
+  double m_dPiFApply;                   // φ applied to flexure
+  double m_dEpsY;                       // fy/Es (design code 1)
+  double m_dEpsT;                       // net tensile strain of the outermost bars (design code 1)
+  double m_dMaxVn;                      // tonf
+  double m_dshMax;                      // cm
+  double m_dsMaxDeep;                   // cm
+  double m_dMinAh;                      // cm²
+  double m_dLn;                         // cm
+  double m_dK1;
+  double m_dCoefVc;    // 0.53, or 0.8 with m_bVcCoefHigh
+  double m_dFsa;       // kgf/cm²
+  double m_dWa, m_dW;  // mm
+  double m_dModularRatio;
+  double m_dDepthNeutral;  // cm
+  double m_dRatioR;
+  double m_dTc;                        // mm
+  double m_dSa, m_dSa1, m_dSa2, m_dS;  // mm
+  CStringArray m_arrOutputCrack;
+  CStringArray m_arrOutput;
+  char m_cRebarMark;           // 'H' for fy > 3000, else 'D'
+  double m_dRhoMin1;           // 14/fy
+  double m_dRhoMin2;           // 0.8·√fck/fy (SI 0.25·√fck/fy, MPa)
+  double m_dRhoTemp;           // shrinkage-temperature ratio
+  int m_bHalfsMax;             // s,max halved for Vs > Vs,max/2
+  double m_dRhoBalanceSingle;  // ρb of the singly reinforced section
+  double m_dFsc;               // kgf/cm², fs' of the neutral-axis search
+
+ private:
+  CRectBeam(const CRectBeam&) = delete;
+  CRectBeam& operator=(const CRectBeam&) = delete;
+
+  void InitializeVariables();
+  void CalulateAll();
+  void FillSetTwoDistances();
+  void JudgeRecord();
+  void CheckConcData();
+  void CalculateRebarRate();
+  void CalculatePiValue();
+  void CalculateRebarRequired();
+  void CalculateMomentMn();
+  void Calculate_cDist();
+  void CalculateShearDesign();
+  void CalculateShearDesignDeepBeam();
+  void CalculateCrackDesign();
+
+  // Derived lengths of the copy, cm: b, h = H + haunch/3, d to the centroid
+  // of all tension bars, dt to the outermost bars.
+  double GetWidth() const;
+  double GetHeight() const;
+  double GetDepth() const;
+  double GetDepthOutermost() const;
+  // The outermost tension layer that holds bars after compaction (0 unless
+  // layer 0 is empty).
+  int GetOutermostTensionLayer() const;
+  BOOL IsCrackSpacingRule() const;
+  BOOL IsAccepted() const { return m_RecordCheck.IsAccepted(); }
+  // A calculated value in the record's display unit.
+  double ToForce(double tonf) const;
+  double ToArea(double cm2) const;
+  double ToLength(double cm) const;
+  double ToStress(double kgfcm2) const;
+
+  CRecordCheck m_RecordCheck;
+  BOOL m_bAsReqFound;
+  long m_nCountIteration_cDist;
+  BOOL m_bToleranceMet_cDist;
+  long m_nCountTrial;
+};

@@ -1,0 +1,113 @@
+// CDrawSection: the rectangular beam section. Per bar layer L the record
+// gives the tension distance tL = m_dDistT1[L] from the tension face and the
+// compression distance cL = m_dDistC1[L] from the compression face; bar set
+// 2 of a layer has no distance of its own here.
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/DrawSection.h"
+#include "model/ConcBasic.h"
+#include "platform/draw/Plandor.h"
+#include "platform/draw/ProgramSettingMng.h"
+#include "util/SheetFormat.h"
+
+namespace {
+
+const double kBarMarkRadius = 25.0;  // mm, whatever the bar diameter
+
+// One row of n bars spread across the width B at height y; a count that is
+// not finite draws nothing (it would never end the row).
+void DrawBarRow(CPlandor& d, double B, double n, double y) {
+  if (!(n > 0) || !std::isfinite(n)) return;
+  const double pitch = B / n;
+  for (int k = 0; k < n; ++k) d.Circle((k + 0.5) * pitch, y, kBarMarkRadius, 1, 0.0);
+}
+
+}  // namespace
+
+void CDrawSection::DrawRectBeamSection(CPlandor* pDrawing, CConcBasic* pBasic) {
+  CPlandor child(pDrawing);
+  child.Rectangle(0, 0, pBasic->m_dB, pBasic->m_dH);
+  *pDrawing << child;
+}
+
+void CDrawSection::DrawRectBeamRebar(CPlandor* pDrawing, CConcBasic* pBasic) {
+  const CConcBasic& r = *pBasic;
+  CPlandor child(pDrawing);
+  for (int L = 0; L < 3; ++L) {
+    if (r.m_dDistT1[L] != 0 && r.m_dDiaT1[L] != 0)
+      DrawBarRow(child, r.m_dB, r.m_dEaT1[L] + r.m_dEaT2[L], r.m_dDistT1[L]);
+    if (r.m_dDistC1[L] != 0 && r.m_dDiaC1[L] != 0)
+      DrawBarRow(child, r.m_dB, r.m_dEaC1[L] + r.m_dEaC2[L], r.m_dH - r.m_dDistC1[L]);
+  }
+  *pDrawing << child;
+}
+
+void CDrawSection::DimRectBeam(CPlandor* pDrawing, CConcBasic* pBasic) {
+  const CConcBasic& r = *pBasic;
+  const double B = r.m_dB, H = r.m_dH;
+  if (B == 0 || H == 0) return;
+  const double* t = r.m_dDistT1;
+  const double* c = r.m_dDistC1;
+  const double mid = H - std::max({t[0], t[1], t[2]}) - std::max({c[0], c[1], c[2]});
+  auto label = [](double v) { return CProgramSettingMng::Comma(v); };
+
+  CPlandor child(pDrawing);
+  child.SetDirection("BOTTOM");
+  child.DimMoveTo(0, 0, 0, "", 0, 1);
+  child.DimLineTo(B, 0, SheetFormat("B = %.0f mm", B), 1);
+
+  // From the tension face up: the layer distances, the middle, the
+  // compression layers.
+  child.SetDirection("LEFT");
+  child.DimMoveTo(0, 0, 0, "", 0, 1);
+  child.DimLineTo(t[0], 0, label(t[0]), 1);
+  if (t[1] > 0) child.DimLineToExtend(t[1] - t[0], 0, "", label(t[1] - t[0]), 1, 0, 0);
+  if (t[2] > 0) child.DimLineTo(t[2] - t[1], 0, label(t[2] - t[1]), 1);
+  child.DimLineTo(mid, 0, label(mid), 1);
+  if (c[2] > 0) child.DimLineTo(c[2] - c[1], 0, label(c[2] - c[1]), 1);
+  if (c[1] > 0) child.DimLineToExtend(c[1] - c[0], 0, "", label(c[1] - c[0]), 1, 0, 0);
+  if (c[0] > 0) child.DimLineTo(c[0], 0, label(c[0]), 1);
+
+  child.DimMoveTo(0, 0, 1, "", 0, 1);
+  child.DimLineTo(H, 1, SheetFormat("H = %.0f mm", H), 1);
+  *pDrawing << child;
+}
+
+void CDrawSection::TextInfoRectBeam(CPlandor* pDrawing, CConcBasic* pBasic) {
+  const CConcBasic& r = *pBasic;
+  const double* t = r.m_dDistT1;
+  const double* c = r.m_dDistC1;
+  CPlandor child(pDrawing);
+  // Over the innermost tension layer.
+  double y = t[0];
+  if (t[1] > 0) y = t[1];
+  if (t[2] > 0) y = t[2];
+  child.TextOut(r.m_dB / 2, y + 42.5, SheetFormat("As = %.3f cm²", pBasic->GetRebarAreaTension(-1)));
+  if (pBasic->IsDoubleBeam()) {
+    const double th = child.GetTextHeight(1);
+    y = r.m_dH - c[0];
+    if (c[1] > 0) y = r.m_dH - c[1];
+    if (c[2] > 0) y = r.m_dH - c[2];
+    child.TextOut(r.m_dB / 2, y - th - 42.5, SheetFormat("Asf = %.3f cm²", pBasic->GetRebarAreaCompression(-1)));
+  }
+  *pDrawing << child;
+}
+
+void CDrawSection::TextInfoRebarDistRectBeam(CPlandor* pDrawing, CConcBasic* pBasic) {
+  const double B = pBasic->m_dB;
+  CPlandor child(pDrawing);
+  child.SetTextAlignHorz(PLANDOR_ALIGN_LEFT);
+  const double S = child.GetScaleDim();
+  const double th = child.GetTextHeight(1);
+  double d = pBasic->GetRebarDistTension();
+  child.LineTo(-2 * S, d, B + 2 * S, d, -1);
+  child.TextOut(B + 2 * S, d - th / 2, SheetFormat("dc=%.0fmm", d));
+  if (pBasic->IsDoubleBeam()) {
+    d = pBasic->GetRebarDistCompression();
+    const double y = pBasic->m_dH - d;
+    child.LineTo(-2 * S, y, B + 2 * S, y, -1);
+    child.TextOut(B + 2 * S, y - th / 2, SheetFormat("dc=%.0fmm", d));
+  }
+  *pDrawing << child;
+}

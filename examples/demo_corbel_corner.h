@@ -1,0 +1,11 @@
+// The demo of the corbel and frame-corner checks.
+#pragma once
+
+#include <string>
+
+// Checks the sample corbel (in kgf units and in SI) and the sample corner,
+// writes their text sheets and summaries to <folder>/<name>.txt, shows them
+// on the terminal in UTF-8, and writes their worksheets (one sheet of cells
+// per member and one of flowing text) to <folder>/corbel_corner.xlsx.
+// Returns FALSE when a file could not be written.
+bool DemoCorbelCorner(const std::string& folder);

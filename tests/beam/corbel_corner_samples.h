@@ -1,0 +1,54 @@
+// What the corbel and frame-corner tests share: the demo's sample corbel
+// and corner, which the tests work by hand, a text file that keeps what is
+// written to it, and look-ups in line lists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "examples/demo_corbel_corner_samples.h"
+#include "platform/afx/StdioFile.h"
+#include "platform/afx/StringArray.h"
+#include "platform/text/Cp949.h"
+
+namespace corbel_corner_test {
+
+// Every WriteString in order, nothing on disk.
+class CCaptureFile : public CStdioFile {
+ public:
+  void WriteString(const char* psz) override { m_text += psz; }
+  std::string m_text;
+};
+
+using demo_corbel_corner::AddHalfMainBars;
+using demo_corbel_corner::MakeCorbel;
+using demo_corbel_corner::MakeCorner;
+
+inline std::vector<std::string> Lines(const CStringArray& arr) {
+  std::vector<std::string> v;
+  for (int i = 0; i < arr.GetSize(); ++i) v.push_back(arr.GetAt(i).str());
+  return v;
+}
+
+// Index of the first entry that holds text, or -1.
+inline int Find(const std::vector<std::string>& lines, const char* text, int nFrom = 0) {
+  for (int i = nFrom; i < static_cast<int>(lines.size()); ++i) {
+    if (lines[i].find(text) != std::string::npos) return i;
+  }
+  return -1;
+}
+
+inline int Count(const std::string& text, const char* what) {
+  int n = 0;
+  for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+// For failure messages: text as a person reads it.
+inline std::string Readable(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += Cp949ToUtf8(l) + "|\n";
+  return s;
+}
+
+}  // namespace corbel_corner_test
