@@ -153,19 +153,9 @@ void CColumn::JudgeCodeWords() {
   const CConcBasic& r = *m_pConcBasic;
   c.CodeWord(r.m_nDesignCode, DESIGN_CODE_BASE, DESIGN_CODE_REVISED, "설계기준");
   c.CodeWord(r.m_nTypeUnit, UNIT_KGF, UNIT_SI, "단위계");
-  switch (r.m_nTypeMember) {
-    case MEMBER_WALL:
-    case MEMBER_COLUMN_RECT:
-    case MEMBER_COLUMN_CIRCLE:
-    case MEMBER_AXIAL_OTHER:
-    case MEMBER_COLUMN_CHAMFER_1:
-    case MEMBER_COLUMN_CHAMFER_2:
-    case MEMBER_COLUMN_ROUND:
-      break;
-    default:
-      if (c.IsAccepted()) c.Fail(SheetFormat("부재 종류 = %ld : 기둥·벽체 검토의 부재가 아님", r.m_nTypeMember));
-      break;
-  }
+  // The axial members: walls and the column kinds.
+  if (!r.IsAxialBuje() && c.IsAccepted())
+    c.Fail(SheetFormat("부재 종류 = %ld : 기둥·벽체 검토의 부재가 아님", r.m_nTypeMember));
   c.CodeWord(r.m_nTypeRebarCentroid, 0, 1, "철근 도심 산정 방법");
   c.CodeWord(m_nRhoMode, 0, 3, "철근비 검토 방법");
   // Without load cases the record's own forces stand, and a host that asks

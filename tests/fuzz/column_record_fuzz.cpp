@@ -31,15 +31,11 @@
 #include "platform/report/XLFormatText.h"
 #include "platform/report/XLSheet.h"
 #include "platform/text/Cp949.h"
+#include "tests/column/column_results.h"
 #include "tests/column/column_sections.h"
+#include "tests/column/sheet_test_util.h"
 
 namespace {
-
-class CCaptureFile : public CStdioFile {
- public:
-  void WriteString(const char* psz) override { m_text += psz; }
-  std::string m_text;
-};
 
 typedef double CConcBasic::*Field;
 typedef double (CConcBasic::*Row)[3];
@@ -104,32 +100,22 @@ size_t CountOf(const T (&)[N]) {
   return N;
 }
 
-// The 400 × 600 rectangle with slenderness on and two load cases.
+// The slender rectangle of the sheet tests with the psi factors' inputs,
+// the sway inputs and a second load case.
 void MakeSlender(CConcBasic& r) {
-  column_sections::MakeRectangle(r);
-  r.m_dEc = 250000;
-  r.m_bSlenderness = TRUE;
-  r.m_dLu = 6;
-  r.m_dLc = 6.5;
-  r.m_dKBraced = 1.0;
-  r.m_dKSway = 2.0;
+  CColumnForce* f = column_sheet_test::MakeSlender(r);
   r.m_dInertiaBeam = 0.01;
   r.m_dInertiaFooting = 0.02;
   r.m_dColumnCount = 3;
   r.m_dSpanBeam = 8;
-  for (int k = 0; k < 2; ++k) {
-    CColumnForce* f = new CColumnForce;
-    f->m_dPu = 400 - 150 * k;
-    f->m_dM1ns[0] = 10;
-    f->m_dM2ns[0] = 20;
-    f->m_dM2s[0] = 5 * k;
-    f->m_dM2ns[1] = 8;
-    f->m_dBetaDBraced[0] = f->m_dBetaDBraced[1] = 0.5;
-    f->m_dBetaDSway[0] = f->m_dBetaDSway[1] = 0.3;
-    f->m_dVuStorey[0] = 50;
-    f->m_dDeltaStorey[0] = 0.01;
-    r.m_arrColumnForce.Add(f);
-  }
+  f->m_dM2ns[1] = 8;
+  f->m_dVuStorey[0] = 50;
+  f->m_dDeltaStorey[0] = 0.01;
+  CColumnForce* g = new CColumnForce;
+  *g = *f;
+  g->m_dPu = 250;
+  g->m_dM2s[0] = 5;
+  r.m_arrColumnForce.Add(g);
 }
 
 void MakeSlenderSway(CConcBasic& r) {
@@ -354,29 +340,8 @@ std::vector<double> Results(CColumn& c) {
                            c.GetAvReq(),
                            c.GetsMax(),
                            c.GetAvUse(),
-                           c.GetMinAv(),
-                           c.m_dEpsY,
-                           c.m_dXp,
-                           c.m_dPb,
-                           c.m_dMb,
-                           c.m_deb,
-                           c.m_dcDistBalanced,
-                           c.m_deDist,
-                           c.m_dcDist,
-                           c.m_dPn,
-                           c.m_dMn,
-                           c.m_dMaxPn,
-                           c.m_dPnUse,
-                           c.m_dPi,
-                           c.m_dEpsT,
-                           c.m_dcDistPno,
-                           c.m_dcDistMnx,
-                           c.m_dcDistPmin,
-                           c.m_dcDistEt0005,
-                           c.m_dCentroidOuter,
-                           c.m_dCentroidHollow,
-                           c.m_dTopOuter,
-                           c.m_dBottomOuter};
+                           c.GetMinAv()};
+  for (double f : column_results::ResultFields(c)) v.push_back(f);
   return v;
 }
 
@@ -415,7 +380,7 @@ void AddCells(const CXLControl& xl, std::string& text, std::vector<double>& numb
 
 Outputs Print(CColumn& c) {
   Outputs o;
-  CCaptureFile file;
+  column_sheet_test::CCaptureFile file;
   c.MakeOutputText(&file);
   o.sheet = Cp949ToUtf8(file.m_text);
   CXLControl xl;
