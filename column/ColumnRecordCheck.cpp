@@ -55,6 +55,66 @@ const double kTouch = 1e-6;
 const char* const kLayerName[3] = {"1단", "2단", "3단"};
 const char* const kDirName[2] = {"X", "Y"};
 
+// The bar rows of a ring layer, of a wall set, and the inputs of a load case
+// by direction.
+enum RingField { RING_DIA, RING_COVER, RING_COVER2, RING_NB, RING_NH, RING_NARC, RING_FIELDS };
+enum WallField { WALL_DIA, WALL_COVER, WALL_COUNT, WALL_FIELDS };
+enum CaseField {
+  CASE_M2NS,
+  CASE_M2S,
+  CASE_M1NS,
+  CASE_M1S,
+  CASE_BETA_BRACED,
+  CASE_BETA_SWAY,
+  CASE_VU,
+  CASE_DELTA,
+  CASE_MU_USER,
+  CASE_FIELDS
+};
+const char* const kWallSet[4] = {"인장측 1열", "인장측 2열", "압축측 1열", "압축측 2열"};
+// The ring counts a wall's record keeps unused.
+const char* const kWallRing[4] = {"외측 H변 철근 개수", "외측 모서리 철근 개수", "내측 H변 철근 개수",
+                                  "내측 모서리 철근 개수"};
+
+// The Korean names of those fields, built once: a judgement formats no text
+// until a rule fails.
+struct FieldNames {
+  CString ring[2][3][RING_FIELDS];  // outer, inner; layer
+  CString wall[4][3][WALL_FIELDS];  // set of kWallSet; layer
+  CString wallRing[4][3];
+  CString forceCase[2][CASE_FIELDS];  // direction X, Y
+
+  FieldNames() {
+    static const char* const kRingFormat[RING_FIELDS] = {"%s 철근 지름 (%s)",      "%s 피복 두께 (%s)",
+                                                         "%s 상하 피복 두께 (%s)", "%s B변 철근 개수 (%s)",
+                                                         "%s H변 철근 개수 (%s)",  "%s 모서리 철근 개수 (%s)"};
+    static const char* const kWallFormat[WALL_FIELDS] = {"%s 철근 지름 (%s)", "%s 피복 두께 (%s)", "%s 철근 개수 (%s)"};
+    static const char* const kCaseFormat[CASE_FIELDS] = {"M2ns (%s)",      "M2s (%s)",         "M1ns (%s)",
+                                                         "M1s (%s)",       "βd 횡구속 (%s)",   "βd 비횡구속 (%s)",
+                                                         "층 전단력 (%s)", "층 상대변위 (%s)", "사용자 Mu (%s)"};
+    for (int i = 0; i < 3; ++i) {
+      for (int k = 0; k < RING_FIELDS; ++k) {
+        ring[0][i][k] = SheetFormat(kRingFormat[k], "외측", kLayerName[i]);
+        ring[1][i][k] = SheetFormat(kRingFormat[k], "내측", kLayerName[i]);
+      }
+      for (int s = 0; s < 4; ++s) {
+        for (int k = 0; k < WALL_FIELDS; ++k) wall[s][i][k] = SheetFormat(kWallFormat[k], kWallSet[s], kLayerName[i]);
+        wallRing[s][i] = SheetFormat("%s (%s)", kWallRing[s], kLayerName[i]);
+      }
+    }
+    for (int d = 0; d < 2; ++d) {
+      for (int k = 0; k < CASE_FIELDS; ++k) forceCase[d][k] = SheetFormat(kCaseFormat[k], kDirName[d]);
+    }
+  }
+};
+
+const FieldNames& Names() {
+  static const FieldNames names;
+  return names;
+}
+
+BOOL IsForce(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxForce; }
+
 // A cover, spacing or bar diameter: 0 to kMaxLength mm.
 BOOL Length(CRecordCheck& c, double v, const char* pszField) {
   return c.NotNegative(v, pszField, "mm") && c.InRange(v, 0, kMaxLength, pszField, "mm");
@@ -231,30 +291,28 @@ void CColumn::JudgeRingBars(BOOL bOuter) {
   const CConcBasic& r = *m_pConcBasic;
   if (!bOuter || r.m_nTypeMember != MEMBER_COLUMN_RECT) return;
   for (long i = 0; i < 3; ++i) {
-    const CString strDia = SheetFormat("인장측 2열 철근 지름 (%s)", kLayerName[i]);
-    const CString strCount = SheetFormat("인장측 2열 철근 개수 (%s)", kLayerName[i]);
-    m_recordCheck.BarCount(r.m_dEaT2[i], kMaxBarsPerRow, strCount);
-    m_recordCheck.KnownBar(r.m_dDiaT2[i], r.m_dEaT2[i], r.m_arrDiaArea, strDia);
+    const CString* names = Names().wall[1][i];
+    m_recordCheck.BarCount(r.m_dEaT2[i], kMaxBarsPerRow, names[WALL_COUNT]);
+    m_recordCheck.KnownBar(r.m_dDiaT2[i], r.m_dEaT2[i], r.m_arrDiaArea, names[WALL_DIA]);
   }
 }
 
 void CColumn::JudgeRingLayer(BOOL bOuter, long nLayer) {
   CRecordCheck& c = m_recordCheck;
   const CConcBasic& r = *m_pConcBasic;
-  const char* pszRing = bOuter ? "외측" : "내측";
-  const char* pszLayer = kLayerName[nLayer];
   const double dia = bOuter ? r.m_dDiaT1[nLayer] : r.m_dDiaC1[nLayer];
   const double d1 = bOuter ? r.m_dDistT1[nLayer] : r.m_dDistC1[nLayer];
   const double d2 = bOuter ? r.m_dDistT2[nLayer] : r.m_dDistC2[nLayer];
   const double nB = bOuter ? r.m_dEaT1[nLayer] : r.m_dEaC1[nLayer];
   const double nH = bOuter ? r.m_dEaOuterSide[nLayer] : r.m_dEaInnerSide[nLayer];
   const double nArc = bOuter ? r.m_dEaOuterArc[nLayer] : r.m_dEaInnerArc[nLayer];
-  const CString strDia = SheetFormat("%s 철근 지름 (%s)", pszRing, pszLayer);
-  const CString strCover = SheetFormat("%s 피복 두께 (%s)", pszRing, pszLayer);
-  const CString strCover2 = SheetFormat("%s 상하 피복 두께 (%s)", pszRing, pszLayer);
-  const CString strB = SheetFormat("%s B변 철근 개수 (%s)", pszRing, pszLayer);
-  const CString strH = SheetFormat("%s H변 철근 개수 (%s)", pszRing, pszLayer);
-  const CString strArc = SheetFormat("%s 모서리 철근 개수 (%s)", pszRing, pszLayer);
+  const CString* names = Names().ring[bOuter ? 0 : 1][nLayer];
+  const CString& strDia = names[RING_DIA];
+  const CString& strCover = names[RING_COVER];
+  const CString& strCover2 = names[RING_COVER2];
+  const CString& strB = names[RING_NB];
+  const CString& strH = names[RING_NH];
+  const CString& strArc = names[RING_NARC];
 
   Length(c, d1, strCover);
   Length(c, d2, strCover2);
@@ -324,22 +382,24 @@ void CColumn::JudgeRingLayer(BOOL bOuter, long nLayer) {
 void CColumn::JudgeWallBars() {
   CRecordCheck& c = m_recordCheck;
   const CConcBasic& r = *m_pConcBasic;
+  // The sets in the order of kWallSet.
   struct WallSet {
-    const char* name;
     const double* dia;
     const double* dist;
     const double* ea;
   };
-  const WallSet sets[4] = {{"인장측 1열", r.m_dDiaT1, r.m_dDistT1, r.m_dEaT1},
-                           {"인장측 2열", r.m_dDiaT2, r.m_dDistT2, r.m_dEaT2},
-                           {"압축측 1열", r.m_dDiaC1, r.m_dDistC1, r.m_dEaC1},
-                           {"압축측 2열", r.m_dDiaC2, r.m_dDistC2, r.m_dEaC2}};
+  const WallSet sets[4] = {{r.m_dDiaT1, r.m_dDistT1, r.m_dEaT1},
+                           {r.m_dDiaT2, r.m_dDistT2, r.m_dEaT2},
+                           {r.m_dDiaC1, r.m_dDistC1, r.m_dEaC1},
+                           {r.m_dDiaC2, r.m_dDistC2, r.m_dEaC2}};
   const double B = m_dSectionB, H = m_dSectionH;
-  for (const WallSet& s : sets) {
+  for (int k = 0; k < 4; ++k) {
+    const WallSet& s = sets[k];
     for (int i = 0; i < 3 && c.IsAccepted(); ++i) {
-      const CString strDia = SheetFormat("%s 철근 지름 (%s)", s.name, kLayerName[i]);
-      const CString strCover = SheetFormat("%s 피복 두께 (%s)", s.name, kLayerName[i]);
-      const CString strCount = SheetFormat("%s 철근 개수 (%s)", s.name, kLayerName[i]);
+      const CString* names = Names().wall[k][i];
+      const CString& strDia = names[WALL_DIA];
+      const CString& strCover = names[WALL_COVER];
+      const CString& strCount = names[WALL_COUNT];
       const double dia = s.dia[i], dist = s.dist[i], n = s.ea[i];
       Length(c, dist, strCover);
       Length(c, dia, strDia);
@@ -354,16 +414,9 @@ void CColumn::JudgeWallBars() {
   }
   // The bar-layout getters lay a wall's rows out as rings too (the host's
   // drawings ask them), so the ring counts must stay bounded.
-  const struct {
-    const char* name;
-    const double* ea;
-  } rings[4] = {{"외측 H변 철근 개수", r.m_dEaOuterSide},
-                {"외측 모서리 철근 개수", r.m_dEaOuterArc},
-                {"내측 H변 철근 개수", r.m_dEaInnerSide},
-                {"내측 모서리 철근 개수", r.m_dEaInnerArc}};
-  for (const auto& ring : rings) {
-    for (int i = 0; i < 3; ++i)
-      c.BarCount(ring.ea[i], kMaxBarsPerRow, SheetFormat("%s (%s)", ring.name, kLayerName[i]));
+  const double* rings[4] = {r.m_dEaOuterSide, r.m_dEaOuterArc, r.m_dEaInnerSide, r.m_dEaInnerArc};
+  for (int k = 0; k < 4; ++k) {
+    for (int i = 0; i < 3; ++i) c.BarCount(rings[k][i], kMaxBarsPerRow, Names().wallRing[k][i]);
   }
   if (r.m_dVu == 0) return;
   OptionalSize(c, r.m_dCtcStirrup, "전단철근 간격");
@@ -381,8 +434,8 @@ void CColumn::JudgeForces() {
     const CColumnForce* f = r.m_arrColumnForce.GetAt(static_cast<int>(m_nForceIndex));
     c.Magnitude(f->m_dPu, kMaxForce, "하중 조합 Pu", "tonf");
     for (int d = 0; d < 2; ++d) {
-      c.Magnitude(f->m_dM2ns[d], kMaxForce, SheetFormat("M2ns (%s)", kDirName[d]), "tonf.m");
-      c.Magnitude(f->m_dM2s[d], kMaxForce, SheetFormat("M2s (%s)", kDirName[d]), "tonf.m");
+      c.Magnitude(f->m_dM2ns[d], kMaxForce, Names().forceCase[d][CASE_M2NS], "tonf.m");
+      c.Magnitude(f->m_dM2s[d], kMaxForce, Names().forceCase[d][CASE_M2S], "tonf.m");
     }
   }
   // Read even when a load case replaces them: the reduced minimum ratio of
@@ -391,9 +444,9 @@ void CColumn::JudgeForces() {
   c.Magnitude(r.m_dMux, kMaxForce, "Mux", "tonf.m");
   c.Magnitude(r.m_dMuy, kMaxForce, "Muy", "tonf.m");
   for (int i = 0; i < r.m_arrPointLoad.GetSize() && c.IsAccepted(); ++i) {
-    const CDPoint p = r.m_arrPointLoad.GetAt(i);
-    c.Magnitude(p.x, kMaxForce, SheetFormat("하중점 %d Mu", i + 1), "tonf.m");
-    c.Magnitude(p.y, kMaxForce, SheetFormat("하중점 %d Pu", i + 1), "tonf");
+    const CDPoint* p = r.m_arrPointLoad.GetPtr(i);
+    if (!IsForce(p->x)) c.Magnitude(p->x, kMaxForce, SheetFormat("하중점 %d Mu", i + 1), "tonf.m");
+    if (!IsForce(p->y)) c.Magnitude(p->y, kMaxForce, SheetFormat("하중점 %d Pu", i + 1), "tonf");
   }
 }
 
@@ -413,14 +466,14 @@ void CColumn::JudgeSlenderness() {
   if (m_nForceIndex < 0 || m_nForceIndex >= r.m_arrColumnForce.GetSize()) return;
   const CColumnForce* f = r.m_arrColumnForce.GetAt(static_cast<int>(m_nForceIndex));
   for (int d = 0; d < 2; ++d) {
-    const char* D = kDirName[d];
-    c.Magnitude(f->m_dM1ns[d], kMaxForce, SheetFormat("M1ns (%s)", D), "tonf.m");
-    c.Magnitude(f->m_dM1s[d], kMaxForce, SheetFormat("M1s (%s)", D), "tonf.m");
-    c.InRange(f->m_dBetaDBraced[d], 0, 100, SheetFormat("βd 횡구속 (%s)", D));
-    c.InRange(f->m_dBetaDSway[d], 0, 100, SheetFormat("βd 비횡구속 (%s)", D));
-    c.Magnitude(f->m_dVuStorey[d], kMaxForce, SheetFormat("층 전단력 (%s)", D), "tonf");
-    c.Magnitude(f->m_dDeltaStorey[d], kMaxForce, SheetFormat("층 상대변위 (%s)", D), "m");
-    if (f->m_bUserMoment[d] != 0) c.Magnitude(f->m_dMuUser[d], kMaxForce, SheetFormat("사용자 Mu (%s)", D), "tonf.m");
+    const CString* names = Names().forceCase[d];
+    c.Magnitude(f->m_dM1ns[d], kMaxForce, names[CASE_M1NS], "tonf.m");
+    c.Magnitude(f->m_dM1s[d], kMaxForce, names[CASE_M1S], "tonf.m");
+    c.InRange(f->m_dBetaDBraced[d], 0, 100, names[CASE_BETA_BRACED]);
+    c.InRange(f->m_dBetaDSway[d], 0, 100, names[CASE_BETA_SWAY]);
+    c.Magnitude(f->m_dVuStorey[d], kMaxForce, names[CASE_VU], "tonf");
+    c.Magnitude(f->m_dDeltaStorey[d], kMaxForce, names[CASE_DELTA], "m");
+    if (f->m_bUserMoment[d] != 0) c.Magnitude(f->m_dMuUser[d], kMaxForce, names[CASE_MU_USER], "tonf.m");
   }
 }
 

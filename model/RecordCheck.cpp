@@ -103,9 +103,10 @@ BOOL CRecordCheck::Require(BOOL bHolds, double v, const char* pszField, const ch
   return FailValue(v, pszField, pszUnit, pszWhy);
 }
 
-CRecordOutline::CRecordOutline() : m_nCorner(0), m_dRadius(0) {}
+CRecordOutline::CRecordOutline() : m_nCorner(0), m_dRadius(0), m_nVertex(0) {}
 
-CRecordOutline::CRecordOutline(double B, double H, double R, double Ch, double Cb) : m_nCorner(1), m_dRadius(0) {
+CRecordOutline::CRecordOutline(double B, double H, double R, double Ch, double Cb)
+    : m_nCorner(1), m_dRadius(0), m_nVertex(0) {
   if (B == 0 && H == 0) {
     m_nCorner = R > 0 ? 1 : 0;
     m_dRadius = R;
@@ -119,6 +120,7 @@ CRecordOutline::CRecordOutline(double B, double H, double R, double Ch, double C
   } else {
     m_corner[0] = CDPoint(B / 2, H / 2);
   }
+  SetHull();
 }
 
 BOOL CRecordOutline::HasArea() const {
@@ -138,19 +140,17 @@ double SegmentDistance(const CDPoint& p, const CDPoint& a, const CDPoint& b) {
   return (p - (a + ab * t)).GetLength();
 }
 
-// The hull's vertices counter-clockwise, repeated ones left out; returns
-// their number.
-int HullVertices(int nCorner, const CDPoint corner[2], CDPoint v[8]) {
+}  // namespace
+
+void CRecordOutline::SetHull() {
   CDPoint all[8];
   int n = 0;
-  if (nCorner == 1) {
-    const CDPoint c = corner[0];
-    all[n++] = CDPoint(c.x, c.y);
-    all[n++] = CDPoint(-c.x, c.y);
-    all[n++] = CDPoint(-c.x, -c.y);
-    all[n++] = CDPoint(c.x, -c.y);
-  } else {
-    const CDPoint t = corner[0], s = corner[1];  // on the top edge, on the side edge
+  if (m_nCorner == 1) {
+    const CDPoint c = m_corner[0];
+    const CDPoint q[4] = {CDPoint(c.x, c.y), CDPoint(-c.x, c.y), CDPoint(-c.x, -c.y), CDPoint(c.x, -c.y)};
+    for (const CDPoint& p : q) all[n++] = p;
+  } else if (m_nCorner == 2) {
+    const CDPoint t = m_corner[0], s = m_corner[1];  // on the top edge, on the side edge
     const CDPoint q[8] = {CDPoint(s.x, s.y),   CDPoint(t.x, t.y),   CDPoint(-t.x, t.y), CDPoint(-s.x, s.y),
                           CDPoint(-s.x, -s.y), CDPoint(-t.x, -t.y), CDPoint(t.x, -t.y), CDPoint(s.x, -s.y)};
     for (const CDPoint& p : q) all[n++] = p;
@@ -158,34 +158,36 @@ int HullVertices(int nCorner, const CDPoint corner[2], CDPoint v[8]) {
   int m = 0;
   for (int i = 0; i < n; ++i) {
     const CDPoint& p = all[i];
-    if (m > 0 && p.x == v[m - 1].x && p.y == v[m - 1].y) continue;
-    v[m++] = p;
+    if (m > 0 && p.x == m_vertex[m - 1].x && p.y == m_vertex[m - 1].y) continue;
+    m_vertex[m++] = p;
   }
-  while (m > 1 && v[m - 1].x == v[0].x && v[m - 1].y == v[0].y) --m;
-  return m;
+  while (m > 1 && m_vertex[m - 1].x == m_vertex[0].x && m_vertex[m - 1].y == m_vertex[0].y) --m;
+  m_nVertex = m;
+  for (int i = 0; i < m; ++i) {
+    const CDPoint e = m_vertex[(i + 1) % m] - m_vertex[i];
+    m_normal[i] = CDPoint(e.y, -e.x) / e.GetLength();
+  }
 }
 
-}  // namespace
-
 double CRecordOutline::HullDistance(const CDPoint& p) const {
-  CDPoint v[8];
-  const int n = HullVertices(m_nCorner, m_corner, v);
+  const CDPoint* v = m_vertex;
+  const int n = m_nVertex;
   if (n == 1) return (p - v[0]).GetLength();
   if (n == 2) return SegmentDistance(p, v[0], v[1]);
-  BOOL bInside = TRUE;
-  double dMaxPlane = -DBL_MAX, dMinEdge = DBL_MAX;
+  // Inside, the nearest edge line is the nearest edge; outside, the nearest
+  // point lies on some edge.
+  double dMaxPlane = -DBL_MAX;
   for (int i = 0; i < n; ++i) {
-    const CDPoint a = v[i], b = v[(i + 1) % n];
-    const CDPoint e = b - a;
-    const double len = e.GetLength();
-    // Outward normal of a counter-clockwise edge.
-    const double plane = ((p.x - a.x) * e.y - (p.y - a.y) * e.x) / len;
-    if (plane > 0) bInside = FALSE;
+    const double plane = (p.x - v[i].x) * m_normal[i].x + (p.y - v[i].y) * m_normal[i].y;
     if (plane > dMaxPlane) dMaxPlane = plane;
-    const double d = SegmentDistance(p, a, b);
+  }
+  if (dMaxPlane <= 0) return dMaxPlane;
+  double dMinEdge = DBL_MAX;
+  for (int i = 0; i < n; ++i) {
+    const double d = SegmentDistance(p, v[i], v[(i + 1) % n]);
     if (d < dMinEdge) dMinEdge = d;
   }
-  return bInside ? dMaxPlane : dMinEdge;
+  return dMinEdge;
 }
 
 double CRecordOutline::Depth(const CDPoint& p) const {
@@ -195,11 +197,9 @@ double CRecordOutline::Depth(const CDPoint& p) const {
 
 double CRecordOutline::Clearance(const CRecordOutline& inner) const {
   if (m_nCorner == 0 || inner.m_nCorner == 0) return -DBL_MAX;
-  CDPoint v[8];
-  const int n = HullVertices(inner.m_nCorner, inner.m_corner, v);
   double dMin = DBL_MAX;
-  for (int i = 0; i < n; ++i) {
-    const double d = Depth(v[i]) - inner.m_dRadius;
+  for (int i = 0; i < inner.m_nVertex; ++i) {
+    const double d = Depth(inner.m_vertex[i]) - inner.m_dRadius;
     if (d < dMin) dMin = d;
   }
   return dMin;

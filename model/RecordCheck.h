@@ -52,10 +52,16 @@ class CRecordOutline {
   // Distance from p to the hull of the corners and their mirrors, negative
   // inside the hull.
   double HullDistance(const CDPoint& p) const;
+  void SetHull();
 
   int m_nCorner;
   CDPoint m_corner[2];
   double m_dRadius;
+  // The hull's vertices counter-clockwise, repeated ones left out, and the
+  // outward unit normal of the edge from each to the next.
+  int m_nVertex;
+  CDPoint m_vertex[8];
+  CDPoint m_normal[8];
 };
 
 class CRecordCheck {
