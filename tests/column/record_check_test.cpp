@@ -15,6 +15,7 @@
 #include "platform/report/XLFormatText.h"
 #include "platform/report/XLSheet.h"
 #include "platform/text/Cp949.h"
+#include "tests/column/column_results.h"
 #include "tests/column/column_sections.h"
 #include "tests/column/sheet_test_util.h"
 
@@ -159,6 +160,26 @@ TEST(CColumnRecordCheck, AcceptsTheSampleSectionsAndTheirLimits) {
        }},
       {"kind 6 takes any outline", column_sections::MakeChamfered,
        [](CConcBasic& r) { r.m_nTypeMember = MEMBER_AXIAL_OTHER; }},
+      {"every value at its upper limit", column_sections::MakeRectangle,
+       [](CConcBasic& r) {
+         r.m_dB = r.m_dH = 1e5;
+         r.m_dFck = 1e4;
+         r.m_dFy = 1e5;
+         r.m_dEs = 1e8;
+         r.m_dPu = 1e9;
+         r.m_dMux = 1e9;
+         r.m_dMuy = -1e9;
+         r.m_dVu = 1e9;
+       }},
+      {"every value at its lower limit", column_sections::MakeRectangle,
+       [](CConcBasic& r) {
+         r.m_dB = r.m_dH = 1;
+         r.m_dEaT1[0] = r.m_dEaOuterSide[0] = 0;
+         r.m_dFck = r.m_dFy = r.m_dEs = 1;
+         r.m_dPiC = r.m_dPiF = r.m_dPiV = 0.01;
+         r.m_dPu = r.m_dMux = 1e-300;
+         r.m_dMuy = std::numeric_limits<double>::denorm_min();
+       }},
   };
   for (const Case& k : cases) {
     CConcBasic r;
@@ -169,6 +190,12 @@ TEST(CColumnRecordCheck, AcceptsTheSampleSectionsAndTheirLimits) {
     EXPECT_TRUE(c.GetRecordCheck().IsAccepted()) << k.name << ": " << Readable(c);
     EXPECT_TRUE(c.GetRecordCheck().GetSheetLine().IsEmpty()) << k.name;
     EXPECT_GT(c.GetAreaColumn(), 0) << k.name;
+    for (double v : column_results::ResultFields(c)) EXPECT_TRUE(std::isfinite(v)) << k.name;
+    for (double v : {c.GetPiPn(), c.GetPiMn(), c.GetSafeFactorAxial(), c.GetRebarUsedRate(), c.GetValuePmin(),
+                     c.GetMomentByAxialOnPiPmCurver(r.m_dPu), c.GetValue_Pten(), c.GetValue_Mten()})
+      EXPECT_TRUE(std::isfinite(v)) << k.name;
+    for (int i = 0; i < c.m_arrPointPM.GetSize(); ++i)
+      EXPECT_TRUE(std::isfinite(c.m_arrPointPM.GetAt(i).x) && std::isfinite(c.m_arrPointPM.GetAt(i).y)) << k.name;
   }
 }
 
@@ -185,8 +212,7 @@ TEST(CColumnRecordCheck, ARefusedRecordShowsOnlyItsReason) {
   c.CalculateAll(TRUE);
   ASSERT_FALSE(c.GetRecordCheck().IsAccepted());
   const CString line = c.GetRecordCheck().GetSheetLine();
-  EXPECT_EQ(line.str(),
-            "※ 계산할 수 없는 입력 : 외측 피복 두께 (1단) = NaN mm : 유한한 값이 아님  ∴ N.G");
+  EXPECT_EQ(line.str(), "※ 계산할 수 없는 입력 : 외측 피복 두께 (1단) = NaN mm : 유한한 값이 아님  ∴ N.G");
 
   // Nothing written back.
   EXPECT_EQ(r.m_dPu, 150);
