@@ -17,6 +17,12 @@ namespace {
 
 double SqrtFck(double fck) { return fck > 0 ? std::sqrt(fck) : 0; }
 
+// v (in unit from) in the record's display unit; a refused record shows no
+// value.
+double Shown(BOOL bRefused, double v, const char* from, const CString& to) {
+  return bRefused ? 0 : ConvertUnitValue(v, from, to, 10.0);
+}
+
 }  // namespace
 
 // Walls with a shear force, in cm, kgf/cm² and tonf.
@@ -101,27 +107,13 @@ double CColumn::GetSafeFactorShear() const {
 
 double CColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
 
-// A refused record shows no value.
-double CColumn::GetValueTonf(double v) const {
-  if (IsRefused()) return 0;
-  return ConvertUnitValue(v, "tonf", m_pConcBasic->m_strUnitForce, 10.0);
-}
-double CColumn::GetValueTonfM(double v) const {
-  if (IsRefused()) return 0;
-  return ConvertUnitValue(v, "tonf.m", m_pConcBasic->m_strUnitMoment, 10.0);
-}
+double CColumn::GetValueTonf(double v) const { return Shown(IsRefused(), v, "tonf", m_pConcBasic->m_strUnitForce); }
+double CColumn::GetValueTonfM(double v) const { return Shown(IsRefused(), v, "tonf.m", m_pConcBasic->m_strUnitMoment); }
 double CColumn::GetValueTonf_M2(double v) const {
-  if (IsRefused()) return 0;
-  return ConvertUnitValue(v, "tonf/m²", m_pConcBasic->m_strUnitSurfaceLoad, 10.0);
+  return Shown(IsRefused(), v, "tonf/m²", m_pConcBasic->m_strUnitSurfaceLoad);
 }
-double CColumn::GetValueCm2(double v) const {
-  if (IsRefused()) return 0;
-  return ConvertUnitValue(v, "cm²", m_pConcBasic->m_strUnitArea, 10.0);
-}
-double CColumn::GetValueCm(double v) const {
-  if (IsRefused()) return 0;
-  return ConvertUnitValue(v, "cm", m_pConcBasic->m_strUnitLength, 10.0);
-}
+double CColumn::GetValueCm2(double v) const { return Shown(IsRefused(), v, "cm²", m_pConcBasic->m_strUnitArea); }
+double CColumn::GetValueCm(double v) const { return Shown(IsRefused(), v, "cm", m_pConcBasic->m_strUnitLength); }
 
 double CColumn::GetVu() const { return GetValueTonf(m_pConcBasic->m_dVu); }
 double CColumn::GetVn() const { return GetValueTonf(m_dVn); }
