@@ -12,6 +12,8 @@
 // kgf and kgf·cm; the record's forces in tonf and tonf·m.
 #pragma once
 
+#include <memory>
+
 #include "model/RecordCheck.h"
 #include "platform/afx/StdioFile.h"
 #include "platform/afx/StringArray.h"
@@ -21,6 +23,7 @@
 #include "util/LevelCrossings.h"
 
 class CConcBasic;
+class CConcData;
 class CFactor;
 class CXLControl;
 class CXLFormatText;
@@ -52,6 +55,10 @@ class CColumn {
   // outside 0 to count − 1 (-1, say) the record's own Pu, Mux and Muy are
   // checked and slenderness is not computed.
   CColumn(CConcBasic* pData, int bInnerRebar, long nRhoMode, long nForceIndex);
+  // On an older record pair: converts it once into a section record of its
+  // own (the host's pair is not read again, and nothing is written back to
+  // it), which the check owns and frees. Calculates nothing, like the first.
+  CColumn(CConcData* pData, CFactor* pFactor, int bInnerRebar, long nRhoMode, long nForceIndex);
   virtual ~CColumn();
 
   // Runs the whole check. Without the diagram it skips the interaction
@@ -381,5 +388,7 @@ class CColumn {
   double m_dCacheAngle;
   TurnedOutline m_cacheOuter;
   TurnedOutline m_cacheHollow;
+  // The record converted from an older pair; m_pConcBasic points to it.
+  std::unique_ptr<CConcBasic> m_pOwnedConcBasic;
   class CCalcScope;
 };

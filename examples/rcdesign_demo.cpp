@@ -17,6 +17,8 @@
 #include "examples/demo_column_samples.h"
 #include "examples/demo_corbel_corner.h"
 #include "examples/demo_drawings.h"
+#include "examples/demo_geometry3d.h"
+#include "examples/demo_older_columns.h"
 
 namespace {
 
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!DemoCorbelCorner(folder)) return 1;
+  if (!DemoGeometry3d(folder)) return 1;
+  if (RunOlderColumnsDemo(folder) != 0) return 1;
   std::printf("Sheets (code page 949) and the workbook are in %s/\n", folder.c_str());
   return 0;
 }

@@ -26,12 +26,12 @@ double GetSagitta(CDPoint p1, CDPoint p2, double r) {
 
 CDPoint GetArcCenterFromSagitta(CDPoint p1, CDPoint p2, double s) {
   if (s == 0) return CDPoint(0, 0);
-  const double h = (p2 - p1).GetLength() / 2;
-  // k = R - s with the radius R = (h^2 + s^2)/(2s).
-  const double k = (h * h - s * s) / (2 * s);
+  const double k = GetArcCenterOffset((p2 - p1).GetLength() / 2, s);
   const CDPoint u = (p2 - p1).Unit();
   return (p1 + p2) / 2 + k * RightNormal(u);
 }
+
+double GetArcCenterOffset(double h, double s) { return (h * h - s * s) / (2 * s); }
 
 void SplitStationKm(double v, int& k, double& rest) {
   k = static_cast<int>(v / 1000);

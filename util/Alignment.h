@@ -19,6 +19,11 @@ double GetSagitta(CDPoint p1, CDPoint p2, double r);
 // negative s mirrors this. A zero rise (a straight chord) has no centre and
 // gives (0, 0).
 CDPoint GetArcCenterFromSagitta(CDPoint p1, CDPoint p2, double s);
+// Distance from the midpoint of a chord of half length h to the centre of the
+// arc over it whose rise is s (s not 0): R - s with the radius
+// R = (h^2 + s^2)/(2s), negative once the rise passes h. Shared by the plane
+// and the space arc centre.
+double GetArcCenterOffset(double h, double s);
 
 // k whole kilometres of the station v (m), truncated toward zero, and the
 // metres beyond them, never negative: 12500 gives 12 and 500, -1500 gives -1

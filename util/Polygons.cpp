@@ -5,6 +5,7 @@
 #include "util/MathConstants.h"
 #include "util/PlaneProducts.h"
 #include "util/Rounding.h"
+#include "util/StripOutline.h"
 
 namespace {
 
@@ -19,17 +20,6 @@ double TurnAngle(CDPoint prev, CDPoint cur) {
   double t = prev.RotateInv(cur).GetAngleRadian();
   if (t > kPi) t -= kTwoPi;
   return t;
-}
-
-// Pairs a0 b0 a1 b1 ... a_k b_k reordered into the outline a0 a1 ... a_k b_k
-// ... b1 b0.
-void PairsToOutline(CDPointArray& pts) {
-  const int n = pts.GetSize();
-  for (int k = n - 3; k > 0; k -= 2) {
-    const CDPoint p = pts.GetAt(k);
-    pts.RemoveAt(k);
-    pts.Add(p);
-  }
 }
 
 }  // namespace
@@ -104,7 +94,7 @@ CDPoint GetBoundingBoxPoint(CDPointArray& pts, BOOL bOutline, int nPoint, BOOL b
   if (pts.GetSize() == 0) return CDPoint(0, 0);
   CDPoint d = dir;
   if (bMinArea) {
-    if (!bOutline) PairsToOutline(pts);
+    if (!bOutline) MakeOutlineFromPairs(pts);
     RemoveReflexVertices(pts);
     const int n = pts.GetSize();
     // A lone point has no side to align with.

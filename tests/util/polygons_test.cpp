@@ -9,22 +9,6 @@
 
 namespace {
 
-CDPointArray Points(std::initializer_list<CDPoint> list) {
-  CDPointArray a;
-  for (const CDPoint& p : list) a.Add(p);
-  return a;
-}
-
-void ExpectPoints(const CDPointArray& a, std::initializer_list<CDPoint> expected) {
-  ASSERT_EQ(a.GetSize(), static_cast<int>(expected.size()));
-  int i = 0;
-  for (const CDPoint& p : expected) {
-    EXPECT_NEAR(a.GetAt(i).x, p.x, 1e-12) << "point " << i;
-    EXPECT_NEAR(a.GetAt(i).y, p.y, 1e-12) << "point " << i;
-    ++i;
-  }
-}
-
 const CDPointArray kSquare = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 
 TEST(GetPolygonDirection, SenseOfRotation) {

@@ -1,0 +1,293 @@
+// CCirColumn: the calculation of the older circular column check.
+#include "column/CirColumn.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "column/OlderCheck.h"
+#include "model/ConcData.h"
+#include "model/Factor.h"
+#include "util/ConcreteValues.h"
+#include "util/MathConstants.h"
+#include "util/Rounding.h"
+
+using older_check::Bisect;
+using older_check::kEpsCu;
+using older_check::Quotient;
+
+namespace {
+
+// Bars of the ring: 100 unless one ring is given, then its count made even.
+long GetBarCount(const CConcData& r) {
+  if (r.m_dDistT[1] != 0 || r.m_dDistT[2] != 0) return 100;
+  long n = static_cast<long>(r.m_dEaT[0]);
+  if (n % 2 != 0) n += 1;
+  return n;
+}
+
+}  // namespace
+
+CCirColumn::CCirColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long nUnit)
+    : m_pConcData(pData), m_pFactor(pFactor), m_nRhoMode(nRhoMode) {
+  m_dFy = pFactor->m_dFy;
+  m_dFck = pFactor->m_dFck;
+  m_dPhi = pFactor->m_dPiC;
+  m_dEs = pFactor->m_dEs;
+  m_nSpare1 = pFactor->m_nSpare1;
+  m_cBarMark = older_check::BarMark(m_dFy);
+  m_dAeff = 0;
+  m_dPmin = 0.01;
+  m_dPmax = 0.08;
+  InitializeData();
+  CheckRecord(nUnit);
+  if (!m_recordCheck.IsAccepted()) return;
+
+  pData->m_nTypeUnit = nUnit;
+  const double Ag = GetAreaGross();
+  m_dAeff = Ag;
+  if (m_nRhoMode == 1) {
+    m_dAeff = older_check::GetAreaEffective(pData->m_dPu, m_dFck, m_dFy, Ag);
+    m_dPmin = RoundOff(0.01 * m_dAeff / Ag, 3);
+  } else if (m_nRhoMode == 2) {
+    m_dPmin = 0.004;
+    m_dPmax = 0.06;
+  }
+  CalculateAll();
+}
+
+CCirColumn::~CCirColumn() { m_arrOutput.RemoveAll(); }
+
+// A compression member of kind 5 with a ring of bars inside the circle; Pu
+// must be a compression (e = Mu/Pu).
+void CCirColumn::CheckRecord(long nUnit) {
+  const CConcData& r = *m_pConcData;
+  CRecordCheck& check = m_recordCheck;
+  check.CodeWord(r.m_nTypeMember, DATA_COLUMN_CIRCLE, DATA_COLUMN_CIRCLE, "부재 종류");
+  older_check::CheckCodeWords(check, nUnit, r);
+  older_check::CheckFactor(check, *m_pFactor, FALSE);
+  older_check::Positive(check, r.m_dH, "원형 단면 지름 D", "cm");
+  older_check::Positive(check, r.m_dPu, "계수축력 Pu", "tonf");
+  older_check::NotNegative(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  older_check::CheckBars(check, r, TRUE, 10, r.m_dH / 2);
+  older_check::Positive(check, r.GetUsedAreaTension(), "주철근 단면적 As", "cm²");
+  if (check.IsAccepted() && GetBarCount(r) <= 0) check.Fail("주철근 개수 (인장측 1단) : 원주 배치에 철근이 없음");
+}
+
+void CCirColumn::InitializeData() {
+  m_dEDist = 0;
+  m_dEpsY = m_dEpsT = 0;
+  m_bPhiSmallAxial = 0;
+  m_dPb = m_dCcb = m_dCsb = m_dTb = m_dMb = m_dMcsb = m_dMtb = 0;
+  m_dC = m_dPnMax = 0;
+  m_dCc = m_dCs = m_dTs = m_dMcs = m_dMts = m_dPn = m_dMn = 0;
+  m_dAlpha = m_dAc = m_dQc = m_dXc = 0;
+  m_dK1 = m_dAreaBarPair = 0;
+  m_nBarCount = 0;
+  m_dDistBar = 0;
+  m_dCPno = m_dCMnx = 0;
+  m_dEpsTLimit = 0;
+  m_dDeltaS = 1.0;
+}
+
+double CCirColumn::GetAreaGross() const {
+  const double r = m_pConcData->m_dH / 2;
+  return kPi * r * r;
+}
+
+double CCirColumn::GetDistBalanced() const {
+  const double d = m_pConcData->m_dH - m_dDistBar;
+  return d * kEpsCu * m_dEs / (kEpsCu * m_dEs + m_dFy);
+}
+
+void CCirColumn::CalculateAll() {
+  CConcData& r = *m_pConcData;
+  r.SetStringUnitType();
+  if (r.m_nTypeMember != DATA_COLUMN_CIRCLE) return;
+  m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
+  m_nBarCount = GetBarCount(r);
+  if (m_nBarCount <= 0) return;
+  m_dAreaBarPair = 2 * r.GetUsedAreaTension() / m_nBarCount;
+  m_dK1 = GetValueK1(m_dFck);
+  m_dEDist = r.m_dMu * 100 / r.m_dPu;
+  CalculateRebarDist();
+  CalcBalanceLoad();
+  CalcUltimateLoad();
+  CalcMaxPn();
+  CalcReductionFactor();
+  CalculateMnx();
+  CalculatePno();
+}
+
+// With a count not divisible by 4 no bar sits on the axis: the deepest one
+// lies Rs·(1 - cos(π/2n)) above the bar circle's lowest point.
+void CCirColumn::CalculateRebarDist() {
+  const double D = m_pConcData->m_dH;
+  const double dist = m_pConcData->GetDistTension();
+  const double Rs = D / 2 - dist;
+  double deepest = D - dist;
+  if (m_nBarCount % 4 != 0) deepest = (D - dist) - Rs * (1 - std::cos(kPi / m_nBarCount * 0.5));
+  m_dDistBar = D - deepest;
+  // The pairs at ±θi, θi = (i + ½)·2π/n up to π.
+  m_arrBarCos.clear();
+  const double dTheta = kTwoPi / m_nBarCount;
+  for (int i = 0;; ++i) {
+    const double theta = (i + 0.5) * dTheta;
+    if (theta > kPi) break;
+    m_arrBarCos.push_back(std::cos(theta));
+  }
+}
+
+double CCirColumn::Calc_Alpha(double D, double a) const {
+  const double x = std::max(-1.0, std::min(1.0, (D / 2 - a) / (D / 2)));
+  return std::acos(x);
+}
+double CCirColumn::Calc_A(double D, double alpha) const {
+  return D * D * (alpha - std::sin(alpha) * std::cos(alpha)) / 4;
+}
+double CCirColumn::Calc_Q(double D, double alpha) const {
+  const double s = std::sin(alpha);
+  return D * D * D * s * s * s / 12;
+}
+double CCirColumn::Calc_Fs(double c, double y, double) const {
+  return std::min(m_dEs * kEpsCu * std::fabs(c - y) / c, m_dFy);
+}
+
+// The displaced concrete is deducted for every compressed bar, also one
+// below the stress block.
+CCirColumn::Forces CCirColumn::GetForces(double c) const {
+  const double D = m_pConcData->m_dH, r = D / 2;
+  const double R = r - m_dDistBar;
+  const double fc = 0.85 * m_dFck;
+  const double A2 = m_dAreaBarPair;
+  Forces f;
+  f.alpha = Calc_Alpha(D, m_dK1 * c);
+  f.Ac = Calc_A(D, f.alpha);
+  f.Qc = Calc_Q(D, f.alpha);
+  f.Cc = fc * f.Ac;
+  f.Cs = f.Ts = f.Mcs = f.Mts = 0;
+  for (double cosTheta : m_arrBarCos) {
+    const double y = r - cosTheta * R;
+    const double fs = Calc_Fs(c, y, m_dFy);
+    if (y < c) {
+      f.Cs += (fs - fc) * A2;
+      f.Mcs += (fs - fc) * (r - y) * A2;
+    } else {
+      f.Ts += fs * A2;
+      f.Mts += fs * (y - r) * A2;
+    }
+  }
+  f.Pn = f.Cc + f.Cs - f.Ts;
+  f.Mn = f.Cc * Quotient(f.Qc, f.Ac) + f.Mcs + f.Mts;
+  return f;
+}
+
+void CCirColumn::CalcBalanceLoad() {
+  const Forces f = GetForces(GetDistBalanced());
+  m_dCcb = f.Cc;
+  m_dCsb = f.Cs;
+  m_dTb = f.Ts;
+  m_dMcsb = f.Mcs;
+  m_dMtb = f.Mts;
+  m_dPb = f.Pn;
+  m_dMb = f.Mn;
+}
+
+void CCirColumn::CalcUltimateLoad() {
+  const double d = m_pConcData->m_dH - m_dDistBar;
+  Bisect(0, d, true, [&](double c) {
+    m_dC = c;
+    const Forces f = GetForces(c);
+    m_dAlpha = f.alpha;
+    m_dAc = f.Ac;
+    m_dQc = f.Qc;
+    m_dXc = Quotient(f.Qc, f.Ac);
+    m_dCc = f.Cc;
+    m_dCs = f.Cs;
+    m_dTs = f.Ts;
+    m_dMcs = f.Mcs;
+    m_dMts = f.Mts;
+    m_dPn = f.Pn;
+    m_dMn = f.Mn;
+    if (f.Pn <= 0) return 1;  // tension or no axial force: deeper
+    const double e = f.Mn / f.Pn;
+    if (std::fabs(m_dEDist - e) <= 0.001) return 0;
+    return std::fabs(e) > m_dEDist ? 1 : -1;
+  });
+}
+
+void CCirColumn::CalcMaxPn() {
+  const CConcData& r = *m_pConcData;
+  const double As = r.GetUsedAreaTension();
+  const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
+  m_dPnMax = k * (0.85 * m_dFck * (GetAreaGross() - As) + m_dFy * As);
+}
+
+void CCirColumn::CalcReductionFactor() {
+  const older_check::PhiResult out =
+      older_check::GetReductionFactor(*m_pConcData, *m_pFactor, std::min(m_dPn, m_dPnMax), m_dPb, GetAreaGross(), m_dC);
+  m_dPhi = out.phi;
+  m_bPhiSmallAxial = out.bSmallAxial;
+  m_dEpsY = out.epsY;
+  m_dEpsT = out.epsT;
+}
+
+void CCirColumn::CalculateMnx() {
+  const double d = m_pConcData->m_dH - m_dDistBar;
+  Bisect(0, d, false, [&](double c) {
+    m_dCMnx = c;
+    const double Pn = GetForces(c).Pn;
+    if (std::fabs(Pn) < 1.0) return 0;
+    return Pn < 0 ? 1 : -1;
+  });
+}
+
+void CCirColumn::CalculatePno() {
+  const double d = m_pConcData->m_dH - m_dDistBar;
+  Bisect(d / 2, d, true, [&](double c) {
+    m_dCPno = c;
+    const double Pn = GetForces(c).Pn;
+    if (std::fabs(Pn - m_dPnMax) <= 1.0) return 0;
+    return Pn < m_dPnMax ? 1 : -1;
+  });
+}
+
+// --- getters ------------------------------------------------------------------
+
+double CCirColumn::GetValuePb() const { return m_dPb * 0.001; }
+double CCirColumn::GetValueMb() const { return m_dMb * 1e-5; }
+double CCirColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
+double CCirColumn::GetValue_eDist() const { return m_dEDist; }
+double CCirColumn::GetValuePmin() const { return m_recordCheck.IsAccepted() ? m_dPmin : 0; }
+double CCirColumn::GetValueAeff() const { return m_dAeff; }
+double CCirColumn::GetVakueDeltaS() const { return m_recordCheck.IsAccepted() ? m_dDeltaS : 0; }
+double CCirColumn::GetRebarRate() const {
+  if (!m_recordCheck.IsAccepted()) return 0;
+  return m_pConcData->GetUsedAreaTension() / GetAreaGross();
+}
+long CCirColumn::GetRebarRateCheck() const {
+  if (!m_recordCheck.IsAccepted()) return 0;
+  return older_check::GetRebarRateCode(GetRebarRate(), m_dPmin, m_dPmax);
+}
+double CCirColumn::GetValuePn() const {
+  if (!m_recordCheck.IsAccepted()) return 0;
+  return std::min(m_dPn, m_dPnMax) * 0.001;
+}
+double CCirColumn::GetValuePiPn() const { return m_dPhi * GetValuePn(); }
+double CCirColumn::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.01; }
+
+void CCirColumn::GetPointPM(CDPoint* pts) const {
+  if (!m_recordCheck.IsAccepted()) {
+    for (int k = 0; k < 50; ++k) pts[k] = CDPoint(-1.0, -1.0);
+    return;
+  }
+  older_check::FillPointPM(pts, m_dPnMax, m_dCPno, GetDistBalanced(), m_dCMnx, [&](double c) {
+    const Forces f = GetForces(c);
+    return CDPoint(f.Mn, f.Pn);
+  });
+}
+
+double CCirColumn::GetPiValue(double P) const {
+  if (!m_recordCheck.IsAccepted()) return 0;
+  return older_check::GetPiValue(m_pConcData->m_nDesignCode, P, m_dPb, m_dFck, GetAreaGross(), m_pFactor->m_dPiC,
+                                 m_pFactor->m_dPiF);
+}

@@ -1,0 +1,164 @@
+// What the older checks (CRectColumn, CCirColumn, CWall and CLongColumn)
+// share: the judgement of their records, the strength reduction factor by
+// design-code edition, the bisection on the neutral-axis depth, the points
+// of the nominal interaction diagram, and the conversion of printed values.
+//
+// The older checks calculate in kgf, cm (bar diameters in mm), kgf/cm² and
+// kgf·cm, with the record's loads in tonf and tonf·m; every printed value is
+// converted once, when it is printed, to the record's unit labels.
+#pragma once
+
+#include <cmath>
+
+#include "model/ConcData.h"
+#include "model/Factor.h"
+#include "model/RecordCheck.h"
+#include "platform/afx/AfxString.h"
+#include "util/DPoint.h"
+#include "util/Units.h"
+
+namespace older_check {
+
+// Every neutral-axis search stops after this many iterations and keeps the
+// values of its last one.
+const int kMaxBisection = 200;
+// Ultimate concrete strain.
+const double kEpsCu = 0.003;
+// The maximum rebar ratio of the rectangular column and the wall (and of
+// the circular column outside mode 2).
+const double kRhoMax = 0.08;
+
+// a / b, or 0 where the divisor is 0.
+inline double Quotient(double a, double b) { return b == 0 ? 0 : a / b; }
+
+// Bar mark letter of bar texts: 'H' above fy 3000 kgf/cm², else 'D'.
+inline char BarMark(double fy) { return fy > 3000 ? 'H' : 'D'; }
+
+// Net tensile strain of a tension-controlled section: 0.005 below fy 5000
+// kgf/cm², else 0.00625.
+inline double GetEpsTLimit(double fy) { return fy < 5000 ? 0.005 : 0.00625; }
+
+// The rebar-ratio verdict: 1 within [ρmin, ρmax] (a limit itself passes),
+// 0 above ρmax, -1 below ρmin.
+inline long GetRebarRateCode(double rho, double rhoMin, double rhoMax) {
+  if (rho > rhoMax) return 0;
+  if (rho < rhoMin) return -1;
+  return 1;
+}
+
+// The reduced area of an oversized column for the minimum ratio: the area
+// Pu (tonf) needs at 0.85·fck + 0.01·fy under the factors 0.7 × 0.8, at least
+// half the gross area Ag (cm²).
+inline double GetAreaEffective(double Pu, double fck, double fy, double Ag) {
+  const double Aeff = Pu * 1000 / ((0.85 * fck + 0.01 * fy) * 0.56);
+  return Aeff <= Ag / 2 ? Ag / 2 : Aeff;
+}
+
+// --- the record ------------------------------------------------------------
+
+// The magnitude up to which an older check computes every value of a
+// record (cm, tonf, tonf·m, kgf/cm², counts) without overflow.
+const double kMaxValue = 1e8;
+// The shared rules of CRecordCheck, with |v| ≤ kMaxValue besides.
+BOOL Positive(CRecordCheck& check, double v, const char* pszField, const char* pszUnit = NULL);
+BOOL NotNegative(CRecordCheck& check, double v, const char* pszField, const char* pszUnit = NULL);
+BOOL Finite(CRecordCheck& check, double v, const char* pszField, const char* pszUnit = NULL);
+
+// The material record: strengths and modulus positive, the reduction
+// factors within (0, 1] (Φv only with bShear).
+void CheckFactor(CRecordCheck& check, const CFactor& f, BOOL bShear);
+// The unit word and the design-code word.
+void CheckCodeWords(CRecordCheck& check, long nUnit, const CConcData& r);
+// Slots 0 to nSlots-1 of one bar group (bTension: m_dDiaT…, else m_dDiaC…):
+// counts finite and not negative; a slot holding bars has a diameter of the
+// bar table and, unless dMaxDist is 0 (distances not read), a distance
+// from its face above 0 and below dMaxDist (cm).
+void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlots, double dMaxDist);
+
+// --- calculation -------------------------------------------------------------
+
+// Bisection on c from lo and hi. Each iteration takes c = lo + (hi - lo)/2;
+// with bGrowHi the upper bound grows by 1.2 whenever c comes within 0.001 of
+// it. step(c) evaluates the section at c and returns 0 to stop, 1 when the
+// target lies deeper (lo = c), -1 otherwise (hi = c). Returns the c of the
+// last iteration.
+template <class Step>
+double Bisect(double lo, double hi, bool bGrowHi, Step step) {
+  double c = 0;
+  for (int i = 0; i < kMaxBisection; ++i) {
+    c = lo + (hi - lo) / 2;
+    if (bGrowHi && std::fabs(c - hi) < 0.001) hi = hi * 1.2;
+    const int s = step(c);
+    if (s == 0) break;
+    if (s > 0)
+      lo = c;
+    else
+      hi = c;
+  }
+  return c;
+}
+
+// The strength reduction factor rule's results.
+struct PhiResult {
+  double phi;
+  double epsY, epsT;  // design code not 0 only, else 0
+  long bSmallAxial;   // code 0: Φ interpolated; otherwise: the strain floor governed
+};
+// Design code 0: Φc, or below min(Pb, 0.1·fck·Ag/Φc) the interpolation to
+// Φf at no axial force. Otherwise Φ by the net tensile strain at c with
+// dt = m_dH - m_dDistT[0] (the rectangle's height, the circle's diameter,
+// the wall without its haunch), with the strain floor of an axial load
+// below 0.1·fck·Ag (2εy above fy 4000, else 0.004). The design code and Pu
+// come from the record, the strengths, Es, Φc and Φf from the material
+// record. PnUse = min(Pn, Pn,max) and Pb in kgf, Ag in cm², c in cm.
+PhiResult GetReductionFactor(const CConcData& r, const CFactor& f, double PnUse, double Pb, double Ag, double c);
+// Φ for a design axial force P (tonf) on the diagram (design code 0): the
+// interpolation with bound and divisor both on the design force
+// min(Φc·Pb, 0.1·fck·Ag), so that Φ runs from Φf at 0 to Φc at the bound.
+double GetPiValue(long nDesignCode, double P, double Pb, double fck, double Ag, double phiC, double phiF);
+
+// The 50 points of the nominal interaction diagram (x Mn tonf·m, y Pn tonf)
+// from Pn,max down to pure bending: pts[0] = (0, Pn,max), then from the depth
+// of Pn,max to cb in steps of 4 % and from cb towards the depth of pure
+// bending in steps of 4 % from 12 %. at(c) gives (Mn kgf·cm, Pn kgf) at c.
+template <class At>
+void FillPointPM(CDPoint* pts, double PnMax, double cPno, double cb, double cMnx, At at) {
+  for (int k = 0; k < 50; ++k) pts[k] = CDPoint(-1.0, -1.0);
+  pts[0] = CDPoint(0, PnMax * 0.001);
+  double cPrev = cPno;
+  for (int k = 1; k < 50; ++k) {
+    const int j = k - 24;
+    const double c = cPrev > cb ? cPno - (cPno - cb) * 0.04 * (j + 23) : cb - (cb - cMnx) * 0.04 * j;
+    const CDPoint mp = at(c);
+    pts[k] = CDPoint(mp.x * 1e-5, mp.y * 0.001);
+    cPrev = c;
+  }
+}
+
+// --- printed values ------------------------------------------------------------
+
+// Conversions of printed values to the record's labels (10 N to the kgf).
+class COlderUnits {
+ public:
+  explicit COlderUnits(const CConcData& r) : m_r(r) {}
+  double L(double cm) const { return Conv(cm, "cm", m_r.m_strUnitLength); }
+  double A(double cm2) const { return Conv(cm2, "cm²", m_r.m_strUnitArea); }
+  double S(double kgfcm2) const { return Conv(kgfcm2, "kgf/cm²", m_r.m_strUnitStress); }
+  double Fk(double kgf) const { return Conv(kgf, "kgf", m_r.m_strUnitForceSmall); }
+  double F(double kgf) const { return Ft(kgf * 0.001); }
+  double Ft(double tonf) const { return Conv(tonf, "tonf", m_r.m_strUnitForce); }
+  double M(double kgfcm) const { return Mt(kgfcm * 1e-5); }
+  double Mt(double tonfm) const { return Conv(tonfm, "tonf.m", m_r.m_strUnitMoment); }
+  const char* l() const { return m_r.m_strUnitLength; }
+  const char* a() const { return m_r.m_strUnitArea; }
+  const char* s() const { return m_r.m_strUnitStress; }
+  const char* fk() const { return m_r.m_strUnitForceSmall; }
+  const char* f() const { return m_r.m_strUnitForce; }
+  const char* m() const { return m_r.m_strUnitMoment; }
+
+ private:
+  static double Conv(double v, const char* from, const CString& to) { return ConvertUnitValue(v, from, to, 10.0); }
+  const CConcData& m_r;
+};
+
+}  // namespace older_check

@@ -1,0 +1,233 @@
+// CWall: the calculation of the older wall check.
+#include "column/Wall.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "column/OlderCheck.h"
+#include "model/ConcData.h"
+#include "model/Factor.h"
+#include "util/ConcreteValues.h"
+#include "util/SheetFormat.h"
+#include "util/Units.h"
+
+using older_check::Bisect;
+using older_check::kEpsCu;
+using older_check::kRhoMax;
+using older_check::Quotient;
+
+CWall::CWall(CConcData* pData, CFactor* pFactor, long nUnit) : m_pConcData(pData), m_pFactor(pFactor) {
+  m_dFy = pFactor->m_dFy;
+  m_dFck = pFactor->m_dFck;
+  m_dPhi = pFactor->m_dPiC;
+  m_dPhiV = pFactor->m_dPiV;
+  m_dEs = pFactor->m_dEs;
+  m_cBarMark = older_check::BarMark(m_dFy);
+  InitializeData();
+  CheckRecord(nUnit);
+  if (!m_recordCheck.IsAccepted()) return;
+  pData->m_nTypeUnit = nUnit;
+  CalculateAll();
+}
+
+CWall::~CWall() { m_arrOutput.RemoveAll(); }
+
+// The wall needs its outline, finite loads (any sign of axial force), bars
+// inside the section and, with stirrups, a spacing to spread them over.
+void CWall::CheckRecord(long nUnit) {
+  const CConcData& r = *m_pConcData;
+  CRecordCheck& check = m_recordCheck;
+  older_check::CheckCodeWords(check, nUnit, r);
+  older_check::CheckFactor(check, *m_pFactor, TRUE);
+  older_check::Positive(check, r.m_dB, "벽체 폭 B", "cm");
+  older_check::Positive(check, r.m_dH, "벽체 두께 H", "cm");
+  older_check::NotNegative(check, r.m_dHaunch, "헌치 높이", "cm");
+  older_check::Finite(check, r.m_dPu, "계수축력 Pu", "tonf");
+  older_check::Finite(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  older_check::Finite(check, r.m_dVu, "계수전단력 Vu", "tonf");
+  older_check::CheckBars(check, r, TRUE, 10, r.m_dH);
+  older_check::CheckBars(check, r, FALSE, 10, r.m_dH);
+  older_check::Finite(check, r.m_dDiaStirrup, "전단철근 지름", "mm");
+  older_check::NotNegative(check, r.m_dEaStirrup, "전단철근 개수");
+  older_check::NotNegative(check, r.m_dCtcStirrup, "전단철근 간격", "cm");
+  if (check.IsAccepted() && r.m_dDiaStirrup != 0 && r.m_dEaStirrup != 0) {
+    if (r.GetAreaRebar(r.m_dDiaStirrup, 1) <= 0)
+      check.Fail(SheetFormat("전단철근 지름 = %.3f mm : 철근 표에 없는 지름", r.m_dDiaStirrup));
+    else
+      older_check::Positive(check, r.m_dCtcStirrup, "전단철근 간격", "cm");
+  }
+}
+
+void CWall::InitializeData() {
+  m_dEDist = 0;
+  m_dEpsTLimit = m_dRhoMin = m_dEpsY = m_dEpsT = m_dK1 = 0;
+  m_dAvMin = m_dVs = m_dVc = m_dVn = m_dAvReq = m_dAvUse = m_dVsMax = m_dSMax = 0;
+  m_dCc0 = m_dT0 = m_dCs0 = m_dXp = m_dCb = 0;
+  m_dCcb = m_dCsb = m_dTb = m_dPb = m_dMb = 0;
+  m_dC = m_dPn = m_dMnT = m_dCc = m_dCs = m_dTs = m_dFsC = m_dFs = m_dPnMax = 0;
+  m_bPhiSmallAxial = m_bHalfSMax = 0;
+}
+
+double CWall::GetHeightEff() const { return m_pConcData->m_dH + m_pConcData->m_dHaunch / 3; }
+double CWall::GetDepthShear() const { return m_pConcData->m_dH - m_pConcData->GetDistTension(); }
+double CWall::GetAreaGross() const { return m_pConcData->m_dB * GetHeightEff(); }
+
+void CWall::CalculateAll() {
+  CConcData& r = *m_pConcData;
+  r.SetStringUnitType();
+  m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
+  // The smaller minimum of high-strength bars up to D16.
+  BOOL bSmallBars = TRUE;
+  for (int i = 0; i < 10; ++i) bSmallBars = bSmallBars && r.m_dDiaT[i] <= 16;
+  m_dRhoMin = m_dFy >= 4000 && bSmallBars ? 0.0012 : 0.0015;
+  m_dK1 = GetValueK1(m_dFck);
+  CalcXdist();
+  CalcBalanceLoad();
+  CalcUltimateLoad();
+  CalcMaxPn();
+  CalcReductionFactor();
+  CalcShearDesign();
+}
+
+// Plastic centroid from the tension face: tension steel at dT, compression
+// steel at Heff - dC, concrete at Heff/2.
+void CWall::CalcXdist() {
+  const CConcData& r = *m_pConcData;
+  const double Heff = GetHeightEff();
+  const double dT = r.GetDistTension(), dC = r.GetDistCompression();
+  m_dCc0 = 0.85 * m_dFck * r.m_dB * Heff;
+  m_dT0 = r.GetUsedAreaTension() * m_dFy;
+  m_dCs0 = r.GetUsedAreaCompression() * m_dFy;
+  m_dXp = ((Heff - dC) * m_dCs0 + dT * m_dT0 + 0.5 * Heff * m_dCc0) / (m_dCs0 + m_dT0 + m_dCc0);
+}
+
+void CWall::CalcBalanceLoad() {
+  const CConcData& r = *m_pConcData;
+  const double dT = r.GetDistTension(), dC = r.GetDistCompression();
+  const double d = GetHeightEff() - dT;
+  const double As = r.GetUsedAreaTension(), Asc = r.GetUsedAreaCompression();
+  m_dCb = d * kEpsCu * m_dEs / (kEpsCu * m_dEs + m_dFy);
+  const double ab = m_dK1 * m_dCb;
+  const double fsC = std::min(kEpsCu * m_dEs * (m_dCb - dC) / m_dCb, m_dFy);
+  m_dCcb = 0.85 * m_dFck * r.m_dB * ab;
+  m_dCsb = (fsC - 0.85 * m_dFck) * Asc;
+  m_dTb = As * m_dFy;
+  m_dPb = m_dCcb + m_dCsb - m_dTb;
+  m_dMb = m_dCcb * (d - ab / 2) + m_dCsb * (d - dC) - m_dPb * (m_dXp - dT);
+}
+
+// The depth whose forces have the load's eccentricity about the tension
+// steel, e' = e + Xp - dT. Without an axial force e is taken as 0.
+void CWall::CalcUltimateLoad() {
+  const CConcData& r = *m_pConcData;
+  const double dT = r.GetDistTension(), dC = r.GetDistCompression();
+  const double d = GetHeightEff() - dT;
+  const double As = r.GetUsedAreaTension(), Asc = r.GetUsedAreaCompression();
+  const double E3 = kEpsCu * m_dEs;
+  m_dEDist = r.m_dPu == 0 ? 0 : r.m_dMu * 100 / r.m_dPu;
+  const double eT = m_dEDist + m_dXp - dT;
+  Bisect(0, d, true, [&](double c) {
+    const double a = m_dK1 * c;
+    m_dC = c;
+    m_dFsC = std::min(E3 * (c - dC) / c, m_dFy);
+    m_dCc = 0.85 * m_dFck * r.m_dB * a;
+    m_dCs = (m_dFsC - 0.85 * m_dFck) * Asc;
+    if (c < d) {
+      m_dFs = std::min(E3 * (d - c) / c, m_dFy);
+      m_dTs = As * m_dFs;
+      m_dPn = m_dCc + m_dCs - m_dTs;
+    } else {
+      // The tension bars are compressed.
+      m_dFs = std::min(E3 * (c - d) / c, m_dFy);
+      m_dTs = As * m_dFs;
+      m_dPn = m_dCc + m_dCs + m_dTs;
+    }
+    m_dMnT = m_dCc * (d - a / 2) + m_dCs * (d - dC);
+    if (m_dPn != 0 && std::fabs(eT - m_dMnT / m_dPn) <= 0.001) return 0;
+    if (m_dPn <= 0) return 1;
+    return std::fabs(m_dMnT / m_dPn) > eT ? 1 : -1;
+  });
+}
+
+void CWall::CalcMaxPn() {
+  const double Ast = m_pConcData->GetUsedAreaTension() + m_pConcData->GetUsedAreaCompression();
+  m_dPnMax = 0.80 * (0.85 * m_dFck * (GetAreaGross() - Ast) + m_dFy * Ast);
+}
+
+void CWall::CalcReductionFactor() {
+  const older_check::PhiResult out =
+      older_check::GetReductionFactor(*m_pConcData, *m_pFactor, std::min(m_dPn, m_dPnMax), m_dPb, GetAreaGross(), m_dC);
+  m_dPhi = out.phi;
+  m_bPhiSmallAxial = out.bSmallAxial;
+  m_dEpsY = out.epsY;
+  m_dEpsT = out.epsT;
+}
+
+// Shear on the bare thickness H (the haunch does not count), with the
+// axial force Nu = Pu raising Vc.
+void CWall::CalcShearDesign() {
+  const CConcData& r = *m_pConcData;
+  const double b = r.m_dB, H = r.m_dH, ds = GetDepthShear();
+  const double s = r.m_dCtcStirrup;
+  m_bHalfSMax = 0;
+  m_dAvMin = 3.5 * b * s / m_dFy;
+  if (r.m_nTypeUnit == UNIT_SI) {
+    const double Pu = ConvertUnitValue(r.m_dPu, "tonf", r.m_strUnitForce, 10.0);      // kN
+    const double fck = ConvertUnitValue(m_dFck, "kgf/cm²", r.m_strUnitStress, 10.0);  // MPa
+    const double bm = b * 10, Hm = H * 10, dm = ds * 10;                              // mm
+    const double Nu = Pu * 1000;                                                      // N
+    const double Vc = (1 + Nu / (14 * bm * Hm)) * std::sqrt(fck) * bm * dm / 6;       // N
+    m_dVc = ConvertUnitValue(Vc / 1000, r.m_strUnitForce, "tonf", 10.0);
+    const double VsMax = 2.0 / 3.0 * std::sqrt(fck) * bm * dm / 1000;  // kN
+    m_dVsMax = ConvertUnitValue(VsMax, r.m_strUnitForce, "tonf", 10.0);
+  } else {
+    const double Nu = r.m_dPu * 1000;  // kgf
+    m_dVc = 0.53 * (1 + 0.0071 * Nu / (b * H)) * std::sqrt(m_dFck) * b * ds * 0.001;
+    m_dVsMax = 2.12 * std::sqrt(m_dFck) * b * ds * 0.001;
+  }
+  m_dAvReq = (r.m_dVu - m_dPhiV * m_dVc) * 1000 * s / (m_dPhiV * m_dFy * ds);
+  m_dAvUse = r.GetAreaRebar(r.m_dDiaStirrup, r.m_dEaStirrup);
+  m_dVs = m_dAvUse == 0 ? 0 : m_dAvUse * m_dFy * ds / s * 0.001;
+  m_dSMax = std::min(ds / 2, 60.0);
+  if (m_dVs > m_dVsMax / 2) {
+    m_dSMax /= 2;
+    m_bHalfSMax = 1;
+  }
+  m_dVn = m_dVc + m_dVs;
+}
+
+// --- getters ------------------------------------------------------------------
+
+double CWall::GetRebarRate() const {
+  if (!m_recordCheck.IsAccepted()) return 0;
+  return (m_pConcData->GetUsedAreaTension() + m_pConcData->GetUsedAreaCompression()) / GetAreaGross();
+}
+
+long CWall::GetRebarRateCheck() const {
+  if (!m_recordCheck.IsAccepted()) return 0;
+  return older_check::GetRebarRateCode(GetRebarRate(), m_dRhoMin, kRhoMax);
+}
+
+double CWall::GetValuePiPn() const {
+  if (!m_recordCheck.IsAccepted()) return 0;
+  return m_dPhi * std::min(m_dPn, m_dPnMax) * 0.001;
+}
+double CWall::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.01; }
+double CWall::GetValue_eDist() const { return m_dEDist; }
+double CWall::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
+double CWall::GetValuePiVc() const { return m_dPhiV * m_dVc; }
+double CWall::GetValuePiVn() const { return m_dPhiV * m_dVn; }
+double CWall::GetSafeFactorShear() const { return Quotient(GetValuePiVn(), m_pConcData->m_dVu); }
+
+long CWall::GetCheckShearForce() const {
+  if (!m_recordCheck.IsAccepted()) return 3;
+  const CConcData& r = *m_pConcData;
+  const double Vu = r.m_dVu, phiVc = GetValuePiVc();
+  if (phiVc >= Vu) {
+    if (r.m_bCheckMinShear == 0 || phiVc / 2 >= Vu) return 7;
+    return m_dAvUse < m_dAvMin || m_dAvUse <= 0 ? 5 : 6;
+  }
+  if (m_dVs > m_dVsMax) return 1;
+  if (r.m_dCtcStirrup > m_dSMax && r.m_bCheckStirrupSpacing == 1) return 2;
+  return GetValuePiVn() < Vu ? 3 : 4;
+}

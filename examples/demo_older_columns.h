@@ -1,0 +1,11 @@
+// The demo of the older column family: the rectangular, circular,
+// slender-column and wall checks on the older record pair.
+#pragma once
+
+#include <string>
+
+// Writes the sheets to <folder>/older-<name>.txt (code page 949), shows them
+// on the terminal in UTF-8 and puts the worksheets and summaries into
+// <folder>/older-columns.xlsx. Returns 0, or 1 when a file cannot be
+// written.
+int RunOlderColumnsDemo(const std::string& folder);

@@ -1,0 +1,242 @@
+// The older slender-column check: slenderness limits, the braced and
+// unbraced magnifiers worked by hand, its sheet lines and its refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "column/LongColumn.h"
+#include "tests/column/older_sections.h"
+#include "tests/column/older_test_util.h"
+
+namespace {
+
+using namespace older_sections;
+
+std::string Lines(CLongColumn& c) {
+  CStringArray arr;
+  c.MakeOutput(&arr);
+  std::string s;
+  for (int i = 0; i < arr.GetSize(); ++i) s += arr.GetAt(i).str();
+  return s;
+}
+
+// 40 × 50 braced, k·lu = 6 m, r = 0.3 × 0.5 = 0.15 m: k·lu/r = 40 ≥
+// 34 - 12·10/15 = 26, slender. Ig = 0.5³·0.4/12 = 0.0041667 m⁴; the tension
+// bars 4 D22 = 15.484 cm² in a tube along the bar rectangle 0.28 × 0.38:
+// t = 0.0015484/(2·0.66) = 0.00117303 m, Ise = ((0.38 + t)³(t + 0.28) -
+// (0.38 - t)³(0.28 - t))/12 = 3.44421e-5 m⁴. EI1 = (2·250 000·Ig +
+// 10·2e6·Ise)/1.5 = 1848.117, EI2 = 4·250 000·Ig/1.5 = 2777.778 tonf·m²;
+// Pc = π²·2777.778/36 = 761.544 tonf. Cm = 0.6 + 0.4·10/15 = 0.86667,
+// δns = 0.86667/(1 - 100/(0.75·761.544)) = 1.050611, e = 15·δ/100·100 =
+// 15.759 cm.
+TEST(CLongColumn, BracedMagnifierByHand) {
+  CConcData r;
+  CFactor f;
+  MakeSlenderRectColumn(r);
+  MakeFactor(f);
+  CLongColumn c(&r, &f);
+  ASSERT_TRUE(c.GetRecordCheck().IsAccepted());
+  EXPECT_EQ(c.IsLongColumn(), 1);
+  EXPECT_NEAR(c.GetDeltaS(), 1.050611, 1e-6);
+  EXPECT_NEAR(c.GetDistPyunSim(), 15.759161, 1e-6);
+  const std::string s = Lines(c);
+  EXPECT_NE(s.find("k·lu / r ＝ 1.00 x 6.000 / 0.150 = 40.000"), std::string::npos) << older_test::Readable(s);
+  EXPECT_NE(s.find("≥  34 - 12 x 10.000 / 15.000 = 26.000   ∴ 장주로 설계"), std::string::npos);
+  EXPECT_NE(s.find("EI1 = (Ec*Ig/5 + Es*Ise) / (1+βd)            =     1848.117 tonf.m²"), std::string::npos);
+  EXPECT_NE(s.find("Pc = π²x    2777.778 / (1.00 x  6.000)²   =      761.544 tonf"), std::string::npos);
+  EXPECT_NE(s.find("δns = 0.867 / {1.0 - 100.000 / (0.75 x 761.544)} = 1.051 (≥ 1.0)"), std::string::npos);
+  EXPECT_NE(s.find("e =    15.759 /  100.000 x 100 =    15.759 cm\n\n\n"), std::string::npos);
+}
+
+// The braced limit 34 - 12·M1/M2, M1 and M2 of 0 or less taken as 0.0001.
+TEST(CLongColumn, BracedLimit) {
+  struct Case {
+    double M1, M2, lu, limit;
+    int slender;
+  } cases[] = {
+      {0, 0, 6, 22, 1},   // both 0.0001
+      {5, 10, 6, 28, 1},  // M1 = M2/2
+      {-3, 10, 6, 34 - 12 * 0.0001 / 10, 1},
+      {5, 10, 4.2, 28, 1},  // k·lu/r = 4.2/0.15 = 28: equality is slender
+      {5, 10, 4.1, 28, 0},
+  };
+  for (const Case& k : cases) {
+    CConcData r;
+    CFactor f;
+    MakeSlenderRectColumn(r);
+    MakeFactor(f);
+    r.m_dM1 = k.M1;
+    r.m_dM2 = k.M2;
+    r.m_dLu = k.lu;
+    CLongColumn c(&r, &f);
+    EXPECT_EQ(c.IsLongColumn(), k.slender) << k.M1 << " " << k.lu;
+    const std::string s = Lines(c);
+    EXPECT_NE(s.find(SheetFormat("= %.3f   ∴ %s", k.limit, k.slender ? "장주로 설계" : "단주로 설계").str()),
+              std::string::npos)
+        << older_test::Readable(s);
+  }
+}
+
+// A short column writes three entries (braced) or two (unbraced) and is not
+// magnified; e is at least the minimum 1.5 + 0.03·H = 3 cm.
+TEST(CLongColumn, ShortColumnAndMinimumEccentricity) {
+  for (BOOL bBraced : {TRUE, FALSE}) {
+    CConcData r;
+    CFactor f;
+    MakeSlenderRectColumn(r);
+    MakeFactor(f);
+    r.m_bBraced = bBraced;
+    r.m_dLu = 2;  // k·lu/r = 13.3
+    r.m_dMu = 1;  // e = 1 cm
+    CLongColumn c(&r, &f);
+    CStringArray arr;
+    c.MakeOutput(&arr);
+    EXPECT_EQ(arr.GetSize(), bBraced ? 3 : 2);
+    EXPECT_EQ(c.GetDeltaS(), 1.0);
+    EXPECT_DOUBLE_EQ(c.GetDistPyunSim(), 3.0);
+  }
+}
+
+// Unbraced: Q = Pu·Δ0/(Vu·lu) = 100·0.48/(10·6) = 0.8 is capped at 0.6, so
+// 1/(1 - Q) = 2.5 > 1.5 and δs comes from Pc: k = 1.0 keeps Pc = 761.544,
+// δs = 1/(1 - 100/571.158) = 1.212206. k·lu/r = 40 ≥ 22.
+TEST(CLongColumn, UnbracedMagnifierRecomputedFromPc) {
+  CConcData r;
+  CFactor f;
+  MakeSlenderRectColumn(r);
+  MakeFactor(f);
+  r.m_bBraced = FALSE;
+  r.m_dVu = 10;
+  r.m_dDelta0 = 0.48;
+  CLongColumn c(&r, &f);
+  EXPECT_NEAR(c.GetDeltaS(), 1 / (1 - 100 / (0.75 * 761.5435494667714)), 1e-9);
+  const std::string s = Lines(c);
+  EXPECT_NE(s.find("δs = 1 / (1 - Q) = 1 / (1.0 - 0.600) = 2.500 (≥ 1.0)"), std::string::npos)
+      << older_test::Readable(s);
+  EXPECT_NE(s.find("δs가 1.5를 초과하므로 Pc를 계산하여"), std::string::npos);
+  EXPECT_NE(s.find("δs = 1.000 / {1.0 - 100.000 / (0.75 x 761.544)} = 1.212 (≥ 1.0)"), std::string::npos);
+}
+
+// Beyond 100 the magnifier is not used; Pc short of Pu shows the N.G line
+// and nothing after it.
+TEST(CLongColumn, LimitsOfTheMethod) {
+  CConcData r;
+  CFactor f;
+  MakeSlenderRectColumn(r);
+  MakeFactor(f);
+  r.m_dLu = 15.5;  // k·lu/r = 103.3
+  CLongColumn tall(&r, &f);
+  std::string s = Lines(tall);
+  EXPECT_NE(s.find("세장비가 100을 초과함"), std::string::npos);
+  EXPECT_EQ(s.find("ΦPc"), std::string::npos);
+
+  r.m_dLu = 15;   // k·lu/r = 100: still magnified
+  r.m_dPu = 200;  // Pc = π²·2777.8/225 = 121.8 tonf, Φc·Pc = 85.3 < 200
+  CLongColumn weak(&r, &f);
+  s = Lines(weak);
+  EXPECT_EQ(s.find("세장비가 100을 초과함"), std::string::npos);
+  EXPECT_NE(s.find("ΦPc ＜ Pu  ~~~~~~~~~~~~~~ N.G"), std::string::npos);
+  EXPECT_EQ(s.find("모멘트 확대계수의 산정"), std::string::npos);
+  EXPECT_EQ(weak.GetDeltaS(), 1.0);  // Pu ≥ 0.75·Pc: the lower bound
+}
+
+// Circle of diameter 1 m (b = 0), d' = 5 cm, 100 cm² of bars: Ds = 0.9,
+// t = 0.01/(0.9π), r = 0.25; the sheet's Ast is the tension area alone.
+TEST(CLongColumn, CircularSection) {
+  CConcData r;
+  CFactor f;
+  MakeFactor(f);
+  MakeCirColumn(r);
+  r.m_dH = 100;
+  r.m_dDiaT[0] = 25;  // 5.067 cm² each
+  r.m_dDistT[0] = 5;
+  r.m_dEaT[0] = 100 / 5.067;
+  r.m_dLu = 12;
+  r.m_dK = 1.0;
+  r.m_dM1 = 10;
+  r.m_dM2 = 20;
+  r.m_bBraced = TRUE;
+  CLongColumn c(&r, &f);
+  const std::string s = Lines(c);
+  // k·lu/r = 12/0.25 = 48; Ise = ((0.9 + t)⁴ - (0.9 - t)⁴)·π/64.
+  EXPECT_NE(s.find("k·lu / r ＝ 1.00 x 12.000 / 0.250 = 48.000"), std::string::npos) << older_test::Readable(s);
+  const double t = 0.01 / (0.9 * 3.141592653589793);
+  const double Ise = (std::pow(0.9 + t, 4) - std::pow(0.9 - t, 4)) * 3.141592653589793 / 64;
+  EXPECT_NE(s.find(SheetFormat("Ise = %10.6f m⁴", Ise).str()), std::string::npos);
+  EXPECT_NE(s.find("; Ast =   0.010000 m²"), std::string::npos);
+}
+
+// Without lu or k nothing is written; a record it cannot compute is
+// refused with its reason, and its getters give 0.
+TEST(CLongColumn, NoLengthAndRefusals) {
+  CConcData r;
+  CFactor f;
+  MakeSlenderRectColumn(r);
+  MakeFactor(f);
+  r.m_dK = 0;
+  CLongColumn none(&r, &f);
+  EXPECT_EQ(Lines(none), "");
+  EXPECT_EQ(none.GetDeltaS(), 1.0);
+
+  const struct {
+    void (*spoil)(CConcData&);
+    const char* reason;
+  } cases[] = {
+      {[](CConcData& x) { x.m_dPu = 0; }, "계수축력 Pu"},
+      {[](CConcData& x) { x.m_dH = 0; }, "단면 높이 H"},
+      {[](CConcData& x) { x.m_dBetaD = -1; }, "지속하중계수"},
+      {[](CConcData& x) { x.m_dDistT[0] = 20; }, "철근이 단면 밖에 있음"},  // d' = B/2
+      {[](CConcData& x) { x.m_dLu = NAN; }, "기둥 길이 lu"},
+  };
+  for (const auto& k : cases) {
+    CConcData x;
+    MakeSlenderRectColumn(x);
+    k.spoil(x);
+    CLongColumn c(&x, &f);
+    EXPECT_FALSE(c.GetRecordCheck().IsAccepted()) << k.reason;
+    EXPECT_NE(c.GetRecordCheck().GetReason().Find(k.reason), -1)
+        << older_test::Readable(c.GetRecordCheck().GetReason().str());
+    EXPECT_EQ(c.IsLongColumn(), 0);
+    EXPECT_EQ(c.GetDeltaS(), 0);
+    EXPECT_EQ(c.GetDistPyunSim(), 0);
+    EXPECT_EQ(Lines(c), c.GetRecordCheck().GetSheetLine().str() + "\n\n\n");
+  }
+}
+
+// Over a grid of degenerate records no getter or printed value is NaN or
+// infinite.
+TEST(CLongColumn, DegenerateRecordsStayFinite) {
+  int nAccepted = 0;
+  for (double b : {-5.0, 0.0, 40.0})
+    for (double lu : {0.0, 6.0, 1e300})
+      for (double k : {0.0, 1.0})
+        for (double betaD : {-1.0, 0.0, 0.5})
+          for (double Ec : {0.0, 250000.0})
+            for (double Pu : {0.0, 100.0, 1e6})
+              for (double Vu : {0.0, 10.0})
+                for (BOOL bBraced : {TRUE, FALSE}) {
+                  CConcData r;
+                  CFactor f;
+                  MakeSlenderRectColumn(r);
+                  MakeFactor(f);
+                  r.m_dB = b;
+                  r.m_dLu = lu;
+                  r.m_dK = k;
+                  r.m_dBetaD = betaD;
+                  f.m_dEc = Ec;
+                  r.m_dPu = Pu;
+                  r.m_dVu = Vu;
+                  r.m_dDelta0 = 0.05;
+                  r.m_bBraced = bBraced;
+                  CLongColumn c(&r, &f);
+                  const std::string where =
+                      SheetFormat("b %g lu %g k %g betaD %g Ec %g Pu %g Vu %g", b, lu, k, betaD, Ec, Pu, Vu).str();
+                  older_test::ExpectFinite({c.GetDeltaS(), c.GetDistPyunSim()}, where);
+                  EXPECT_FALSE(older_test::PrintsNonFinite(Lines(c))) << where;
+                  nAccepted += c.GetRecordCheck().IsAccepted();
+                }
+  EXPECT_GT(nAccepted, 0);
+}
+
+}  // namespace

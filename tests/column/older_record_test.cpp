@@ -1,0 +1,74 @@
+// CColumn on the older record pair: the converted record it owns, its
+// independence from the host's pair afterwards, and the same results as on
+// a record built directly.
+#include <gtest/gtest.h>
+
+#include "column/Column.h"
+#include "model/ConcBasic.h"
+#include "tests/column/older_sections.h"
+
+namespace {
+
+using namespace older_sections;
+
+// The rectangle's record written directly in the newer form: lengths in
+// mm, 4 bars per face and 4 per side with the corners (2 + 2).
+void MakeDirect(CConcBasic& r) {
+  r.m_nTypeMember = MEMBER_COLUMN_RECT;
+  r.m_dB = 400;
+  r.m_dH = 500;
+  r.m_dFck = 240;
+  r.m_dFy = 4000;
+  r.m_dEs = 2000000;
+  r.m_dPiC = 0.70;
+  r.m_dPiF = 0.85;
+  r.m_dPiV = 0.80;
+  r.m_dDiaT1[0] = 22;
+  r.m_dDistT1[0] = 60;
+  r.m_dEaT1[0] = 4;
+  r.m_dEaOuterSide[0] = 4;
+  r.m_dPu = 100;
+  r.m_dMux = 15;
+}
+
+TEST(CColumnOnOlderRecords, ConvertsOnceAndOwnsTheRecord) {
+  CConcData r;
+  CFactor f;
+  MakeRectColumn(r);
+  MakeFactor(f);
+  CColumn* pCol = new CColumn(&r, &f, TRUE, 0, -1);
+  CColumn& col = *pCol;
+  ASSERT_NE(col.m_pConcBasic, nullptr);
+  EXPECT_EQ(col.m_pConcBasic->m_nTypeMember, MEMBER_COLUMN_RECT);
+  EXPECT_EQ(col.m_pConcBasic->m_dH, 500);
+  EXPECT_EQ(col.m_pConcBasic->m_dDistT1[0], 60);
+  EXPECT_EQ(col.m_pConcBasic->m_dEaT1[0], 4);
+  EXPECT_EQ(col.m_pConcBasic->m_dEaOuterSide[0], 4);  // the two side bars and the corners
+  EXPECT_EQ(col.m_pConcBasic->m_nDesignCode, DESIGN_CODE_BASE);
+  EXPECT_EQ(col.m_pConcBasic->m_nTypeUnit, UNIT_KGF);
+  EXPECT_TRUE(col.m_bMirrorRebar);
+  col.CalculateAll(TRUE);
+  const double Pn = col.m_dPn, Pb = col.GetValue_Pb(), MaxPn = col.GetMaxPn();
+
+  // Later changes of the host's pair do not reach the check, and the check
+  // writes its forces into its own record, not into the host's.
+  r.m_dPu = 500;
+  r.m_dH = 80;
+  f.m_dFck = 400;
+  col.CalculateAll(TRUE);
+  EXPECT_EQ(col.m_dPn, Pn);
+  EXPECT_EQ(col.GetValue_Pb(), Pb);
+  EXPECT_EQ(r.m_dPu, 500);
+
+  // The same results as on the record built directly.
+  CConcBasic direct;
+  MakeDirect(direct);
+  CColumn ref(&direct, TRUE, 0, -1);
+  ref.CalculateAll(TRUE);
+  EXPECT_DOUBLE_EQ(ref.GetMaxPn(), MaxPn);
+  EXPECT_DOUBLE_EQ(ref.GetValue_Pb(), Pb);
+  EXPECT_DOUBLE_EQ(ref.m_dPn, Pn);
+  delete pCol;  // frees the converted record (the leak check of the sanitizer build sees it)
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The sheet, summary and worksheet of the older wall: the golden sheet,
+// accumulation, the page break before the shear, the bar layers, the
+// summary lines, the worksheet rows and the arithmetic of every formula.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "column/Wall.h"
+#include "platform/report/XLControl.h"
+#include "tests/column/older_sections.h"
+#include "tests/column/older_test_util.h"
+
+namespace {
+
+using namespace older_sections;
+using older_test::CCaptureFile;
+using older_test::Count;
+using older_test::Readable;
+
+using Wall = Pair<MakeWall>;
+
+std::string Sheet(CWall& c) {
+  CCaptureFile file;
+  c.MakeOutputWall(&file);
+  return file.m_text;
+}
+
+std::string Summary(CWall& c) {
+  CCaptureFile file;
+  c.SummaryOutWall(&file);
+  return file.m_text;
+}
+
+// The wall of the tests under the revised code in kgf units, with the
+// minimum shear check; its numbers are listed in golden/README.md.
+TEST(CWallSheet, GoldenSheet) {
+  Wall s;
+  s.r.m_nDesignCode = DESIGN_CODE_REVISED;
+  s.r.m_bCheckMinShear = TRUE;
+  CWall c(&s.r, &s.f, UNIT_KGF);
+  older_test::ExpectGolden(Sheet(c), "older-wall-kgf.txt");
+}
+
+// A second sheet of one object writes the first again; the summary follows
+// whatever the buffer holds.
+TEST(CWallSheet, OutputsAccumulate) {
+  Wall s;
+  CWall c(&s.r, &s.f, UNIT_KGF);
+  const std::string first = Sheet(c);
+  EXPECT_EQ(first.find("【 벽 체 : W1 】\n\n"), 0u);
+  EXPECT_EQ(first.substr(first.size() - 2), "\f\n");
+  const std::string second = Sheet(c);
+  EXPECT_EQ(Count(second, "【 벽 체 : W1 】"), 2);
+  const std::string summary = Summary(c);
+  EXPECT_EQ(Count(summary, "【 벽 체 : W1 】"), 2);
+  EXPECT_EQ(Count(summary, "  B =  100.00 cm"), 1);
+}
+
+// Vu > 0 ends the nominal-strength section with a form feed; without a
+// shear force there is none, and the shear needs no reinforcement.
+TEST(CWallSheet, PageBreakBeforeTheShear) {
+  Wall s;
+  CWall c(&s.r, &s.f, UNIT_KGF);
+  EXPECT_NE(Sheet(c).find("28.809 cm)\n\n\n\f ＊ 축방향력"), std::string::npos);
+  Wall none;
+  none.r.m_dVu = 0;
+  CWall c0(&none.r, &none.f, UNIT_KGF);
+  const std::string t = Sheet(c0);
+  EXPECT_EQ(Count(t, "\f"), 1) << Readable(t);  // only the end mark
+  EXPECT_NE(t.find("≥ Vu (= 0.000 tonf) , 전단보강 불필요.\n\f\n"), std::string::npos) << Readable(t);
+}
+
+// Layers of two sets: a second set turns layer 1 into the "+" form; layer
+// 2 starts with an indentation entry of its own.
+TEST(CWallSheet, BarLayers) {
+  Wall s;
+  s.r.m_dDiaT[1] = 13;
+  s.r.m_dDistT[1] = 6;
+  s.r.m_dEaT[1] = 5;
+  s.r.m_dDiaT[2] = 16;
+  s.r.m_dDistT[2] = 12;
+  s.r.m_dEaT[2] = 5;
+  CWall c(&s.r, &s.f, UNIT_KGF);
+  const std::string t = Sheet(c);
+  EXPECT_NE(t.find(" 1단 : H16- 5.0EA + H13- 5.0EA  , d1 =  6.00 cm\n" + std::string(45, ' ') +
+                   " 2단 : H16- 5.0EA  , d2 = 12.00 cm\n"),
+            std::string::npos)
+      << Readable(t);
+}
+
+// Summary lines: the second set of layer 1 marked "*", or layer 2 of one
+// side when the other has none there; later slots on lines of their own.
+TEST(CWallSheet, SummaryLines) {
+  Wall a;
+  a.r.m_dDiaT[1] = 13;
+  a.r.m_dDistT[1] = 6;
+  a.r.m_dEaT[1] = 5;
+  CWall ca(&a.r, &a.f, UNIT_KGF);
+  const std::string ta = Summary(ca);
+  EXPECT_NE(ta.find("  H =   30.00 cm    H13- 5.0EA*  " + std::string(11, ' ') + "    "), std::string::npos)
+      << Readable(ta);
+  EXPECT_EQ(Count(ta, "\n"), 2);
+
+  Wall b;
+  b.r.m_dDiaT[2] = 19;
+  b.r.m_dDistT[2] = 12;
+  b.r.m_dEaT[2] = 5;
+  b.r.m_dDiaT[3] = 10;
+  b.r.m_dDistT[3] = 12;
+  b.r.m_dEaT[3] = 5;
+  CWall cb(&b.r, &b.f, UNIT_KGF);
+  const std::string tb = Summary(cb);
+  EXPECT_NE(tb.find("  H =   30.00 cm    H19- 5.0EA   " + std::string(11, ' ')), std::string::npos) << Readable(tb);
+  EXPECT_NE(tb.find("\n                    H10- 5.0EA*      \n"), std::string::npos) << Readable(tb);
+  EXPECT_EQ(Count(tb, "H19- 5.0EA"), 1);
+}
+
+// The worksheet: the table of seven fields, then the sections without the
+// title; an entry ending a section takes three rows, an indentation entry
+// a row of its own; one row more is returned. The summary from row 0.
+TEST(CWallSheet, Worksheets) {
+  Wall s;
+  CWall c(&s.r, &s.f, UNIT_KGF);
+  CXLControl xl;
+  const long nNext = c.MakeOutputXls(&xl, 0, 0);
+  const CXLSheet& sh = *xl.GetActiveSheet();
+  EXPECT_EQ(sh.GetText(1, 1), "fck=240kgf/cm², fy=4000kgf/cm², k1=0.85, Φc=0.70, Φf=0.85, Φv=0.80");
+  EXPECT_EQ(sh.GetText(2, 1), "B (cm)");
+  EXPECT_EQ(sh.GetText(2, 16), "Vu(tonf)");
+  EXPECT_EQ(sh.GetText(4, 0), " ＊ 철근비 검토");
+  // The As text has no line end of its own: its row stays empty and the
+  // bars of layer 1 follow on the next.
+  EXPECT_EQ(sh.GetText(5, 0), "");
+  EXPECT_EQ(sh.GetText(6, 0).Find(" 1단 : H16"), 0);
+  EXPECT_EQ(sh.GetText(8, 0).Find(" 1단 : H13"), 0);
+  EXPECT_EQ(sh.GetText(10, 0).Find("    Pmin"), 0);
+  EXPECT_EQ(sh.GetText(13, 0), " ＊ 평형하중 산정");  // after three rows
+  for (const auto& cell : older_test::ColumnCells(xl, 0)) EXPECT_EQ(cell.second.find("벽 체"), std::string::npos);
+  EXPECT_GT(nNext, 50);
+
+  CXLControl xs;
+  CWall fresh(&s.r, &s.f, UNIT_KGF);
+  fresh.MakeOutputXlsSummary(&xs);
+  EXPECT_EQ(xs.GetActiveSheet()->GetText(0, 0).Find("  B =  100.00 cm"), 0);
+  EXPECT_EQ(xs.GetActiveSheet()->GetText(1, 0).Find("  H =   30.00 cm"), 0);
+}
+
+// Every formula line gives its printed result from its printed operands.
+TEST(CWallSheet, ArithmeticHolds) {
+  const double loads[][3] = {{40, 8, 20}, {400, 1, 60}, {2, 12, 8}, {0, 8, 0}};
+  for (const auto& k : loads)
+    for (long unit : {UNIT_KGF, UNIT_SI})
+      for (long code : {DESIGN_CODE_BASE, DESIGN_CODE_REVISED}) {
+        Wall s;
+        s.r.m_dPu = k[0];
+        s.r.m_dMu = k[1];
+        s.r.m_dVu = k[2];
+        s.r.m_dHaunch = 15;
+        s.r.m_bCheckMinShear = code == DESIGN_CODE_REVISED;
+        s.r.m_nDesignCode = code;
+        CWall c(&s.r, &s.f, unit);
+        CCaptureFile file;
+        c.MakeOutputWall(&file);
+        c.SummaryOutWall(&file);
+        older_test::ExpectArithmeticHolds(file.m_text, SheetFormat("Pu %g unit %ld code %ld", k[0], unit, code).str(),
+                                          15);
+      }
+}
+
+}  // namespace
