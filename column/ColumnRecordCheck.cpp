@@ -238,9 +238,12 @@ void CColumn::JudgeMaterials() {
   c.InRange(r.m_dFy, 1, 1e5, "fy", "kgf/cm²");
   c.InRange(r.m_dEs, 1, 1e8, "Es", "kgf/cm²");
   // A factor in (0, 1]; below 0.01 the required steel Av/φ loses its value.
-  for (const double* phi : {&r.m_dPiC, &r.m_dPiF, &r.m_dPiV}) {
-    const char* pszName = phi == &r.m_dPiC ? "Φc" : (phi == &r.m_dPiF ? "Φf" : "Φv");
-    if (c.InOpenClosed(*phi, 0, 1, pszName)) c.InRange(*phi, 0.01, 1, pszName);
+  const struct {
+    double phi;
+    const char* name;
+  } factors[3] = {{r.m_dPiC, "Φc"}, {r.m_dPiF, "Φf"}, {r.m_dPiV, "Φv"}};
+  for (const auto& f : factors) {
+    if (c.InOpenClosed(f.phi, 0, 1, f.name)) c.InRange(f.phi, 0.01, 1, f.name);
   }
 }
 
