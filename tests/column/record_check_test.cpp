@@ -281,3 +281,30 @@ TEST(CColumnRecordCheck, RecalculationFollowsTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// φPn/Pu and φVn/Vu of a demand too small for a finite quotient have no
+// factor, as a zero demand has none: 0.
+TEST(CColumnRecordCheck, AVanishingDemandHasNoSafetyFactor) {
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  CConcBasic r;
+  column_sections::MakeRectangle(r);
+  r.m_dPu = tiny;
+  CColumn c(&r, TRUE, 0, -1);
+  c.CalculateAll(FALSE);
+  ASSERT_TRUE(c.GetRecordCheck().IsAccepted());
+  EXPECT_GT(c.GetPiPn(), 0);
+  EXPECT_EQ(c.GetSafeFactorAxial(), 0);
+
+  CConcBasic w;
+  column_sections::MakeWall(w);
+  w.m_dVu = tiny;
+  CColumn cw(&w, TRUE, 0, -1);
+  cw.CalculateAll(FALSE);
+  ASSERT_TRUE(cw.GetRecordCheck().IsAccepted());
+  EXPECT_GT(cw.GetPiVn(), 0);
+  EXPECT_EQ(cw.GetSafeFactorShear(), 0);
+}
+
+}  // namespace
