@@ -20,6 +20,7 @@
 #include "examples/demo_corbel_corner.h"
 #include "examples/demo_drawings.h"
 #include "examples/demo_geometry3d.h"
+#include "examples/demo_older_beams.h"
 #include "examples/demo_older_columns.h"
 #include "examples/demo_print.h"
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   if (!DemoCorbelCorner(folder, member, &bFound)) return 1;
   if (!DemoGeometry3d(folder)) return 1;
   if (RunOlderColumnsDemo(folder, member, &bFound) != 0) return 1;
+  if (!DemoOlderBeams(folder, member, &bFound)) return 1;
   std::printf("Sheets (code page 949) and the workbooks are in %s/\n", folder.c_str());
   if (!member.empty() && !bFound) {
     std::fprintf(stderr, "no member named %s: give the name of one of the files above without its extension\n",

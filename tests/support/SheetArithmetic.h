@@ -22,8 +22,9 @@
 // the previous "=" or separator and that "=" is the expression. A line that
 // starts with "=" continues the line above ("Q = …" / "= 9000.000 x …" /
 // "= 0.001"). The expression is recomputed when it holds numbers only, joined
-// by + - x × · * / ^, superscript powers ² ³ ⁴, √ and ³√, π, and brackets ( ) { } [ ]
-// (a number or bracket next to a bracket, √ or π multiplies).
+// by + - x × · * / ^, superscript powers ² ³ ⁴, √, the cube root ³√, π, and
+// brackets ( ) { } [ ] (a number or bracket next to a bracket, √, ³√ or π
+// multiplies).
 //
 // Printed precision. An operand printed with n decimals stands for every value
 // within half a unit of its last digit (an operand printed without a decimal
@@ -104,8 +105,8 @@ enum class Kind { kNumber, kName, kOp, kPow, kEq, kSep };
 
 struct Token {
   Kind kind = Kind::kOp;
-  char op = 0;       // + - * / ^ ( ) s (√) p (π)
-  int power = 0;     // kPow, or the index of a root ("³√"; 0 for √)
+  char op = 0;       // + - * / ^ ( ) s (√) c (³√) p (π)
+  int power = 0;     // kPow
   double value = 0;  // kNumber
   double half = 0;   // kNumber: half a unit of the last printed digit, 0 when exact
   std::string text;
@@ -178,10 +179,8 @@ inline std::vector<Token> Tokenize(const std::string& s) {
       t.kind = Kind::kSep;
       t.text = ch;
       i += ch.size();
-    } else if (SuperscriptPower(ch) && i + 2 < s.size() && CharAt(s, i + 2) == kRoot) {
-      // "³√": a root of that index.
-      t.op = 's';
-      t.power = SuperscriptPower(ch);
+    } else if (ch == kSup3 && i + 2 < s.size() && CharAt(s, i + 2) == kRoot) {
+      t.op = 'c';  // ³√: the cube root
       i += 4;
     } else if (SuperscriptPower(ch)) {
       t.kind = Kind::kPow;
@@ -244,7 +243,8 @@ class Evaluator {
   bool StartsFactor() const {
     if (m_pos >= m_end) return false;
     const Token& t = m_t[m_pos];
-    return t.kind == Kind::kNumber || (t.kind == Kind::kOp && (t.op == '(' || t.op == 's' || t.op == 'p'));
+    return t.kind == Kind::kNumber ||
+           (t.kind == Kind::kOp && (t.op == '(' || t.op == 's' || t.op == 'c' || t.op == 'p'));
   }
 
   Interval Expr() {
@@ -324,8 +324,11 @@ class Evaluator {
         m_error = "the root of a negative value";
         return a;
       }
-      if (t.power > 2) return {RootN(a.lo, t.power), RootN(a.hi, t.power)};
       return {std::sqrt(std::max(a.lo, 0.0)), std::sqrt(a.hi)};
+    }
+    if (t.kind == Kind::kOp && t.op == 'c') {
+      const Interval a = Power();
+      return {std::cbrt(a.lo), std::cbrt(a.hi)};
     }
     if (t.kind == Kind::kOp && t.op == '(') {
       const Interval a = Expr();
@@ -339,8 +342,6 @@ class Evaluator {
     m_error = "an operator where an operand belongs";
     return {0, 0};
   }
-
-  static double RootN(double v, int n) { return n == 3 ? std::cbrt(v) : std::pow(std::max(v, 0.0), 1.0 / n); }
 
   static Interval Mul(Interval a, Interval b) {
     const double p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
