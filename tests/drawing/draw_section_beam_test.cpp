@@ -217,6 +217,33 @@ TEST(CDrawSectionBeam, ABeamSketchRenders) {
   EXPECT_SVG_RENDERS_WITH_INK(path);
 }
 
+// A value of the record that is not a number draws as 0: the sketch holds
+// only finite numbers.
+TEST(CDrawSectionBeam, ARecordValueThatIsNotANumberDrawsOnlyFiniteNumbers) {
+  double CConcBasic::*const sizes[] = {&CConcBasic::m_dB, &CConcBasic::m_dH};
+  for (int i = 0; i < 2 + 2 * 3 + 1; ++i) {
+    CConcBasic r;
+    MakeBeam(r);
+    if (i < 2)
+      r.*sizes[i] = NAN;
+    else if (i < 5)
+      r.m_dDistT1[i - 2] = NAN;
+    else if (i < 8)
+      r.m_dDistC1[i - 5] = NAN;
+    else
+      r.m_dEaT1[0] = NAN;
+    CDrawSection ds;
+    CPlandor root;
+    root.SetScaleDim(10.0);
+    ds.DrawRectBeamSection(&root, &r);
+    ds.DrawRectBeamRebar(&root, &r);
+    ds.DimRectBeam(&root, &r);
+    ds.TextInfoRectBeam(&root, &r);
+    ds.TextInfoRebarDistRectBeam(&root, &r);
+    EXPECT_TRUE(drawing_test::AllFinite(root)) << "case " << i;
+  }
+}
+
 // The beam's summary of a passing section: every line in colour 7, one text
 // height to the first, 1.3 after each line with text, 1.0 after an empty
 // separator; the host's record is left as it was.
