@@ -3,7 +3,6 @@
 // compression distance cL = m_dDistC1[L] from the compression face; bar set
 // 2 of a layer has no distance of its own here.
 #include <algorithm>
-#include <cmath>
 
 #include "drawing/DrawSection.h"
 #include "drawing/DrawValues.h"
@@ -15,6 +14,9 @@
 namespace {
 
 const double kBarMarkRadius = 25.0;  // mm, whatever the bar diameter
+// More bars in one row than any section carries: such a count is not drawn,
+// it would fill the host's memory with circles.
+const double kMaxBarsInRow = 10000.0;
 
 // The record's layer distances (tension or compression), a value that is
 // not finite as 0.
@@ -27,9 +29,9 @@ struct LayerDists {
 };
 
 // One row of n bars spread across the width B at height y; a count that is
-// not finite draws nothing (it would never end the row).
+// not finite or beyond any section's draws nothing.
 void DrawBarRow(CPlandor& d, double B, double n, double y) {
-  if (!(n > 0) || !std::isfinite(n)) return;
+  if (!(n > 0) || !(n <= kMaxBarsInRow)) return;
   const double pitch = B / n;
   for (int k = 0; k < n; ++k) d.Circle((k + 0.5) * pitch, y, kBarMarkRadius, 1, 0.0);
 }

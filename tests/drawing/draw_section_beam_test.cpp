@@ -85,6 +85,15 @@ TEST(CDrawSectionBeam, BarsOfALayerShareOneRowSpreadAcrossTheWidth) {
   CPlandor none;
   ds.DrawRectBeamRebar(&none, &n);
   EXPECT_TRUE(none.GetEntities().empty());
+
+  // Nor does a count far beyond any section's: three thousand million
+  // circles would exhaust the host's memory.
+  CConcBasic h;
+  MakeBeam(h);
+  h.m_dEaT1[1] = 3e9;
+  CPlandor huge;
+  ds.DrawRectBeamRebar(&huge, &h);
+  EXPECT_EQ(OfType(huge, PLANDOR_CIRCLE).size(), 4u + 2u);
 }
 
 // t = (60, 120, 0), c = (50, 0, 0): the chain 60, 60 (extended), 530, 50;
