@@ -42,6 +42,16 @@ std::vector<double> Xs(const std::vector<const CPlandorEntity*>& circles, double
   return out;
 }
 
+// The whole sketch: outline, bars, dimensions and the two kinds of text.
+void DrawSketch(CPlandor& d, CConcBasic& r) {
+  CDrawSection ds;
+  ds.DrawRectBeamSection(&d, &r);
+  ds.DrawRectBeamRebar(&d, &r);
+  ds.DimRectBeam(&d, &r);
+  ds.TextInfoRectBeam(&d, &r);
+  ds.TextInfoRebarDistRectBeam(&d, &r);
+}
+
 }  // namespace
 
 TEST(CDrawSectionBeam, TheOutlineIsOneRectangleFromTheLowerLeftCorner) {
@@ -211,14 +221,9 @@ TEST(CDrawSectionBeam, CentroidLinesCrossTheSectionWithTheirDistances) {
 TEST(CDrawSectionBeam, ABeamSketchRenders) {
   CConcBasic r;
   MakeBeam(r);
-  CDrawSection ds;
   CPlandor root;
   root.SetScaleDim(12.0);
-  ds.DrawRectBeamSection(&root, &r);
-  ds.DrawRectBeamRebar(&root, &r);
-  ds.DimRectBeam(&root, &r);
-  ds.TextInfoRectBeam(&root, &r);
-  ds.TextInfoRebarDistRectBeam(&root, &r);
+  DrawSketch(root, r);
   EXPECT_TRUE(drawing_test::AllFinite(root));
   const std::string path = svg_render::TempSvgPath("draw_section_beam");
   ASSERT_TRUE(root.SaveSvg(path.c_str()));
@@ -229,27 +234,27 @@ TEST(CDrawSectionBeam, ABeamSketchRenders) {
 // A value of the record that is not a number draws as 0: the sketch holds
 // only finite numbers.
 TEST(CDrawSectionBeam, ARecordValueThatIsNotANumberDrawsOnlyFiniteNumbers) {
-  double CConcBasic::*const sizes[] = {&CConcBasic::m_dB, &CConcBasic::m_dH};
-  for (int i = 0; i < 2 + 2 * 3 + 1; ++i) {
+  struct Case {
+    const char* what;
+    void (*spoil)(CConcBasic&);
+  };
+  const Case cases[] = {
+      {"B", [](CConcBasic& r) { r.m_dB = NAN; }},
+      {"H", [](CConcBasic& r) { r.m_dH = NAN; }},
+      {"tension distance 0", [](CConcBasic& r) { r.m_dDistT1[0] = NAN; }},
+      {"tension distance 2", [](CConcBasic& r) { r.m_dDistT1[2] = NAN; }},
+      {"compression distance 0", [](CConcBasic& r) { r.m_dDistC1[0] = NAN; }},
+      {"compression distance 1", [](CConcBasic& r) { r.m_dDistC1[1] = NAN; }},
+      {"bar count", [](CConcBasic& r) { r.m_dEaT1[0] = NAN; }},
+  };
+  for (const Case& c : cases) {
     CConcBasic r;
     MakeBeam(r);
-    if (i < 2)
-      r.*sizes[i] = NAN;
-    else if (i < 5)
-      r.m_dDistT1[i - 2] = NAN;
-    else if (i < 8)
-      r.m_dDistC1[i - 5] = NAN;
-    else
-      r.m_dEaT1[0] = NAN;
-    CDrawSection ds;
+    c.spoil(r);
     CPlandor root;
     root.SetScaleDim(10.0);
-    ds.DrawRectBeamSection(&root, &r);
-    ds.DrawRectBeamRebar(&root, &r);
-    ds.DimRectBeam(&root, &r);
-    ds.TextInfoRectBeam(&root, &r);
-    ds.TextInfoRebarDistRectBeam(&root, &r);
-    EXPECT_TRUE(drawing_test::AllFinite(root)) << "case " << i;
+    DrawSketch(root, r);
+    EXPECT_TRUE(drawing_test::AllFinite(root)) << c.what;
   }
 }
 
