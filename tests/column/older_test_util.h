@@ -7,10 +7,7 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,20 +50,6 @@ inline int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
   return n;
-}
-
-// A sheet compared byte for byte with its reviewed file golden/<name> (code
-// page 949, numbers checked by hand in golden/README.md). With
-// RCDESIGN_GOLDEN_CANDIDATE set the sheet made is written beside it as
-// <name>.candidate for review; the golden file itself is never written.
-inline void ExpectGolden(const std::string& text, const char* name) {
-  const std::string path = std::string(RCDESIGN_TEST_DIR) + "/golden/" + name;
-  if (std::getenv("RCDESIGN_GOLDEN_CANDIDATE")) std::ofstream(path + ".candidate", std::ios::binary) << text;
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in.good()) << "no golden file " << path;
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_TRUE(golden.str() == text) << "the sheet differs from " << name << "; made:\n" << Cp949ToUtf8(text);
 }
 
 // The older sheets continue a long formula on the next line with its next
