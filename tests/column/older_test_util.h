@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -52,32 +51,10 @@ inline int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The older sheets continue a long formula on the next line with its next
-// term ("            + 17.211 x 28.862 - 14.343 x 8.800"): such a line (a
-// "+" or "-" then a blank and a digit) is joined to the one above before
-// the sheet-arithmetic helper reads the sheet.
-inline std::string JoinTermLines(const std::string& sheet) {
-  std::string out;
-  size_t b = 0;
-  while (b < sheet.size()) {
-    size_t e = sheet.find('\n', b);
-    if (e == std::string::npos) e = sheet.size();
-    const std::string line = sheet.substr(b, e - b);
-    const size_t k = line.find_first_not_of(' ');
-    const bool bTerm = k != std::string::npos && (line[k] == '+' || line[k] == '-') && k + 2 < line.size() &&
-                       line[k + 1] == ' ' && std::isdigit(static_cast<unsigned char>(line[k + 2]));
-    if (bTerm && !out.empty() && out.back() == '\n') out.back() = ' ';
-    out += line;
-    if (e < sheet.size()) out += '\n';
-    b = e + 1;
-  }
-  return out;
-}
-
 // Every "… = result" line of the sheet gives its printed result from its
 // printed operands; at least nMinChecked of them were recomputed.
 inline void ExpectArithmeticHolds(const std::string& sheet, const std::string& name, int nMinChecked) {
-  const sheet_arithmetic::Report r = sheet_arithmetic::Check(JoinTermLines(sheet));
+  const sheet_arithmetic::Report r = sheet_arithmetic::Check(sheet);
   EXPECT_TRUE(r.disagreements.empty() && r.unread.empty()) << name << ":\n" << sheet_arithmetic::Describe(r);
   EXPECT_GE(r.checked, nMinChecked) << name;
 }
