@@ -30,54 +30,44 @@ struct Outcome {
   std::vector<double> getters;
 };
 
+// The sheet, the summary and the worksheet of one check, as one text.
 template <class Check>
-void Collect(Outcome& o, const Check& c, const CCaptureFile& file, const CXLControl& xl) {
+Outcome Outputs(Check& c, void (Check::*sheet)(CStdioFile*), void (Check::*summary)(CStdioFile*)) {
+  CCaptureFile file;
+  (c.*sheet)(&file);
+  (c.*summary)(&file);
+  CXLControl xl;
+  c.MakeOutputXls(&xl, 0, 0);
+  Outcome o;
   o.bAccepted = c.GetRecordCheck().IsAccepted();
   o.reason = c.GetRecordCheck().GetReason().str();
   o.sheetLine = c.GetRecordCheck().GetSheetLine().str();
   o.text = file.m_text;
   for (const auto& cell : older_test::ColumnCells(xl, 0)) o.text += cell.second + "\n";
+  return o;
 }
 
 Outcome RunWall(CConcData& r, CFactor& f) {
   CWall c(&r, &f, UNIT_KGF);
-  CCaptureFile file;
-  c.MakeOutputWall(&file);
-  c.SummaryOutWall(&file);
-  CXLControl xl;
-  c.MakeOutputXls(&xl, 0, 0);
-  Outcome o;
-  Collect(o, c, file, xl);
-  o.getters = {c.GetValuePiPn(), c.GetValuePiMn(), c.GetValuePiVc(), c.GetValuePiVn(), c.GetSafeFactorShear()};
-  o.getters.push_back(c.GetRebarRateCheck());
+  Outcome o = Outputs(c, &CWall::MakeOutputWall, &CWall::SummaryOutWall);
+  o.getters = {c.GetValuePiPn(), c.GetValuePiMn(),       c.GetValuePiVc(),
+               c.GetValuePiVn(), c.GetSafeFactorShear(), static_cast<double>(c.GetRebarRateCheck())};
   return o;
 }
 
 Outcome RunRect(CConcData& r, CFactor& f) {
   CRectColumn c(&r, &f, 0, UNIT_KGF);
-  CCaptureFile file;
-  c.MakeOutputPost(&file);
-  c.SummaryOutPost(&file);
-  CXLControl xl;
-  c.MakeOutputXls(&xl, 0, 0);
-  Outcome o;
-  Collect(o, c, file, xl);
-  o.getters = {c.GetValuePiPn(), c.GetValuePiMn(), c.GetValuePb(), c.GetRebarRate()};
-  o.getters.push_back(c.GetRebarRateCheck());
+  Outcome o = Outputs(c, &CRectColumn::MakeOutputPost, &CRectColumn::SummaryOutPost);
+  o.getters = {c.GetValuePiPn(), c.GetValuePiMn(), c.GetValuePb(), c.GetRebarRate(),
+               static_cast<double>(c.GetRebarRateCheck())};
   return o;
 }
 
 Outcome RunCir(CConcData& r, CFactor& f) {
   CCirColumn c(&r, &f, 0, UNIT_KGF);
-  CCaptureFile file;
-  c.MakeOutputColumn(&file);
-  c.SummaryOutColumn(&file);
-  CXLControl xl;
-  c.MakeOutputXls(&xl, 0, 0);
-  Outcome o;
-  Collect(o, c, file, xl);
-  o.getters = {c.GetValuePiPn(), c.GetValuePiMn(), c.GetValuePn(), c.GetRebarRate()};
-  o.getters.push_back(c.GetRebarRateCheck());
+  Outcome o = Outputs(c, &CCirColumn::MakeOutputColumn, &CCirColumn::SummaryOutColumn);
+  o.getters = {c.GetValuePiPn(), c.GetValuePiMn(), c.GetValuePn(), c.GetRebarRate(),
+               static_cast<double>(c.GetRebarRateCheck())};
   return o;
 }
 
@@ -94,19 +84,12 @@ Outcome RunLong(CConcData& r, CFactor& f) {
   return o;
 }
 
-// lu 15 m on the braced sections of older_sections: the 40 × 50 rectangle
-// has k·lu/r = 15/0.15 = 100 and Pc = π²·2777.778/225 = 121.847 tonf, so
-// Φc·Pc = 85.29 < Pu = 100; the circle of 60 cm (r = 0.15 m, Ig = π·0.6⁴/64
-// = 0.0063617 m⁴, EI2 = 4·250 000·Ig/1.5 = 4241.15 tonf·m²) has Pc =
-// π²·4241.15/225 = 186.04 tonf and Φc·Pc = 130.2 < Pu = 150.
-void MakeTallBraced(CConcData& r) {
-  r.m_dLu = 15;
-  r.m_dK = 1.0;
-  r.m_dM1 = 10;
-  r.m_dM2 = 15;
-  r.m_dBetaD = 0.5;
-  r.m_bBraced = TRUE;
-}
+// lu 15 m (SetBracedSlenderness): the 40 × 50 rectangle has k·lu/r =
+// 15/0.15 = 100 and Pc = π²·2777.778/225 = 121.847 tonf, so Φc·Pc = 85.29 <
+// Pu = 100; the circle of 60 cm (r = 0.15 m, Ig = π·0.6⁴/64 = 0.0063617 m⁴,
+// EI2 = 4·250 000·Ig/1.5 = 4241.15 tonf·m²) has Pc = π²·4241.15/225 =
+// 186.04 tonf and Φc·Pc = 130.2 < Pu = 150.
+void MakeTallBraced(CConcData& r) { SetBracedSlenderness(r, 15); }
 
 TEST(OlderChecks, LoadsWithoutARuleAreRefusedNeverPassed) {
   const struct Case {
