@@ -83,6 +83,9 @@ void CRectBeam::CalculateRebarRequired() {
   // Mu: no As,req exists, and the verdicts that compare with it fail.
   m_bAsReqFound = dDisc >= 0;
   m_dAsReq = m_bAsReqFound ? (B - std::sqrt(dDisc)) / (2 * A) : 0;
+  // A moment of the other sense (Mu < 0) gives a negative root: this face
+  // needs no tension steel for it.
+  if (m_dAsReq < 0) m_dAsReq = 0;
 }
 
 void CRectBeam::CalculateMomentMn() {

@@ -18,6 +18,7 @@
 #include "examples/demo_corbel_corner.h"
 #include "examples/demo_drawings.h"
 #include "examples/demo_geometry3d.h"
+#include "examples/demo_older_beams.h"
 #include "examples/demo_older_columns.h"
 
 namespace {
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   if (!DemoCorbelCorner(folder)) return 1;
   if (!DemoGeometry3d(folder)) return 1;
   if (RunOlderColumnsDemo(folder) != 0) return 1;
+  if (!DemoOlderBeams(folder)) return 1;
   std::printf("Sheets (code page 949) and the workbook are in %s/\n", folder.c_str());
   return 0;
 }

@@ -64,6 +64,9 @@
 #include "beam/RectBeam.h"
 #include "beam/Cobel.h"
 #include "beam/Corner.h"
+#include "beam/DeepBeam.h"
+#include "beam/DoubleBeam.h"
+#include "beam/SingleBeam.h"
 #include "column/Column.h"
 
 #include "drawing/DrawPM.h"

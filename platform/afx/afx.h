@@ -13,6 +13,7 @@
 #include "platform/afx/StringArray.h"
 #include "platform/afx/StringTable.h"
 #include "platform/afx/Trace.h"
+#include "platform/afx/WinApp.h"
 #include "platform/afx/WinThread.h"
 #include "platform/afx/WinTypes.h"
 #include "platform/afx/Wnd.h"

@@ -25,9 +25,10 @@
 // alone before an operand, a long formula's next terms ("Mb = … + 20.880 x
 // (24.00 - 6.00)" / "- 230.856 x (14.809 - 6.000)" / "= 2806.830 tonf.m");
 // a sign before text ("- 평형상태 계산") or joined to its number ("-5.000")
-// opens a line of its own. The expression is recomputed when it holds numbers only, joined
-// by + - x × · * / ^, superscript powers ² ³ ⁴, √, π, and brackets ( ) { } [ ]
-// (a number or bracket next to a bracket, √ or π multiplies).
+// opens a line of its own. The expression is recomputed when it holds numbers
+// only, joined by + - x × · * / ^, superscript powers ² ³ ⁴, √, the cube root
+// ³√, π, and brackets ( ) { } [ ] (a number or bracket next to a bracket, √,
+// ³√ or π multiplies).
 //
 // Printed precision. An operand printed with n decimals stands for every value
 // within half a unit of its last digit (an operand printed without a decimal
@@ -108,7 +109,7 @@ enum class Kind { kNumber, kName, kOp, kPow, kEq, kSep };
 
 struct Token {
   Kind kind = Kind::kOp;
-  char op = 0;       // + - * / ^ ( ) s (√) p (π)
+  char op = 0;       // + - * / ^ ( ) s (√) c (³√) p (π)
   int power = 0;     // kPow
   double value = 0;  // kNumber
   double half = 0;   // kNumber: half a unit of the last printed digit, 0 when exact
@@ -182,6 +183,9 @@ inline std::vector<Token> Tokenize(const std::string& s) {
       t.kind = Kind::kSep;
       t.text = ch;
       i += ch.size();
+    } else if (ch == kSup3 && i + 2 < s.size() && CharAt(s, i + 2) == kRoot) {
+      t.op = 'c';  // ³√: the cube root
+      i += 4;
     } else if (SuperscriptPower(ch)) {
       t.kind = Kind::kPow;
       t.power = SuperscriptPower(ch);
@@ -243,7 +247,8 @@ class Evaluator {
   bool StartsFactor() const {
     if (m_pos >= m_end) return false;
     const Token& t = m_t[m_pos];
-    return t.kind == Kind::kNumber || (t.kind == Kind::kOp && (t.op == '(' || t.op == 's' || t.op == 'p'));
+    return t.kind == Kind::kNumber ||
+           (t.kind == Kind::kOp && (t.op == '(' || t.op == 's' || t.op == 'c' || t.op == 'p'));
   }
 
   Interval Expr() {
@@ -324,6 +329,10 @@ class Evaluator {
         return a;
       }
       return {std::sqrt(std::max(a.lo, 0.0)), std::sqrt(a.hi)};
+    }
+    if (t.kind == Kind::kOp && t.op == 'c') {
+      const Interval a = Power();
+      return {std::cbrt(a.lo), std::cbrt(a.hi)};
     }
     if (t.kind == Kind::kOp && t.op == '(') {
       const Interval a = Expr();
@@ -451,7 +460,7 @@ inline bool StartsWithEq(const std::string& line) {
 }
 
 // "+ 17.211 x 28.862", "- (3.0 x 2.0)", "x √240": after blanks, an operator
-// sign, a blank, then an operand (a number, a bracket, √ or π).
+// sign, a blank, then an operand (a number, a bracket, √, ³√ or π).
 inline bool StartsWithOperator(const std::string& line) {
   const size_t k = line.find_first_not_of(" \t\r");
   if (k == std::string::npos) return false;
@@ -466,7 +475,8 @@ inline bool StartsWithOperator(const std::string& line) {
   const unsigned char c = static_cast<unsigned char>(line[j]);
   return std::isdigit(c) ||
          (c == '.' && j + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[j + 1]))) ||
-         std::string("({[").find(static_cast<char>(c)) != std::string::npos || next == kRoot || next == kPi;
+         std::string("({[").find(static_cast<char>(c)) != std::string::npos || next == kRoot || next == kPi ||
+         (next == kSup3 && j + 2 < line.size() && CharAt(line, j + 2) == kRoot);
 }
 
 }  // namespace detail

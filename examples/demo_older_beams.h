@@ -1,0 +1,11 @@
+// The demo of the older beam family.
+#pragma once
+
+#include <string>
+
+// Checks the sample singly reinforced, doubly reinforced and deep beams of
+// the older records, writes each one's sheets (calculation, crack and
+// summary) to <folder>/<name>.txt, shows them on the terminal in UTF-8, and
+// writes their worksheets (one sheet of cells per member) to
+// <folder>/older_beams.xlsx. Returns FALSE when a file could not be written.
+bool DemoOlderBeams(const std::string& folder);
