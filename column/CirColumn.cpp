@@ -58,7 +58,8 @@ CCirColumn::CCirColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long n
 CCirColumn::~CCirColumn() { m_arrOutput.RemoveAll(); }
 
 // A compression member of kind 5 with a ring of bars inside the circle; Pu
-// must be a compression (e = Mu/Pu).
+// must be a compression (e = Mu/Pu), and a slender column must stand
+// (CheckSlenderness).
 void CCirColumn::CheckRecord(long nUnit) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
@@ -71,6 +72,7 @@ void CCirColumn::CheckRecord(long nUnit) {
   older_check::CheckBars(check, r, TRUE, 10, r.m_dH / 2);
   older_check::Positive(check, r.GetUsedAreaTension(), "주철근 단면적 As", "cm²");
   if (check.IsAccepted() && GetBarCount(r) <= 0) check.Fail("주철근 개수 (인장측 1단) : 원주 배치에 철근이 없음");
+  older_check::CheckSlenderness(check, m_pConcData, m_pFactor);
 }
 
 void CCirColumn::InitializeData() {

@@ -75,6 +75,12 @@ void CheckCodeWords(CRecordCheck& check, long nUnit, const CConcData& r);
 // from its face above 0 and below dMaxDist (cm).
 void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlots, double dMaxDist);
 
+// A column with slenderness data (lu and k both non-zero) whose
+// slender-column check refuses it (a record that check cannot compute, or a
+// column that buckles) is refused with the same reason: its strength
+// verdicts would pass on a moment that has no magnifier.
+void CheckSlenderness(CRecordCheck& check, CConcData* pData, CFactor* pFactor);
+
 // --- calculation -------------------------------------------------------------
 
 // Bisection on c from lo and hi. Each iteration takes c = lo + (hi - lo)/2;

@@ -43,7 +43,8 @@ CRectColumn::CRectColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long
 CRectColumn::~CRectColumn() { m_arrOutput.RemoveAll(); }
 
 // The check computes a compression member of kind 4 with bars inside the
-// section; Pu must be a compression (e = Mu/Pu).
+// section; Pu must be a compression (e = Mu/Pu), and a slender column must
+// stand (CheckSlenderness).
 void CRectColumn::CheckRecord(long nUnit) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
@@ -57,6 +58,7 @@ void CRectColumn::CheckRecord(long nUnit) {
   older_check::CheckBars(check, r, TRUE, 10, r.m_dH / 2);
   // The side bars' distances are not read.
   older_check::CheckBars(check, r, FALSE, 10, 0);
+  older_check::CheckSlenderness(check, m_pConcData, m_pFactor);
 }
 
 void CRectColumn::InitializeData() {

@@ -9,6 +9,7 @@
 #include "platform/report/XLControl.h"
 #include "tests/column/older_sections.h"
 #include "tests/column/older_test_util.h"
+#include "tests/support/GoldenFile.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(CCirColumnSheet, GoldenSheet) {
   Circle s;
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
   CCirColumn c(&s.r, &s.f, 0, UNIT_SI);
-  older_test::ExpectGolden(Sheet(c), "older-circle-si.txt");
+  golden_file::ExpectGolden(Sheet(c), "older-circle-si.txt");
 }
 
 TEST(CCirColumnSheet, OutputsAccumulate) {

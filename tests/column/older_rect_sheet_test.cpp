@@ -9,6 +9,7 @@
 #include "platform/report/XLControl.h"
 #include "tests/column/older_sections.h"
 #include "tests/column/older_test_util.h"
+#include "tests/support/GoldenFile.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(CRectColumnSheet, GoldenSheet) {
   Rect s;
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
   CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
-  older_test::ExpectGolden(Sheet(c), "older-rect-kgf.txt");
+  golden_file::ExpectGolden(Sheet(c), "older-rect-kgf.txt");
 }
 
 // Nothing empties the buffer: a second sheet of one object repeats the
