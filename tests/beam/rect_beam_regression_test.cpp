@@ -159,7 +159,7 @@ std::uint64_t DigestOf(void (*make)(CConcBasic&), long nUnit, long nCode, long* 
     r.m_nTypeCrackEnv = nEnv;
     AddRecord(g, r, FALSE);
   }
-  const double fys[] = {2400, 3000, 3200, 3500, 3800, 4000, 4500, 5000, 5500, 6000};
+  const double fys[] = {2400, 3000, 3191, 3200, 3500, 3800, 4000, 4500, 5000, 5500, 6000};
   for (double fy : fys) {
     CConcBasic r;
     r = base;
@@ -172,6 +172,20 @@ std::uint64_t DigestOf(void (*make)(CConcBasic&), long nUnit, long nCode, long* 
     r = base;
     r.m_dLength = Ln;
     AddRecord(g, r, FALSE);
+  }
+  {
+    // Dimensions whose products round in different ways.
+    const double dims[][3] = {{357, 713, 95}, {333, 1111, 0}, {411, 577, 43}};
+    for (const auto& bh : dims) {
+      CConcBasic r;
+      r = base;
+      r.m_dB = bh[0];
+      r.m_dH = bh[1];
+      r.m_dHaunch = bh[2];
+      r.m_dFck = 273;
+      r.m_dMomentService = 0.37 * base.m_dMu;
+      AddRecord(g, r, FALSE);
+    }
   }
   {
     CConcBasic r;
@@ -238,14 +252,14 @@ TEST(CRectBeamRegression, EveryResultBitOfTheSampleSectionsAndTheirVariants) {
   const PinnedCase cases[] = {
       {"singly",
        MakeSingly,
-       {0x1b5db81014320c3aull, 0x70838d60cbfd8630ull, 0x89d3bcde4c64c5eull, 0x8d70574bfaa812f2ull}},
+       {0x3efaafd3adee97f0ull, 0x3e3c7915b5bad83full, 0xd5aa3af31ad55273ull, 0x7cd8d496c62587b4ull}},
       {"doubly, yielding",
        MakeDoubleYield,
-       {0x6e6495cf5e70ab7full, 0xa278f816582720dull, 0x8de2e3ecb9337428ull, 0x2ccf5311a6263ab0ull}},
+       {0x93875cfb71d86690ull, 0x5714c4bbb31a6eebull, 0xba43f2887cdce3efull, 0xf2a4d90d5178e3dcull}},
       {"doubly, elastic",
        MakeDoubleElastic,
-       {0x2045ac607d70d5bull, 0x4039aa377e0b94efull, 0x8ca1a08b134e649full, 0x8f54379df7a07e3dull}},
-      {"deep", MakeDeep, {0x12c8c2fe2759aa28ull, 0xf681fa1418c9087aull, 0xe0a667156c31625bull, 0x2461af9e244f8f85ull}},
+       {0x2685f253f426bfbeull, 0x457bb69dbdfcd59eull, 0xabb52d86ba21c77ull, 0xf0b3a4561659855bull}},
+      {"deep", MakeDeep, {0x796000c12e90620full, 0xc49c915dcc494927ull, 0xa16438e80686cd3ull, 0x4f0be61bba8580a9ull}},
   };
   long nNotMet = 0;
   for (const PinnedCase& c : cases) {
