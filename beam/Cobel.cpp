@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "beam/BarRecordCheck.h"
+#include "beam/BarRecordCheckInternal.h"
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"

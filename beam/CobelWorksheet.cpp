@@ -2,7 +2,7 @@
 // and as flowing text through CXLFormatText, each opened by its own table
 // of section data, and the short check summary.
 #include "beam/Cobel.h"
-#include "beam/CornerCobelSheet.h"
+#include "beam/CornerCobelSheetInternal.h"
 #include "model/ConcData.h"
 #include "platform/report/XLCodes.h"
 #include "platform/report/XLControl.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "beam/BarRecordCheck.h"
+#include "beam/BarRecordCheckInternal.h"
 #include "model/ConcBasic.h"
 #include "util/Units.h"
 

@@ -5,7 +5,7 @@
 // Every entry of the line buffer carries its own line ends; an entry
 // ending in "\n\n" or "\n\n\n" leaves blank lines behind it.
 #include "beam/Corner.h"
-#include "beam/CornerCobelSheet.h"
+#include "beam/CornerCobelSheetInternal.h"
 #include "model/ConcBasic.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"

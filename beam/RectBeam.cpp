@@ -20,6 +20,8 @@ CRectBeam::CRectBeam(CConcBasic* pConc, int bCheckTempRebar) : m_pConcBasic(new 
   m_nCountTrial = 0;
   InitializeVariables();
   CalulateAll();
+  // The empty record is refused on its member kind; name the real cause.
+  if (!pConc) RefuseMissingRecord("단면 자료가 없음");
 }
 
 CRectBeam::CRectBeam(CConcData* pData, CFactor* pFactor, int bCheckTempRebar) : m_pConcBasic(new CConcBasic) {
@@ -31,9 +33,16 @@ CRectBeam::CRectBeam(CConcData* pData, CFactor* pFactor, int bCheckTempRebar) : 
   m_nCountTrial = 0;
   InitializeVariables();
   CalulateAll();
+  if (!pData || !pFactor) RefuseMissingRecord("단면 자료 또는 재료 자료가 없음");
 }
 
 CRectBeam::~CRectBeam() { delete m_pConcBasic; }
+
+void CRectBeam::RefuseMissingRecord(const char* pszReason) {
+  m_RecordCheck.Reset();
+  m_RecordCheck.Fail(pszReason);
+  InitializeVariables();
+}
 
 void CRectBeam::InitializeVariables() {
   m_dVs = m_dVc = m_dVn = 0;
@@ -82,6 +91,33 @@ void CRectBeam::CalulateAll() {
   CalculateShearDesign();
   if (r.IsDeepBeam()) CalculateShearDesignDeepBeam();
   if (r.m_dMomentService > 0) CalculateCrackDesign();
+  // Finite inputs too large or too small for the arithmetic (fy = 1e300,
+  // a bar count of 1e-300) overflow somewhere: such a record is refused
+  // like any other the check cannot compute.
+  if (!IsResultFinite()) {
+    m_RecordCheck.Fail("입력 값이 너무 커서 계산 결과가 유한하지 않음");
+    InitializeVariables();
+  }
+}
+
+BOOL CRectBeam::IsResultFinite() const {
+  // The fields, and the getters that scale them by the display units, φ
+  // and the demands.
+  // clang-format off
+  const double values[] = {
+      m_dVs, m_dVc, m_dVn, m_dAsReq, m_dAsUse, m_dMn, m_dRhoMaxFactor, m_dRhoMax, m_dRhoMin, m_dRhoBalance,
+      m_dcDist, m_dRhoUse, m_dRhoComp, m_dFs, m_dMn1, m_dMn2, m_dMinAv, m_dAvReq, m_dAvUse, m_dVsMax, m_dsMax,
+      m_dPiFApply, m_dEpsY, m_dEpsT, m_dMaxVn, m_dshMax, m_dsMaxDeep, m_dMinAh, m_dLn, m_dK1, m_dCoefVc, m_dFsa,
+      m_dWa, m_dW, m_dModularRatio, m_dDepthNeutral, m_dRatioR, m_dTc, m_dSa, m_dSa1, m_dSa2, m_dS, m_dRhoMin1,
+      m_dRhoMin2, m_dRhoTemp, m_dRhoBalanceSingle, m_dFsc,
+      GetSafeFactorMoment(), GetSafeFactorShear(), GetRebarAreaRequired(), GetRebarAreaUse(), GetPiMn(), GetMu(),
+      GetVu(), GetVn(), GetPiVn(), GetVc(), GetVs(), GetVsMax(), GetAvReq(), GetAvUse(), GetMinAv(), GetMinAh(),
+      GetsMax(), GetFs(), GetFsa()};
+  // clang-format on
+  for (double v : values) {
+    if (!std::isfinite(v)) return FALSE;
+  }
+  return TRUE;
 }
 
 // --- judgement of the record ----------------------------------------------------

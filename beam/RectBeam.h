@@ -110,6 +110,7 @@ class CRectBeam {
   // --- check summary --------------------------------------------------------------
   // Eight entries (two ratio lines, "", two moment lines, "", two shear
   // lines), each without a line end; a refused record gives its one line.
+  // A NULL array or file is left alone.
   void MakeCheckOutput(CStringArray* pArr) const;
   // The same entries, each followed by "\n".
   void MakeCheckOutput(CStdioFile* pFile) const;
@@ -183,6 +184,8 @@ class CRectBeam {
   CRectBeam& operator=(const CRectBeam&) = delete;
 
   void InitializeVariables();
+  // A record or material record not given: refused with this reason.
+  void RefuseMissingRecord(const char* pszReason);
   void CalulateAll();
   void FillSetTwoDistances();
   void JudgeRecord();
@@ -195,6 +198,8 @@ class CRectBeam {
   void CalculateShearDesign();
   void CalculateShearDesignDeepBeam();
   void CalculateCrackDesign();
+  // Every result field finite, also as the getters scale it.
+  BOOL IsResultFinite() const;
 
   // Derived lengths of the copy, cm: b, h = H + haunch/3, d to the centroid
   // of all tension bars, dt to the outermost bars.

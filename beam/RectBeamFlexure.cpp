@@ -66,6 +66,9 @@ void CRectBeam::CalculateRebarRequired() {
   // As,req exists, and the verdicts that compare with it fail.
   m_bAsReqFound = beam_formulas::GetRebarAreaRequired(r.m_dMu * kTonfMToKgfCm / m_dPiFApply, r.m_dFy, r.m_dFck,
                                                       GetWidth(), GetDepth(), &m_dAsReq);
+  // A moment of the other sense (Mu < 0) gives a negative root: this face
+  // needs no tension steel for it.
+  if (m_dAsReq < 0) m_dAsReq = 0;
 }
 
 void CRectBeam::CalculateMomentMn() {

@@ -117,6 +117,7 @@ const char* const kRebarRateLines[] = {
 }  // namespace
 
 void CRectBeam::MakeCheckOutput(CStringArray* pArr) const {
+  if (!pArr) return;
   pArr->RemoveAll();
   if (!IsAccepted()) {
     pArr->Add(m_RecordCheck.GetSheetLine());
@@ -154,6 +155,7 @@ void CRectBeam::MakeCheckOutput(CStringArray* pArr) const {
 }
 
 void CRectBeam::MakeCheckOutput(CStdioFile* pFile) const {
+  if (!pFile) return;
   CStringArray arr;
   MakeCheckOutput(&arr);
   for (int i = 0; i < arr.GetSize(); ++i) {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "beam/BarRecordCheck.h"
+#include "beam/BarRecordCheckInternal.h"
 #include "beam/BeamFormulas.h"
 #include "beam/RectBeamInternal.h"
 #include "model/ConcData.h"

@@ -157,6 +157,11 @@ void CColumn::SetRecordLoadPoints() {
 void CColumn::CalculateAll(BOOL bWithPMDiagram) {
   CConcBasic* pData = m_pConcBasic;
   InitData();
+  JudgeRecord();
+  if (IsRefused()) {
+    RefuseRecord();
+    return;
+  }
   m_dEpsTLimit = pData->m_dFy < 5000 ? 0.005 : 0.00625;
   SetRebarRateLimits();
   TakeLoadCase();

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "model/RecordCheck.h"
 #include "platform/afx/StdioFile.h"
 #include "platform/afx/StringArray.h"
 #include "util/DPoint.h"
@@ -62,8 +63,18 @@ class CColumn {
 
   // Runs the whole check. Without the diagram it skips the interaction
   // points and the copy of the load points into the column.
+  // Each call first judges the record and the chosen load case (see
+  // GetRecordCheck); a refused record is not calculated.
   void CalculateAll(BOOL bWithPMDiagram);
   void SetFactor(CFactor* pFactor);
+
+  // --- record judgement -------------------------------------------------------
+  // The judgement of the last CalculateAll (accepted before the first). A
+  // refused record has every verdict failing, every getter 0, the diagram
+  // and bar lists empty and nothing written back into the host's record;
+  // the summary, the sheet and the worksheets carry GetSheetLine() in place
+  // of their numbers.
+  const CRecordCheck& GetRecordCheck() const { return m_recordCheck; }
 
   // --- section geometry -----------------------------------------------------
   // Eight key points and four corner centres of the outline (bOuter) or of
@@ -267,6 +278,21 @@ class CColumn {
 
   void InitData();
   void ResetResults();
+  // The judgement (ColumnRecordCheck.cpp), in the order the fields are
+  // named: code words, materials, outline and void, bars, forces and the
+  // load case, slenderness inputs.
+  void JudgeRecord();
+  void JudgeCodeWords();
+  void JudgeMaterials();
+  void JudgeOutline();
+  void JudgeRingBars(BOOL bOuter);
+  void JudgeRingLayer(BOOL bOuter, long nLayer);
+  void JudgeWallBars();
+  void JudgeForces();
+  void JudgeSlenderness();
+  // Every result of a refused record 0, its lists empty.
+  void RefuseRecord();
+  BOOL IsRefused() const { return !m_recordCheck.IsAccepted(); }
   BOOL IsRectColumn();
   BOOL IsWall();
   BOOL IsWallConc();
@@ -354,6 +380,7 @@ class CColumn {
   // strJoin) when the record holds more than one load case.
   CString GetSheetMemberName(const char* strJoin);
 
+  CRecordCheck m_recordCheck;
   long m_nCountPnMn;
   // Within one calculation the neutral-axis angle and the turned outlines do
   // not change; they are kept here while m_bCacheValid holds.

@@ -42,6 +42,7 @@ double CColumn::GetPiMn() const { return m_dPi * m_dPnUse * m_deDist * 1e-5; }
 // down to pure bending (P = 0). Outside that range the column has no moment
 // capacity on it: 0.
 double CColumn::GetMomentByAxialOnPiPmCurver(double P) {
+  if (IsRefused()) return 0;
   if (!(P >= 0 && P <= m_pConcBasic->m_dPiC * m_dMaxPn * 0.001)) return 0;
   CCalcScope scope(*this);
   const double hi = 2 * (GetValue_SectionHeight() - m_dDistRebarTension);

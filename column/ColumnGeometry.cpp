@@ -65,16 +65,19 @@ BOOL CColumn::IsWallConc() {
 }
 
 double CColumn::GetValue_I33(BOOL bOuter) {
+  if (IsRefused()) return 0;
   const OutlineSize s = GetOutlineSize(bOuter);
   return SecondMoment(s.B * 0.001, s.H * 0.001, s.R * 0.001, s.Ch * 0.001, s.Cb * 0.001);
 }
 
 double CColumn::GetValue_I22(BOOL bOuter) {
+  if (IsRefused()) return 0;
   const OutlineSize s = GetOutlineSize(bOuter);
   return SecondMoment(s.H * 0.001, s.B * 0.001, s.R * 0.001, s.Cb * 0.001, s.Ch * 0.001);
 }
 
 double CColumn::GetAreaColumn() {
+  if (IsRefused()) return 0;
   const OutlineSize o = GetOutlineSize(TRUE);
   const OutlineSize h = GetOutlineSize(FALSE);
   return OutlineArea(o.B, o.H, o.R, o.Ch, o.Cb) - OutlineArea(h.B, h.H, h.R, h.Ch, h.Cb);
@@ -82,6 +85,7 @@ double CColumn::GetAreaColumn() {
 
 double CColumn::GetAngleAxisNeutral() {
   if (m_bCacheValid) return m_dCacheAngle;
+  if (IsRefused()) return 0;
   const double Mux = m_pConcBasic->m_dMux;
   const double Muy = m_pConcBasic->m_dMuy;
   if (Mux == 0 && Muy == 0) return 0;
@@ -107,7 +111,7 @@ void CColumn::GetPointSectionRebar(long nLayer, CDPoint pts[8], CDPoint centres[
   const OutlineSize sz = GetOutlineSize(bOuter);
   const double B = sz.B, H = sz.H, R = sz.R, Ch = sz.Ch, Cb = sz.Cb;
   const OutlineShape shape = GetShape(B, H, R, Ch, Cb);
-  if (shape == SHAPE_NONE) return;
+  if (shape == SHAPE_NONE || IsRefused()) return;
 
   double d1 = 0, d2 = 0;
   if (nLayer >= 0 && nLayer < 3) {

@@ -19,6 +19,13 @@ const int kMaxBisection = 200;
 // a / b, or 0 where bad or thin data make the divisor 0.
 inline double Quotient(double a, double b) { return b == 0 ? 0 : a / b; }
 
+// Capacity over demand. A demand so small (0 included) that the factor has
+// no finite value gives none: 0.
+inline double SafetyFactor(double capacity, double demand) {
+  const double f = Quotient(capacity, demand);
+  return std::isfinite(f) ? f : 0;
+}
+
 // An axial force (tonf, compression positive) beyond 1e-5 on the tension side.
 inline bool IsAxialTension(double Pu) { return !Compare(Pu, 0, "=", 1e-5) && Pu < 0; }
 

@@ -41,7 +41,7 @@ void CColumn::GetPointArrayRebar_RectColumn(CDPointArray&, long, BOOL, BOOL) {}
 
 void CColumn::GetPointArrayRebarExt(CDPointArray& arr, long nLayer, BOOL bOuter, BOOL bRotate) {
   arr.RemoveAll();
-  if (nLayer < 0 || nLayer > 2) return;
+  if (nLayer < 0 || nLayer > 2 || IsRefused()) return;
   const OutlineSize sz = GetOutlineSize(bOuter);
   const double B = sz.B, H = sz.H, R = sz.R;
   const RingRow row = GetRingRow(m_pConcBasic, nLayer, bOuter);
@@ -117,7 +117,7 @@ void CColumn::GetPointArrayRebarExt(CDPointArray& arr, long nLayer, BOOL bOuter,
 }
 
 double CColumn::GetAreaRebarUsed(BOOL bOuter, long nLayer) {
-  if (nLayer > 2) return 0;
+  if (nLayer > 2 || IsRefused()) return 0;
   const long first = nLayer < 0 ? 0 : nLayer;
   const long last = nLayer < 0 ? 2 : nLayer;
   double area = 0;

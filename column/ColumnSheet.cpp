@@ -100,9 +100,13 @@ void CColumn::MakeOutputText(CStdioFile* pFile) {
 
   m_nNumberSection = 1;
   m_nNumberSubSection = 1;
-  MakeOutputText_Condition();
-  MakeOutputText_ExtendedMoment(TRUE, TRUE);
-  MakeOutputText_Checks();
+  if (IsRefused()) {
+    AddLine(m_arrOutput, m_recordCheck.GetSheetLine());
+  } else {
+    MakeOutputText_Condition();
+    MakeOutputText_ExtendedMoment(TRUE, TRUE);
+    MakeOutputText_Checks();
+  }
 
   if (!pFile) return;
   // Every entry, the "\n" entries too, behind three blanks: a text line

@@ -31,6 +31,10 @@ double MomentRatio(double Mn, double Pn) {
 
 void CColumn::CalculatePnMnByDist(double c, double& Pn, double& Mn, double& Cc, double& Cs, double& Ts, double& Mcc,
                                   double& Mcs, double& Mts, double& areaComp, double& distComp) {
+  if (IsRefused()) {
+    Pn = Mn = Cc = Cs = Ts = Mcc = Mcs = Mts = areaComp = distComp = 0;
+    return;
+  }
   ++m_nCountPnMn;
   if (IsWall()) {
     CalculatePnMnByDistWall(c, Pn, Mn, Cc, Cs, Ts, Mcc, Mcs, Mts, areaComp, distComp);
@@ -274,6 +278,7 @@ void CColumn::calculateEt0005_cDist() {
 }
 
 double CColumn::GetValue_PI_C(double x) {
+  if (IsRefused()) return 0;
   const CConcBasic* pData = m_pConcBasic;
   const double phiC = pData->m_dPiC, phiF = pData->m_dPiF;
   if (pData->m_nDesignCode == DESIGN_CODE_BASE) {

@@ -11,10 +11,17 @@
 
 using column_detail::IsAxialStrengthEnough;
 using column_detail::Quotient;
+using column_detail::SafetyFactor;
 
 namespace {
 
 double SqrtFck(double fck) { return fck > 0 ? std::sqrt(fck) : 0; }
+
+// v (in unit from) in the record's display unit; a refused record shows no
+// value.
+double Shown(BOOL bRefused, double v, const char* from, const CString& to) {
+  return bRefused ? 0 : ConvertUnitValue(v, from, to, 10.0);
+}
 
 }  // namespace
 
@@ -42,6 +49,7 @@ void CColumn::CheckShearForce() {
 }
 
 long CColumn::GetCheckShearForce() {
+  if (IsRefused()) return 3;  // ΦVn < Vu: N.G
   const CConcBasic* pData = m_pConcBasic;
   const double phiV = pData->m_dPiV;
   const double Vu = pData->m_dVu;
@@ -58,11 +66,13 @@ long CColumn::GetCheckShearForce() {
 }
 
 double CColumn::GetRebarUsedRate() {
+  if (IsRefused()) return 0;
   // A section without area holds no ratio; the minimum then fails.
   return Quotient(GetAreaRebarSection(), GetAreaColumn() * 0.01);
 }
 
 long CColumn::GetCheckRebarRate() {
+  if (IsRefused()) return -1;  // below the minimum: N.G
   const double rho = GetRebarUsedRate();
   if (rho > m_dPmax) return 0;
   if (rho < m_dPmin) return -1;
@@ -70,6 +80,7 @@ long CColumn::GetCheckRebarRate() {
 }
 
 BOOL CColumn::IsOK_RebarRate() {
+  if (IsRefused()) return FALSE;
   const double rho = GetRebarUsedRate();
   if (rho < m_dPmin || rho > m_dPmax) return FALSE;
   // Arch ribs: at least 6 cm² on each face.
@@ -81,37 +92,35 @@ BOOL CColumn::IsOK_RebarRate() {
 
 // Under axial tension the strength is a pull too: it must reach as far.
 BOOL CColumn::IsOkAxial() const {
-  if (m_bUnstable) return FALSE;
+  if (m_bUnstable || IsRefused()) return FALSE;
   return IsAxialStrengthEnough(GetPiPn(), m_pConcBasic->m_dPu);
 }
 
-BOOL CColumn::IsOkMoment() const { return !m_bUnstable && GetPiMn() >= m_pConcBasic->m_dMu; }
+BOOL CColumn::IsOkMoment() const { return !m_bUnstable && !IsRefused() && GetPiMn() >= m_pConcBasic->m_dMu; }
 
 // A zero demand has no finite factor: 0.
-double CColumn::GetSafeFactorAxial() const { return RoundOff(Quotient(GetPiPn(), m_pConcBasic->m_dPu), 3); }
+double CColumn::GetSafeFactorAxial() const { return RoundOff(SafetyFactor(GetPiPn(), m_pConcBasic->m_dPu), 3); }
 
 double CColumn::GetSafeFactorShear() const {
-  return RoundOff(Quotient(m_pConcBasic->m_dPiV * m_dVn, m_pConcBasic->m_dVu), 3);
+  return RoundOff(SafetyFactor(m_pConcBasic->m_dPiV * m_dVn, m_pConcBasic->m_dVu), 3);
 }
 
 double CColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
 
-double CColumn::GetValueTonf(double v) const { return ConvertUnitValue(v, "tonf", m_pConcBasic->m_strUnitForce, 10.0); }
-double CColumn::GetValueTonfM(double v) const {
-  return ConvertUnitValue(v, "tonf.m", m_pConcBasic->m_strUnitMoment, 10.0);
-}
+double CColumn::GetValueTonf(double v) const { return Shown(IsRefused(), v, "tonf", m_pConcBasic->m_strUnitForce); }
+double CColumn::GetValueTonfM(double v) const { return Shown(IsRefused(), v, "tonf.m", m_pConcBasic->m_strUnitMoment); }
 double CColumn::GetValueTonf_M2(double v) const {
-  return ConvertUnitValue(v, "tonf/m²", m_pConcBasic->m_strUnitSurfaceLoad, 10.0);
+  return Shown(IsRefused(), v, "tonf/m²", m_pConcBasic->m_strUnitSurfaceLoad);
 }
-double CColumn::GetValueCm2(double v) const { return ConvertUnitValue(v, "cm²", m_pConcBasic->m_strUnitArea, 10.0); }
-double CColumn::GetValueCm(double v) const { return ConvertUnitValue(v, "cm", m_pConcBasic->m_strUnitLength, 10.0); }
+double CColumn::GetValueCm2(double v) const { return Shown(IsRefused(), v, "cm²", m_pConcBasic->m_strUnitArea); }
+double CColumn::GetValueCm(double v) const { return Shown(IsRefused(), v, "cm", m_pConcBasic->m_strUnitLength); }
 
 double CColumn::GetVu() const { return GetValueTonf(m_pConcBasic->m_dVu); }
 double CColumn::GetVn() const { return GetValueTonf(m_dVn); }
 double CColumn::GetVc() const { return GetValueTonf(m_dVc); }
 double CColumn::GetVs() const { return GetValueTonf(m_dVs); }
 double CColumn::GetVsMax() const { return GetValueTonf(m_dVsMax); }
-double CColumn::GetPiVn() const { return GetValueTonf(m_dVn) * m_pConcBasic->m_dPiV; }
+double CColumn::GetPiVn() const { return IsRefused() ? 0 : GetValueTonf(m_dVn) * m_pConcBasic->m_dPiV; }
 double CColumn::GetAvReq() const { return GetValueCm2(m_dAvReq); }
 double CColumn::GetsMax() const { return GetValueCm(m_dsMax); }
 double CColumn::GetAvUse() const { return GetValueCm2(m_dAvUse); }
@@ -121,6 +130,10 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
   const CConcBasic* pData = m_pConcBasic;
   const char* kVerdictLine = "                              ∴ %s [%.3f]";
   pArr->RemoveAll();
+  if (IsRefused()) {
+    pArr->Add(m_recordCheck.GetSheetLine());
+    return;
+  }
   CString str;
   str = SheetFormat("  Pmin = %7.5f, Pmax = %7.5f, Puse = %7.5f", m_dPmin, m_dPmax, GetRebarUsedRate());
   pArr->Add(str);

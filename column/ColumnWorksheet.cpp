@@ -124,6 +124,10 @@ long CColumn::MakeOutputExcel(CXLControl* pXL, long nRow, long nCol) {
   if (!pXL) return nRow;
   CalculateAll(FALSE);
   m_arrOutput.RemoveAll();
+  if (IsRefused()) {
+    pXL->SetXL(nRow, nCol, m_recordCheck.GetSheetLine(), 0);
+    return nRow + 1;
+  }
   long row = MakeOutputExcel_Condition(pXL, nRow, nCol) + 2;
   MakeOutputText_Checks();
 
@@ -154,9 +158,13 @@ void CColumn::MakeOutputExcel(CXLFormatText* pText, long nRow, BOOL bTitle) {
     pText->GoPosition(-1, static_cast<int>(nRow - 1));
     pText->AddFormatText("%s$n", SheetFormat(strTitle, strName.GetString()).GetString());
   }
-  MakeOutputExcel_Condition(pText, nRow + 1);
-  MakeOutputText_ExtendedMoment(TRUE, TRUE);
-  MakeOutputText_Checks();
+  if (IsRefused()) {
+    column_sheet::AddLine(m_arrOutput, m_recordCheck.GetSheetLine());
+  } else {
+    MakeOutputExcel_Condition(pText, nRow + 1);
+    MakeOutputText_ExtendedMoment(TRUE, TRUE);
+    MakeOutputText_Checks();
+  }
 
   pText->GoPosition(-1, static_cast<int>(nRow));
   SendFlowingLines(pText, m_arrOutput, TRUE);
@@ -166,7 +174,10 @@ void CColumn::MakeOutputExcelExtendMoment(CXLFormatText* pText, long nRow, BOOL 
   if (!pText) return;
   CalculateAll(FALSE);
   m_arrOutput.RemoveAll();
-  MakeOutputText_ExtendedMoment(bX, bY);
+  if (IsRefused())
+    column_sheet::AddLine(m_arrOutput, m_recordCheck.GetSheetLine());
+  else
+    MakeOutputText_ExtendedMoment(bX, bY);
   pText->GoPosition(-1, static_cast<int>(nRow));
   SendFlowingLines(pText, m_arrOutput, FALSE);
 }

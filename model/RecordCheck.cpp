@@ -1,7 +1,9 @@
 #include "model/RecordCheck.h"
 
+#include <cfloat>
 #include <cmath>
 
+#include "model/BarAreaTable.h"
 #include "util/SheetFormat.h"
 
 void CRecordCheck::Reset() {
@@ -70,4 +72,135 @@ BOOL CRecordCheck::BarCount(double n, double nMax, const char* pszField) {
   if (n != std::floor(n)) return FailValue(n, pszField, NULL, "정수가 아님");
   if (n > nMax) return FailValue(n, pszField, NULL, "배치할 수 있는 개수를 넘음");
   return TRUE;
+}
+
+BOOL CRecordCheck::InRange(double v, double lo, double hi, const char* pszField, const char* pszUnit) {
+  if (!Finite(v, pszField, pszUnit)) return FALSE;
+  if (lo <= v && v <= hi) return TRUE;
+  if (!m_bAccepted) return FALSE;
+  return FailValue(v, pszField, pszUnit, SheetFormat("계산할 수 있는 범위(%g ~ %g) 밖", lo, hi));
+}
+
+BOOL CRecordCheck::Magnitude(double v, double dMax, const char* pszField, const char* pszUnit) {
+  if (!Finite(v, pszField, pszUnit)) return FALSE;
+  if (std::fabs(v) <= dMax) return TRUE;
+  if (!m_bAccepted) return FALSE;
+  return FailValue(v, pszField, pszUnit, SheetFormat("크기가 %g를 넘음", dMax));
+}
+
+BOOL CRecordCheck::KnownBar(double dDia, double dCount, const CDPointArray& arrDiaArea, const char* pszField) {
+  if (!Finite(dDia, pszField, "mm")) return FALSE;
+  if (dCount == 0) return TRUE;
+  // A user table may hold any area; one above 1000 cm² (a bar of 36 cm) is
+  // no bar.
+  const double a = LookupBarArea(arrDiaArea, dDia);
+  if (std::isfinite(a) && a > 0 && a <= 1000) return TRUE;
+  return FailValue(dDia, pszField, "mm", "철근표에 없는 지름");
+}
+
+BOOL CRecordCheck::Require(BOOL bHolds, double v, const char* pszField, const char* pszUnit, const char* pszWhy) {
+  if (bHolds) return TRUE;
+  return FailValue(v, pszField, pszUnit, pszWhy);
+}
+
+CRecordOutline::CRecordOutline() : m_nCorner(0), m_dRadius(0), m_nVertex(0) {}
+
+CRecordOutline::CRecordOutline(double B, double H, double R, double Ch, double Cb)
+    : m_nCorner(1), m_dRadius(0), m_nVertex(0) {
+  if (B == 0 && H == 0) {
+    m_nCorner = R > 0 ? 1 : 0;
+    m_dRadius = R;
+  } else if (R > 0) {
+    m_corner[0] = CDPoint(B / 2, H / 2);
+    m_dRadius = R;
+  } else if (Ch > 0 && Cb > 0) {
+    m_nCorner = 2;
+    m_corner[0] = CDPoint(B / 2, H / 2 + Ch);
+    m_corner[1] = CDPoint(B / 2 + Cb, H / 2);
+  } else {
+    m_corner[0] = CDPoint(B / 2, H / 2);
+  }
+  SetHull();
+}
+
+BOOL CRecordOutline::HasArea() const {
+  if (m_nCorner == 0) return FALSE;
+  if (m_dRadius > 0) return TRUE;
+  if (m_nCorner == 2) return TRUE;  // both legs > 0
+  return m_corner[0].x > 0 && m_corner[0].y > 0;
+}
+
+namespace {
+
+double SegmentDistance(const CDPoint& p, const CDPoint& a, const CDPoint& b) {
+  const CDPoint ab = b - a;
+  const double len2 = ab.x * ab.x + ab.y * ab.y;
+  double t = len2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2 : 0;
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  return (p - (a + ab * t)).GetLength();
+}
+
+}  // namespace
+
+void CRecordOutline::SetHull() {
+  CDPoint all[8];
+  int n = 0;
+  if (m_nCorner == 1) {
+    const CDPoint c = m_corner[0];
+    const CDPoint q[4] = {CDPoint(c.x, c.y), CDPoint(-c.x, c.y), CDPoint(-c.x, -c.y), CDPoint(c.x, -c.y)};
+    for (const CDPoint& p : q) all[n++] = p;
+  } else if (m_nCorner == 2) {
+    const CDPoint t = m_corner[0], s = m_corner[1];  // on the top edge, on the side edge
+    const CDPoint q[8] = {CDPoint(s.x, s.y),   CDPoint(t.x, t.y),   CDPoint(-t.x, t.y), CDPoint(-s.x, s.y),
+                          CDPoint(-s.x, -s.y), CDPoint(-t.x, -t.y), CDPoint(t.x, -t.y), CDPoint(s.x, -s.y)};
+    for (const CDPoint& p : q) all[n++] = p;
+  }
+  int m = 0;
+  for (int i = 0; i < n; ++i) {
+    const CDPoint& p = all[i];
+    if (m > 0 && p.x == m_vertex[m - 1].x && p.y == m_vertex[m - 1].y) continue;
+    m_vertex[m++] = p;
+  }
+  while (m > 1 && m_vertex[m - 1].x == m_vertex[0].x && m_vertex[m - 1].y == m_vertex[0].y) --m;
+  m_nVertex = m;
+  for (int i = 0; i < m; ++i) {
+    const CDPoint e = m_vertex[(i + 1) % m] - m_vertex[i];
+    m_normal[i] = CDPoint(e.y, -e.x) / e.GetLength();
+  }
+}
+
+double CRecordOutline::HullDistance(const CDPoint& p) const {
+  const CDPoint* v = m_vertex;
+  const int n = m_nVertex;
+  if (n == 1) return (p - v[0]).GetLength();
+  if (n == 2) return SegmentDistance(p, v[0], v[1]);
+  // Inside, the nearest edge line is the nearest edge; outside, the nearest
+  // point lies on some edge.
+  double dMaxPlane = -DBL_MAX;
+  for (int i = 0; i < n; ++i) {
+    const double plane = (p.x - v[i].x) * m_normal[i].x + (p.y - v[i].y) * m_normal[i].y;
+    if (plane > dMaxPlane) dMaxPlane = plane;
+  }
+  if (dMaxPlane <= 0) return dMaxPlane;
+  double dMinEdge = DBL_MAX;
+  for (int i = 0; i < n; ++i) {
+    const double d = SegmentDistance(p, v[i], v[(i + 1) % n]);
+    if (d < dMinEdge) dMinEdge = d;
+  }
+  return dMinEdge;
+}
+
+double CRecordOutline::Depth(const CDPoint& p) const {
+  if (m_nCorner == 0) return -DBL_MAX;
+  return m_dRadius - HullDistance(p);
+}
+
+double CRecordOutline::Clearance(const CRecordOutline& inner) const {
+  if (m_nCorner == 0 || inner.m_nCorner == 0) return -DBL_MAX;
+  double dMin = DBL_MAX;
+  for (int i = 0; i < inner.m_nVertex; ++i) {
+    const double d = Depth(inner.m_vertex[i]) - inner.m_dRadius;
+    if (d < dMin) dMin = d;
+  }
+  return dMin;
 }

@@ -16,6 +16,53 @@
 
 #include "platform/afx/AfxString.h"
 #include "platform/afx/WinTypes.h"
+#include "util/DPoint.h"
+#include "util/DPointArray.h"
+
+// A convex section outline centred at the origin and symmetric about both
+// axes, as the section records describe them: the convex hull of one or two
+// first-quadrant corner points and their mirror images, widened on every
+// side by a radius. Sizes in mm.
+//   rectangle B × H             corner (B/2, H/2), radius 0
+//   rounded rectangle           corner (B/2, H/2), radius R
+//   circle of radius R          corner (0, 0), radius R
+//   chamfered (legs Ch, Cb)     corners (B/2, H/2 + Ch) and (B/2 + Cb, H/2)
+// The record checks use it to ask whether a void or a bar lies inside the
+// concrete.
+class CRecordOutline {
+ public:
+  // No outline at all (B = H = R = 0): every point lies outside it.
+  CRecordOutline();
+  // Straight widths B and H, corner radius R, chamfer legs Ch (along H) and
+  // Cb (along B), decided as the column sections decide them: B = H = 0 is a
+  // circle of radius R (none for R = 0); else R > 0 rounds the corners; else
+  // both legs > 0 chamfer them; else a rectangle.
+  CRecordOutline(double B, double H, double R, double Ch, double Cb);
+
+  BOOL IsEmpty() const { return m_nCorner == 0; }
+  // The outline encloses an area (a rectangle of zero width does not).
+  BOOL HasArea() const;
+  // Signed distance from p to the boundary, positive inside.
+  double Depth(const CDPoint& p) const;
+  // The smallest depth of any point of inner in this outline: negative when
+  // inner reaches outside, the least wall thickness between them otherwise.
+  double Clearance(const CRecordOutline& inner) const;
+
+ private:
+  // Distance from p to the hull of the corners and their mirrors, negative
+  // inside the hull.
+  double HullDistance(const CDPoint& p) const;
+  void SetHull();
+
+  int m_nCorner;
+  CDPoint m_corner[2];
+  double m_dRadius;
+  // The hull's vertices counter-clockwise, repeated ones left out, and the
+  // outward unit normal of the edge from each to the next.
+  int m_nVertex;
+  CDPoint m_vertex[8];
+  CDPoint m_normal[8];
+};
 
 class CRecordCheck {
  public:
@@ -46,6 +93,17 @@ class CRecordCheck {
   BOOL CodeWord(long v, long lo, long hi, const char* pszField);
   // A bar count: finite, whole, not negative and at most nMax.
   BOOL BarCount(double n, double nMax, const char* pszField);
+  // finite and lo <= v <= hi: a value inside the range a check can compute.
+  BOOL InRange(double v, double lo, double hi, const char* pszField, const char* pszUnit = NULL);
+  // finite and |v| <= dMax: a force or moment of either sign.
+  BOOL Magnitude(double v, double dMax, const char* pszField, const char* pszUnit = NULL);
+  // A bar diameter (mm) that the record's bar table knows with an area above
+  // 0 and at most 1000 cm², when dCount bars of it are placed (any finite
+  // diameter for 0).
+  BOOL KnownBar(double dDia, double dCount, const CDPointArray& arrDiaArea, const char* pszField);
+  // A geometric rule of the member check: bHolds, else the failure names v
+  // and pszWhy (e.g. "철근이 단면 밖에 있음").
+  BOOL Require(BOOL bHolds, double v, const char* pszField, const char* pszUnit, const char* pszWhy);
   // Records a failure with its own reason text (the first one wins).
   BOOL Fail(const CString& strReason);
 

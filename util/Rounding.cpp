@@ -40,7 +40,10 @@ double RoundOff(double v, int n) {
   const double p = Pow10(n);
   const double h = PowerTable::Holds(n) ? Powers().Half(n) : std::pow(10.0, -(n + 1)) * 5.0;
   const double s = v + h;
-  return std::floor(s * p) / p;
+  const double t = s * p;
+  // A value too large to be scaled by 10^n has no decimals left to round.
+  if (std::isinf(t) && std::isfinite(v)) return v;
+  return std::floor(t) / p;
 }
 
 double RoundUp(double v, int n) {

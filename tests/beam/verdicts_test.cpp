@@ -9,6 +9,8 @@
 
 #include "beam/RectBeam.h"
 #include "model/ConcBasic.h"
+#include "model/ConcData.h"
+#include "model/Factor.h"
 #include "tests/beam/beam_sections.h"
 #include "tests/support/SheetArithmetic.h"
 #include "util/DPoint.h"
@@ -133,6 +135,12 @@ TEST(RectBeamVerdicts, MomentBeyondTheSectionFailsWithoutNaN) {
   CRectBeam within(&r, FALSE);
   EXPECT_TRUE(within.IsFoundRebarRequired());
   EXPECT_GT(within.GetRebarAreaRequired(), 0);
+  // A moment of the other sense needs no tension steel on this face: the
+  // smaller root (B − √(B² + 4A·|C|))/2A would be negative.
+  r.m_dMu = -30;
+  CRectBeam reverse(&r, FALSE);
+  EXPECT_TRUE(reverse.IsFoundRebarRequired());
+  EXPECT_EQ(reverse.GetRebarAreaRequired(), 0);
 }
 
 // With bar areas so large that |T − C| cannot come below 0.5 kgf in double
@@ -237,6 +245,31 @@ TEST(RectBeamVerdicts, BarIndex) {
 
 double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
 
+// A refused record: every verdict fails, every getter is 0 and the summary
+// is the one refusal line.
+void ExpectRefused(const CRectBeam& beam) {
+  EXPECT_FALSE(beam.GetRecordCheck().IsAccepted());
+  EXPECT_EQ(beam.IsOkMoment(), 0);
+  EXPECT_EQ(beam.IsOkShear(), 0);
+  EXPECT_EQ(beam.IsOkShearForce(), 0);
+  EXPECT_EQ(beam.IsOKMaxVn(), 0);
+  EXPECT_EQ(beam.GetCheckRebarRate(), 3);
+  EXPECT_NE(beam.GetCheckShearForce(), 0);
+  EXPECT_EQ(beam.GetRebarAreaRequired(), 0);
+  EXPECT_EQ(beam.GetPiMn(), 0);
+  EXPECT_EQ(beam.GetMu(), 0);
+  EXPECT_EQ(beam.GetVu(), 0);
+  EXPECT_EQ(beam.GetPiVn(), 0);
+  EXPECT_EQ(beam.GetW(), 0);
+  EXPECT_EQ(beam.GetSafeFactorMoment(), 0);
+  EXPECT_EQ(beam.GetSafeFactorShear(), 0);
+  CStringArray lines;
+  beam.MakeCheckOutput(&lines);
+  ASSERT_EQ(lines.GetSize(), 1);
+  EXPECT_STREQ(lines[0], beam.GetRecordCheck().GetSheetLine());
+  EXPECT_NE(CString(lines[0]).Find("N.G"), -1);
+}
+
 TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
   struct Case {
     void (*spoil)(CConcBasic&);
@@ -279,24 +312,7 @@ TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
     const CRecordCheck& c = beam.GetRecordCheck();
     EXPECT_FALSE(c.IsAccepted()) << k.reason;
     EXPECT_STREQ(c.GetReason(), k.reason);
-    // Every verdict fails and every getter is 0.
-    EXPECT_EQ(beam.IsOkMoment(), 0);
-    EXPECT_EQ(beam.IsOkShear(), 0);
-    EXPECT_EQ(beam.IsOkShearForce(), 0);
-    EXPECT_EQ(beam.IsOKMaxVn(), 0);
-    EXPECT_EQ(beam.GetCheckRebarRate(), 3);
-    EXPECT_NE(beam.GetCheckShearForce(), 0);
-    EXPECT_EQ(beam.GetPiMn(), 0);
-    EXPECT_EQ(beam.GetMu(), 0);
-    EXPECT_EQ(beam.GetVu(), 0);
-    EXPECT_EQ(beam.GetPiVn(), 0);
-    EXPECT_EQ(beam.GetSafeFactorMoment(), 0);
-    EXPECT_EQ(beam.GetSafeFactorShear(), 0);
-    CStringArray lines;
-    beam.MakeCheckOutput(&lines);
-    ASSERT_EQ(lines.GetSize(), 1);
-    EXPECT_STREQ(lines[0], c.GetSheetLine());
-    EXPECT_NE(CString(lines[0]).Find("N.G"), -1);
+    ExpectRefused(beam);
   }
   // The bars of a single-beam kind's compression side are never read.
   CConcBasic r;
@@ -305,6 +321,43 @@ TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
   r.m_dDiaC1[0] = 24;
   r.m_dEaC1[0] = 2;
   EXPECT_TRUE(CRectBeam(&r, TRUE).GetRecordCheck().IsAccepted());
+}
+
+// No record, or no material record, is the reason itself.
+TEST(RectBeamRecordCheck, MissingRecordsAreNamed) {
+  CConcData data;
+  CFactor factor;
+  CRectBeam noBasic(static_cast<CConcBasic*>(nullptr), TRUE);
+  CRectBeam noData(nullptr, &factor, TRUE);
+  CRectBeam noFactor(&data, nullptr, TRUE);
+  EXPECT_STREQ(noBasic.GetRecordCheck().GetReason(), "단면 자료가 없음");
+  EXPECT_STREQ(noData.GetRecordCheck().GetReason(), "단면 자료 또는 재료 자료가 없음");
+  EXPECT_STREQ(noFactor.GetRecordCheck().GetReason(), "단면 자료 또는 재료 자료가 없음");
+  for (const CRectBeam* b : {&noBasic, &noData, &noFactor}) ExpectRefused(*b);
+  // Nor does a summary into nothing fail.
+  noBasic.MakeCheckOutput(static_cast<CStringArray*>(nullptr));
+  noBasic.MakeCheckOutput(static_cast<CStdioFile*>(nullptr));
+}
+
+// Finite values beyond what the arithmetic carries: fy = 1e300 makes fy²
+// infinite, fy = 1e-300 or a bar count of 1e-300 divides by nearly 0
+// (As,req, the service stress), a demand of 1e-310 makes φMn/Mu infinite.
+// Each is refused like a record the check cannot compute.
+TEST(RectBeamRecordCheck, FiniteInputsBeyondTheArithmeticAreRefused) {
+  void (*const spoils[])(CConcBasic&) = {
+      [](CConcBasic& r) { r.m_dFy = 1e300; },
+      [](CConcBasic& r) { r.m_dFy = 1e-300; },
+      [](CConcBasic& r) { r.m_dEaT1[0] = 1e-300; },
+      [](CConcBasic& r) { r.m_dMu = 1e-310; },
+  };
+  for (auto spoil : spoils) {
+    CConcBasic r;
+    MakeSingly(r);
+    spoil(r);
+    CRectBeam beam(&r, TRUE);
+    EXPECT_STREQ(beam.GetRecordCheck().GetReason(), "입력 값이 너무 커서 계산 결과가 유한하지 않음");
+    ExpectRefused(beam);
+  }
 }
 
 // No NaN or infinity reaches a getter, a safety factor or the summary over

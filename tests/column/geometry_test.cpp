@@ -45,7 +45,11 @@ TEST(CColumnGeometry, BarLineKeyPointsOfEveryOutline) {
   };
   for (const KeyPointCase& k : cases) {
     CConcBasic r;
-    r.m_nTypeMember = MEMBER_COLUMN_ROUND;
+    // The member kind that names the outline of the sizes.
+    r.m_nTypeMember = k.B == 0 && k.H == 0 ? MEMBER_COLUMN_CIRCLE
+                      : k.R > 0            ? MEMBER_COLUMN_ROUND
+                      : k.Ch > 0 && k.Cb > 0 ? MEMBER_COLUMN_CHAMFER_1
+                                             : MEMBER_COLUMN_RECT;
     r.m_dB = k.B;
     r.m_dH = k.H;
     r.m_dR = k.R;

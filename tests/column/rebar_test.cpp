@@ -136,8 +136,8 @@ TEST(CColumnRebar, TensionSteelDepthByRingLengthOrByArea) {
 }
 
 TEST(CColumnRebar, TensionDepthWhereALengthOrTheBarsAreMissing) {
-  // A second layer of bars on the face (cover 0) has no bar-line length: by
-  // ring length it carries no weight, by area it pulls the mean to the face.
+  // A second layer of bars on the face (cover 0) would stick half out of
+  // the concrete: the record is refused and has no steel depth.
   CConcBasic r;
   MakeRing(r);
   r.m_dDiaT1[1] = 25;
@@ -145,10 +145,8 @@ TEST(CColumnRebar, TensionDepthWhereALengthOrTheBarsAreMissing) {
   r.m_nTypeRebarCentroid = 0;
   CColumn col(&r, FALSE, 0, -1);
   col.CalculateAll(FALSE);
-  EXPECT_NEAR(col.GetDistRebarTension(), 60, 1e-9);
-  r.m_nTypeRebarCentroid = 1;
-  col.CalculateAll(FALSE);
-  EXPECT_NEAR(col.GetDistRebarTension(), 16 * 60 / 24.0, 1e-9);
+  EXPECT_FALSE(col.GetRecordCheck().IsAccepted());
+  EXPECT_EQ(col.GetDistRebarTension(), 0);
 
   // A rounded outline (R 100, 400 × 400 straight) around a square void of
   // 200 without radius: the wall is (600 - 200)/2 = 200 thick.

@@ -102,7 +102,7 @@ TEST(CColumnSheetRebar, RatioVerdictAtItsLimits) {
     column_sections::MakeRectangle(r);
     r.m_dB = k.B;
     r.m_dH = k.H;
-    r.m_dDistT1[0] = 30;
+    r.m_dDistT1[0] = 25;  // D22 25 mm apart on the 50 mm bar line of the 100 edge
     r.m_dEaT1[0] = k.nSide == 2 ? 2 : 3;
     r.m_dEaOuterSide[0] = k.nSide;
     r.m_dPu = 10;

@@ -251,7 +251,8 @@ TEST(CColumnSheetStrength, ShearSpacingHalvedAndVsOverItsMaximum) {
   EXPECT_TRUE(HasLine(l, "          s =   100.000 ＞ 60.000 (d/4, 300 mm 콘.설 7.3.4)                   ∴ N.G"));
 }
 
-// A record without any size still writes every section, with no infinity or
+// A record without any size cannot be calculated: its sheet is the title
+// and the one line that names the first size missing, with no infinity or
 // NaN anywhere.
 TEST(CColumnSheetStrength, EmptyRecordPrintsOnlyNumbers) {
   for (long nType : {MEMBER_COLUMN_RECT, MEMBER_COLUMN_CIRCLE, MEMBER_WALL, MEMBER_COLUMN_ROUND}) {
@@ -263,7 +264,9 @@ TEST(CColumnSheetStrength, EmptyRecordPrintsOnlyNumbers) {
     r.m_arrColumnForce.GetAt(0)->m_dM2ns[0] = 1;
     CColumn c(&r, TRUE, 1, 0);
     const std::string text = SheetText(c);
-    EXPECT_GT(c.m_arrOutput.GetSize(), 20) << nType;
+    ASSERT_EQ(c.m_arrOutput.GetSize(), 2) << nType;
+    EXPECT_EQ(std::string(c.m_arrOutput.GetAt(0)), std::string(c.GetRecordCheck().GetSheetLine())) << nType;
+    EXPECT_NE(std::string(c.GetRecordCheck().GetReason()).find("부재 종류"), std::string::npos) << nType;
     for (const char* bad : {"inf", "nan", "INF", "NAN"}) EXPECT_EQ(text.find(bad), std::string::npos) << nType << bad;
   }
 }

@@ -54,15 +54,16 @@ TEST(CColumnSummary, RebarRatioOutsideItsLimits) {
     long code;
     const char* line;
   } cases[] = {
-      {0, 3, -1, "  Pmin ＞ Puse  ∴ N.G"},   // no bars
-      {51, 12, 0, "  Pmax ＜ Puse  ∴ N.G"},  // 44 bars D51: 0.368
+      {22, 0, -1, "  Pmin ＞ Puse  ∴ N.G"},  // no bars
+      {51, 6, 0, "  Pmax ＜ Puse  ∴ N.G"},   // 2·6 + 2·(10 - 2) = 28 bars D51: 562/2400 = 0.234
   };
   for (const Case& k : cases) {
     CConcBasic r;
     column_sections::MakeRectangle(r);
     r.m_dDiaT1[0] = k.dia;
+    // As many D51 as the bar lines 300 and 500 long hold at one diameter apart.
     r.m_dEaT1[0] = k.nB;
-    r.m_dEaOuterSide[0] = k.nB;
+    r.m_dEaOuterSide[0] = k.nB == 0 ? 0 : 10;
     CColumn col(&r, TRUE, 0, -1);
     col.CalculateAll(FALSE);
     EXPECT_EQ(col.GetCheckRebarRate(), k.code);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/text/Cp949.h"
 
@@ -29,9 +30,10 @@ TEST(RecordCheck, RulesByValue) {
     double v;
     BOOL bPositive, bNotNegative, bFactor;
   } cases[] = {
-      {1.0, TRUE, TRUE, TRUE},      {0.5, TRUE, TRUE, TRUE},       {0.0, FALSE, TRUE, FALSE},
-      {-1.0, FALSE, FALSE, FALSE},  {1.0000001, TRUE, TRUE, FALSE}, {inf, FALSE, FALSE, FALSE},
-      {-inf, FALSE, FALSE, FALSE},  {std::nan(""), FALSE, FALSE, FALSE},
+      {1.0, TRUE, TRUE, TRUE},        {0.5, TRUE, TRUE, TRUE},
+      {0.0, FALSE, TRUE, FALSE},      {-1.0, FALSE, FALSE, FALSE},
+      {1.0000001, TRUE, TRUE, FALSE}, {inf, FALSE, FALSE, FALSE},
+      {-inf, FALSE, FALSE, FALSE},    {std::nan(""), FALSE, FALSE, FALSE},
   };
   for (const Case& k : cases) {
     CRecordCheck a, b, f;
@@ -52,6 +54,77 @@ TEST(RecordCheck, BarCountsAndCodeWords) {
   EXPECT_TRUE(c.CodeWord(1, 0, 1, "unit"));
   EXPECT_FALSE(c.CodeWord(2, 0, 1, "unit"));
   EXPECT_EQ(std::string(c.GetReason()), std::string("unit = 2 : 알 수 없는 값"));
+}
+
+TEST(RecordCheck, RangesMagnitudesAndBars) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(CRecordCheck().InRange(1, 1, 10, "fck"));
+  EXPECT_FALSE(CRecordCheck().InRange(0.5, 1, 10, "fck"));
+  EXPECT_FALSE(CRecordCheck().InRange(inf, 1, 10, "fck"));
+  EXPECT_TRUE(CRecordCheck().Magnitude(-1e9, 1e9, "Pu"));
+  EXPECT_FALSE(CRecordCheck().Magnitude(-1.5e9, 1e9, "Pu"));
+  CDPointArray none;
+  EXPECT_TRUE(CRecordCheck().KnownBar(22, 3, none, "dia"));   // D22 of the built-in table
+  EXPECT_FALSE(CRecordCheck().KnownBar(23, 3, none, "dia"));  // no D23
+  EXPECT_TRUE(CRecordCheck().KnownBar(23, 0, none, "dia"));   // no bars, no diameter asked
+  EXPECT_FALSE(CRecordCheck().KnownBar(std::nan(""), 0, none, "dia"));
+  CDPointArray user;
+  user.Add(CDPoint(23, std::nan("")));
+  user.Add(CDPoint(24, 4.5));
+  EXPECT_FALSE(CRecordCheck().KnownBar(23, 1, user, "dia"));  // an area that is no number
+  EXPECT_TRUE(CRecordCheck().KnownBar(24, 1, user, "dia"));
+  EXPECT_FALSE(CRecordCheck().KnownBar(22, 1, user, "dia"));  // the user table alone is searched
+  CRecordCheck c;
+  EXPECT_FALSE(c.Require(FALSE, 5, "cover", "mm", "bar outside"));
+  EXPECT_EQ(std::string(c.GetReason()), "cover = 5.000 mm : bar outside");
+}
+
+TEST(RecordOutline, DepthOfEveryOutline) {
+  const double r2 = std::sqrt(2.0);
+  struct Case {
+    const char* name;
+    double B, H, R, Ch, Cb;
+    double x, y, depth;
+  } cases[] = {
+      {"rectangle centre", 400, 600, 0, 0, 0, 0, 0, 200},
+      {"rectangle near the right edge", 400, 600, 0, 0, 0, 190, 0, 10},
+      {"rectangle beyond the right edge", 400, 600, 0, 0, 0, 250, 0, -50},
+      {"rectangle beyond a corner", 400, 600, 0, 0, 0, 250, 350, -50 * r2},
+      {"circle centre", 0, 0, 300, 0, 0, 0, 0, 300},
+      {"circle, 500 from the centre", 0, 0, 300, 0, 0, 300, 400, -200},
+      {"rounded centre", 200, 400, 100, 0, 0, 0, 0, 200},
+      {"rounded corner", 200, 400, 100, 0, 0, 150, 250, 100 - 50 * r2},
+      // Octagon 500 + 2·100: the chamfer lies on x + y = 600.
+      {"chamfered centre", 500, 500, 0, 100, 100, 0, 0, 350},
+      {"on the chamfer", 500, 500, 0, 100, 100, 300, 300, 0},
+      {"beyond the chamfer", 500, 500, 0, 100, 100, 310, 310, -10 * r2},
+      {"inside by the chamfer", 500, 500, 0, 100, 100, 290, 290, 10 * r2},
+      {"a chamfer leg alone: a rectangle", 400, 600, 0, 50, 0, 190, 0, 10},
+  };
+  for (const Case& k : cases) {
+    const CRecordOutline o(k.B, k.H, k.R, k.Ch, k.Cb);
+    EXPECT_TRUE(o.HasArea()) << k.name;
+    EXPECT_NEAR(o.Depth(CDPoint(k.x, k.y)), k.depth, 1e-9) << k.name;
+    EXPECT_NEAR(o.Depth(CDPoint(-k.x, -k.y)), k.depth, 1e-9) << k.name;
+  }
+  EXPECT_TRUE(CRecordOutline().IsEmpty());
+  EXPECT_TRUE(CRecordOutline(0, 0, 0, 0, 0).IsEmpty());
+  EXPECT_FALSE(CRecordOutline(400, 0, 0, 0, 0).HasArea());
+}
+
+TEST(RecordOutline, ClearanceOfAVoid) {
+  // A 200 square void in the 400 × 600 rectangle: 100 at the sides.
+  EXPECT_NEAR(CRecordOutline(400, 600, 0, 0, 0).Clearance(CRecordOutline(200, 200, 0, 0, 0)), 100, 1e-9);
+  // Outline 600 square rounded by 200 (1000 wide), sharp void 900: the
+  // straight thickness is 50, but the void's corner (450, 450) lies
+  // √2·150 - 200 outside the arc about (300, 300).
+  const CRecordOutline rounded(600, 600, 200, 0, 0);
+  EXPECT_NEAR(rounded.Clearance(CRecordOutline(900, 900, 0, 0, 0)), 200 - 150 * std::sqrt(2.0), 1e-9);
+  // The same void rounded by 50 (straight 800): its arc centre (400, 400) is
+  // √2·100 from the outline's, 200 - 141.42 - 50 = 8.58 inside.
+  EXPECT_NEAR(rounded.Clearance(CRecordOutline(800, 800, 50, 0, 0)), 200 - 100 * std::sqrt(2.0) - 50, 1e-9);
+  // A circular void of radius 250 in a circle of 300.
+  EXPECT_NEAR(CRecordOutline(0, 0, 300, 0, 0).Clearance(CRecordOutline(0, 0, 250, 0, 0)), 50, 1e-9);
 }
 
 }  // namespace

@@ -16,8 +16,19 @@ struct RoundCase {
 
 TEST(RoundOff, HalfUpTowardPlusInfinity) {
   const RoundCase cases[] = {
-      {2.5, 0, 3},     {-2.5, 0, -2},  {-0.5, 0, 0},  {1.25, 1, 1.3}, {-1.25, 1, -1.2},
-      {125, -1, 130},  {124, -1, 120}, {0.35, 1, 0.3}, {2.4999, 0, 2}, {0, 3, 0},
+      {2.5, 0, 3},
+      {-2.5, 0, -2},
+      {-0.5, 0, 0},
+      {1.25, 1, 1.3},
+      {-1.25, 1, -1.2},
+      {125, -1, 130},
+      {124, -1, 120},
+      {0.35, 1, 0.3},
+      {2.4999, 0, 2},
+      {0, 3, 0},
+      // 1e306 · 10³ overflows: the value is whole already and stays.
+      {1e306, 3, 1e306},
+      {-1e306, 3, -1e306},
   };
   for (const RoundCase& c : cases) EXPECT_EQ(RoundOff(c.v, c.n), c.expected) << c.v << " at " << c.n;
 }
