@@ -57,12 +57,8 @@ Result RunCircle(CConcData& r, CFactor& f) {
 // The circle of the tests braced in a frame: lu (m), k 1.0, M1 10 and M2
 // 20 tonf·m, βd 0.5.
 void SetCircleBraced(CConcData& r, double lu) {
-  r.m_dLu = lu;
-  r.m_dK = 1.0;
-  r.m_dM1 = 10;
+  SetBracedSlenderness(r, lu);
   r.m_dM2 = 20;
-  r.m_dBetaD = 0.5;
-  r.m_bBraced = TRUE;
 }
 
 // Slender columns whose unmagnified moment the section carries and whose
@@ -87,14 +83,15 @@ void SetCircleBraced(CConcData& r, double lu) {
 TEST(OlderMagnifiedMoment, SlenderColumnFailsOnItsMagnifiedMoment) {
   struct Case {
     const char* name;
+    void (*section)(CConcData&);
     std::function<void(CConcData&)> make;
     std::function<Result(CConcData&, CFactor&)> run;
     double Pu, Mu, delta;
     const char* muLine;  // the demand of the ΦMn line, δ·Mu
   } cases[] = {
-      {"rectangle braced", [](CConcData& r) { SetBracedSlenderness(r, 6); }, RunRect, 200, 30, 1.3336740,
-       "＜  Mu =   40.010 tonf.m ∴  N.G\n"},
-      {"rectangle unbraced",
+      {"rectangle braced", MakeRectColumn, [](CConcData& r) { SetBracedSlenderness(r, 6); }, RunRect, 200, 30,
+       1.3336740, "＜  Mu =   40.010 tonf.m ∴  N.G\n"},
+      {"rectangle unbraced", MakeRectColumn,
        [](CConcData& r) {
          SetBracedSlenderness(r, 6);
          r.m_bBraced = FALSE;
@@ -102,7 +99,7 @@ TEST(OlderMagnifiedMoment, SlenderColumnFailsOnItsMagnifiedMoment) {
          r.m_dDelta0 = 0.006;
        },
        RunRect, 200, 30, 1 / 0.98, "＜  Mu =   30.612 tonf.m ∴  N.G\n"},
-      {"circle braced", [](CConcData& r) { SetCircleBraced(r, 8); }, RunCircle, 250, 30, 1.6315006,
+      {"circle braced", MakeCirColumn, [](CConcData& r) { SetCircleBraced(r, 8); }, RunCircle, 250, 30, 1.6315006,
        "＜  Mu =   48.945 tonf.m ∴  N.G\n"},
   };
   for (const Case& k : cases) {
@@ -110,7 +107,7 @@ TEST(OlderMagnifiedMoment, SlenderColumnFailsOnItsMagnifiedMoment) {
     CConcData r;
     CFactor f;
     MakeFactor(f);
-    std::string(k.name).find("circle") == 0 ? MakeCirColumn(r) : MakeRectColumn(r);
+    k.section(r);
     r.m_dPu = k.Pu;
     r.m_dMu = k.Mu;
 
