@@ -89,6 +89,7 @@ void CCirColumn::InitializeData() {
   m_dCPno = m_dCMnx = 0;
   m_dEpsTLimit = 0;
   m_dDeltaS = 1.0;
+  m_bSlender = FALSE;
 }
 
 double CCirColumn::GetAreaGross() const {
@@ -110,7 +111,11 @@ void CCirColumn::CalculateAll() {
   if (m_nBarCount <= 0) return;
   m_dAreaBarPair = 2 * r.GetUsedAreaTension() / m_nBarCount;
   m_dK1 = GetValueK1(m_dFck);
-  m_dEDist = r.m_dMu * 100 / r.m_dPu;
+  // A slender column is designed for its magnified moment.
+  const older_check::DesignMoment moment = older_check::GetDesignMoment(m_pConcData, m_pFactor);
+  m_bSlender = moment.bSlender;
+  m_dDeltaS = moment.deltaS;
+  m_dEDist = moment.e;
   CalculateRebarDist();
   CalcBalanceLoad();
   CalcUltimateLoad();

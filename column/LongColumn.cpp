@@ -191,7 +191,7 @@ void CLongColumn::CalculateEccentricity() {
 
 void CLongColumn::MakeOutput(CStringArray* pArr) {
   const CConcData& r = *m_pConcData;
-  if (r.m_dLu == 0 || r.m_dK == 0) return;
+  if (!older_check::HasSlendernessData(r)) return;
   if (!m_recordCheck.IsAccepted()) {
     pArr->Add(m_recordCheck.GetSheetLine() + "\n\n\n");
     return;

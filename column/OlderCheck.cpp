@@ -68,9 +68,20 @@ void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlot
 }
 
 void CheckSlenderness(CRecordCheck& check, CConcData* pData, CFactor* pFactor) {
-  if (!check.IsAccepted() || pData->m_dLu == 0 || pData->m_dK == 0) return;
+  if (!check.IsAccepted() || !HasSlendernessData(*pData)) return;
   const CLongColumn slender(pData, pFactor);
   if (!slender.GetRecordCheck().IsAccepted()) check.Fail(slender.GetRecordCheck().GetReason());
+}
+
+DesignMoment GetDesignMoment(CConcData* pData, CFactor* pFactor) {
+  DesignMoment out = {false, 1.0, pData->m_dMu * 100 / pData->m_dPu};
+  if (!HasSlendernessData(*pData)) return out;
+  const CLongColumn slender(pData, pFactor);
+  if (!slender.IsLongColumn()) return out;
+  out.bSlender = true;
+  out.deltaS = slender.GetDeltaS();
+  out.e = slender.GetDistPyunSim();
+  return out;
 }
 
 PhiResult GetReductionFactor(const CConcData& r, const CFactor& f, double PnUse, double Pb, double Ag, double c) {

@@ -72,6 +72,7 @@ void CRectColumn::InitializeData() {
   m_dEpsTLimit = 0;
   m_dDistTension = 0;
   m_dDeltaS = 1.0;
+  m_bSlender = FALSE;
 }
 
 double CRectColumn::GetDistTension() const { return m_dDistTension; }
@@ -87,7 +88,11 @@ void CRectColumn::CalculateAll() {
   if (r.m_nTypeMember != DATA_COLUMN_RECT) return;
   m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
   m_dK1 = GetValueK1(m_dFck);
-  m_dEDist = r.m_dMu * 100 / r.m_dPu;
+  // A slender column is designed for its magnified moment.
+  const older_check::DesignMoment moment = older_check::GetDesignMoment(m_pConcData, m_pFactor);
+  m_bSlender = moment.bSlender;
+  m_dDeltaS = moment.deltaS;
+  m_dEDist = moment.e;
   CalcAreaRebarUsed();
   CalcBalanceLoad();
   CalcUltimateLoad();
