@@ -69,13 +69,23 @@ void CLongColumn::CheckRecord(const CFactor& f) {
   older_check::CheckBars(check, r, FALSE, 10, 0);
 }
 
+// Moment magnification holds up to k·lu/r = 100; a slenderer column needs a
+// second-order analysis, which this check does not make, so it is refused
+// rather than judged on a magnifier that does not apply.
 // The magnifier from Pc exists only below 0.75·Pc (its denominator
 // 1 - Pu/(0.75·Pc) is then positive), and the column stands only while
 // Pu ≤ Φc·Pc. A column beyond either bound buckles: no magnified moment,
 // and so no strength check built on it, can pass; it is refused.
 void CLongColumn::CheckStability() {
   const CConcData& r = *m_pConcData;
-  if (!IsLongColumn() || !UsesPc()) return;
+  if (!IsLongColumn()) return;
+  if (m_dSlenderness > 100) {
+    m_recordCheck.Fail(
+        SheetFormat("세장비 k·lu/r = %.3f : 100을 초과하여 모멘트 확대계수법으로 검토할 수 없음", m_dSlenderness));
+    m_dDelta = m_dEDist = 0;
+    return;
+  }
+  if (!UsesPc()) return;
   if (r.m_dPu < 0.75 * m_dPc && r.m_dPu <= m_dPhiC * m_dPc) return;
   m_recordCheck.Fail(SheetFormat("계수축력 Pu = %.3f tonf : ΦPc (= %.3f tonf) 또는 0.75 Pc (= %.3f tonf) 이상, 좌굴",
                                  r.m_dPu, m_dPhiC * m_dPc, 0.75 * m_dPc));

@@ -129,9 +129,13 @@ TEST(CLongColumn, LimitsOfTheMethod) {
   r.m_dLu = 15.5;  // k·lu/r = 103.3
   r.m_dPu = 50;    // below Φc·Pc = 0.7·π²·2777.8/15.5² = 79.9
   CLongColumn tall(&r, &f);
+  // Beyond k·lu/r = 100 the magnifier does not apply: refused, never judged.
+  EXPECT_FALSE(tall.GetRecordCheck().IsAccepted());
+  EXPECT_NE(std::string(tall.GetRecordCheck().GetReason()).find("세장비 k·lu/r = 103.333"), std::string::npos)
+      << older_test::Readable(tall.GetRecordCheck().GetReason().str());
+  EXPECT_EQ(tall.GetDeltaS(), 0);
   std::string s = Lines(tall);
-  EXPECT_NE(s.find("세장비가 100을 초과함"), std::string::npos) << older_test::Readable(s);
-  EXPECT_EQ(s.find("ΦPc"), std::string::npos);
+  EXPECT_EQ(s, tall.GetRecordCheck().GetSheetLine().str() + "\n\n\n");
 
   r.m_dLu = 15;  // k·lu/r = 100: Pc = π²·2777.8/225 = 121.8 tonf, Φc·Pc = 85.3
   CLongColumn limit(&r, &f);
