@@ -244,6 +244,17 @@ TEST(SingleBeamRecord, RefusedRecords) {
       {"stirrups without a spacing", [](Sample& s) { s.data.m_dCtcStirrup = 0; }, 0},
       {"infinite span", [](Sample& s) { s.data.m_dLength = HUGE_VAL; }, 0},
       {"unit word 2", [](Sample&) {}, 2},
+      // An empty slot's distance still enters the centroid of the tension
+      // bars (0 × ∞ is not a number), and values beyond any beam overflow.
+      {"distance of an empty slot not a number", [](Sample& s) { s.data.m_dDistT[1] = std::nan(""); }, 0},
+      {"infinite distance of an empty layer", [](Sample& s) { s.data.m_dDistT[2] = -HUGE_VAL; }, 0},
+      {"1e300 bars", [](Sample& s) { s.data.m_dEaT[0] = 1e300; }, 0},
+      {"a height of 1e300 cm", [](Sample& s) { s.data.m_dH = 1e300; }, 0},
+      {"a haunch of 1e300 cm", [](Sample& s) { s.data.m_dHaunch = 1e300; }, 0},
+      {"fy 1e300", [](Sample& s) { s.factor.m_dFy = 1e300; }, 0},
+      {"fy 1e-300", [](Sample& s) { s.factor.m_dFy = 1e-300; }, 0},
+      {"fck 1e-300", [](Sample& s) { s.factor.m_dFck = 1e-300; }, 0},
+      {"a moment of 1e300 tonf.m", [](Sample& s) { s.data.m_dMu = 1e300; }, 1},
   };
   for (const BadRecord& c : cases) {
     Sample s(MakeSingle);
