@@ -106,6 +106,7 @@ void CSingleBeam::MakeOutputCrackDesign(CStdioFile* pFile, int bMakeSheet, int b
 }
 
 long CSingleBeam::MakeOutputXlsCrack(CXLControl* pXL, long nRow, long nCol, int bStarHeadings, double dCoefW) {
+  if (!pXL) return nRow;
   MakeOutputCrackDesign(NULL, 1, 0, bStarHeadings, dCoefW);
   return WriteBufferXL(pXL, nRow, nCol);
 }
