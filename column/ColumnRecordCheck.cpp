@@ -427,7 +427,8 @@ void CColumn::JudgeWallBars() {
   if (r.m_dVu == 0) return;
   OptionalSize(c, r.m_dCtcStirrup, "전단철근 간격");
   Length(c, r.m_dDiaStirrup, "전단철근 지름");
-  c.BarCount(r.m_dEaStirrup, kMaxBarsPerRow, "전단철근 개수");
+  // Legs per width B as well (ties at 400 over one metre are 2.5 legs).
+  if (c.NotNegative(r.m_dEaStirrup, "전단철근 개수")) c.InRange(r.m_dEaStirrup, 0, kMaxBarsPerRow, "전단철근 개수");
   if (c.IsAccepted()) c.KnownBar(r.m_dDiaStirrup, r.m_dEaStirrup, r.m_arrDiaArea, "전단철근 지름");
 }
 
