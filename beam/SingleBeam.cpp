@@ -57,7 +57,7 @@ namespace {
 
 // Upper limits of what the family can compute: every product of its
 // formulas stays finite below them, and no real beam comes near them.
-const double kMaxLength = 10000;    // cm (100 m): sizes, haunch, bar distances; m: span
+const double kMaxLength = 10000;    // cm (100 m): sizes and haunch; m: span
 const double kMaxSpacing = 100000;  // mm: stirrup and web-bar spacings
 const double kMaxBars = 1000;       // bars of one slot, legs of one stirrup set
 const double kMaxForce = 1e9;       // tonf, tonf·m
@@ -68,7 +68,7 @@ const double kMaxForce = 1e9;       // tonf, tonf·m
 // where there are any, of a known diameter with their centre inside the
 // height.
 BOOL IsSoundBarSlot(const CConcData& r, double dia, double dist, double ea) {
-  if (!(dia >= 0 && ea >= 0 && ea <= kMaxBars && std::isfinite(dia) && std::fabs(dist) <= kMaxLength)) return FALSE;
+  if (!(dia >= 0 && ea >= 0 && ea <= kMaxBars && std::isfinite(dia) && std::isfinite(dist))) return FALSE;
   if (ea == 0) return TRUE;
   return r.GetAreaRebar(dia, 1) > 0 && dist > 0 && dist < r.m_dH;
 }
@@ -115,7 +115,7 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
       const CString strField = SheetFormat("%s 위치", strBars.GetString());
       if (!CheckBarSlot(rc, r, dia[i], ea[i], strBars) ||
           !rc.InRange(ea[i], 0, kMaxBars, SheetFormat("%s 개수", strBars.GetString())) ||
-          !rc.InRange(dist[i], -kMaxLength, kMaxLength, strField, "cm") || ea[i] == 0 || dia[i] == 0)
+          !rc.Finite(dist[i], strField, "cm") || ea[i] == 0 || dia[i] == 0)
         continue;
       if (rc.Positive(dist[i], strField, "cm") && dist[i] >= r.m_dH)
         rc.Fail(SheetFormat("%s = %.3f cm : 철근이 단면 밖에 있음", strField.GetString(), dist[i]));

@@ -222,6 +222,19 @@ TEST(SingleBeamRecord, ConstructionWritesTheUnitWord) {
   EXPECT_EQ(s.data.m_dMu, 25);
 }
 
+// An empty slot's distance weighs nothing in the centroid, so any finite
+// value a host left there is accepted and changes no result.
+TEST(SingleBeamRecord, AnEmptySlotMayHoldAnyFiniteDistance) {
+  Sample plain(MakeSingle), left(MakeSingle);
+  left.data.m_dDistT[1] = 1e300;
+  left.data.m_dDistT[2] = -99999;
+  CSingleBeam a(&plain.data, &plain.factor, &plain.select, 0, 0, 0);
+  CSingleBeam b(&left.data, &left.factor, &left.select, 0, 0, 0);
+  EXPECT_TRUE(b.GetRecordCheck().IsAccepted());
+  EXPECT_EQ(b.GetMomentMn(), a.GetMomentMn());
+  EXPECT_EQ(b.GetShearVn(), a.GetShearVn());
+}
+
 struct BadRecord {
   const char* what;
   void (*spoil)(Sample&);
