@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "beam/BeamFormulas.h"
 #include "beam/RectBeamInternal.h"
 #include "model/ConcBasic.h"
 #include "util/ConcreteValues.h"
@@ -81,7 +82,7 @@ void CRectBeam::CalulateAll() {
   m_dK1 = GetValueK1(r.m_dFck);
   m_dCoefVc = r.m_bVcCoefHigh != 0 ? 0.8 : 0.53;
   m_dPiFApply = r.m_dPiF;
-  m_dEpsTLimit = r.m_dFy < 5000 ? 0.005 : 0.00625;
+  m_dEpsTLimit = beam_formulas::GetEpsTLimit(r.m_dFy);
   CalculateRebarRate();
   CalculatePiValue();
   CalculateRebarRequired();

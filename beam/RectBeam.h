@@ -24,6 +24,8 @@
 class CConcBasic;
 class CConcData;
 class CFactor;
+class CXLControl;
+class CXLFormatText;
 
 class CRectBeam {
  public:
@@ -223,4 +225,69 @@ class CRectBeam {
   long m_nCountIteration_cDist;
   BOOL m_bToleranceMet_cDist;
   long m_nCountTrial;
+
+  // --- calculation sheets and worksheets (RectBeamSheet*.cpp, RectBeamWorksheet.cpp) ---
+  // Code-page-949 text; a NULL file or worksheet writes nothing. The sheet
+  // lines go into m_arrOutput (the crack sheet into m_arrOutputCrack), each
+  // text line one entry followed by an entry "\n"; every public output
+  // empties its buffer first and it keeps the last sheet. A record that is
+  // not a beam, or has Mu = 0, gives no sheet; a refused record gives its
+  // title and the line of GetRecordCheck().
+ public:
+  // The design sheet: section data, φ (revised code), required and used
+  // steel, rebar ratio, moment and, with bShear, the shear of a beam that is
+  // not deep with Vu > 0. Each entry after two blanks, then "\f\n".
+  void MakeOutputDesignTextFile(CStdioFile* pFile, int bShear);
+  // The same sheet as flowing report text from row nRow, and in cells from
+  // (nRow, nCol), returning the next free row; bTitle adds the title.
+  void MakeOutputDesignExcelFile(CXLFormatText* pXL, long nRow, int bShear, int bTitle);
+  long MakeOutputDesignExcelFile(CXLControl* pXL, long nRow, long nCol, int bShear, int bTitle);
+  // The deep-beam shear sheet; nothing unless the record is a deep beam
+  // (the worksheet form also takes a corbel record). The int is not used.
+  void MakeOutputDeepBeamTextFile(CStdioFile* pFile);
+  void MakeOutputDeepBeamExcelFile(CXLFormatText* pXL, long nRow, int bUnused);
+  // The crack sheet, when the crack check is on and Ms > 0; entries are
+  // written unchanged, the form feed only with bPageBreak. pFile may be
+  // NULL (the buffer alone is filled).
+  void MakeOutputCrackDesign(CStdioFile* pFile, int bTitle, int bPageBreak);
+  void MakeOutputCrackExcelFile(CXLFormatText* pXL, long nRow, int bTitle);
+  long MakeOutputCrackExcelFile(CXLControl* pXL, long nRow, long nCol, int bTitle);
+
+ private:
+  BOOL IsDesignSheetAsked() const;
+  BOOL IsShearSheetAsked(int bShear) const;
+  void MakeOutputDesignSections(int bShear, BOOL bSectionInfoSingle);
+  void MakeOutputRefused();
+  void MakeOutputSectionInfoSingleBeam();
+  void MakeOutputCalculatePI();
+  void MakeOutputRequiredAs();
+  void MakeOutputUsedRebar();
+  void MakeOutputTensionLayers(CStringArray& arr) const;
+  void MakeOutputRebarRateSingle();
+  void MakeOutputRebarRateVerdict(const char* pszLead);
+  void MakeOutputMomentCheckSingle();
+  void MakeOutputSectionInfoDoubleBeam();
+  void MakeOutputBarRowDouble(const double* dia1, const double* ea1, const double* dia2, const double* ea2, int i,
+                              const CString& strRight);
+  void MakeOutputRebarRateDouble();
+  void MakeOutputMomentCheckDouble();
+  void MakeOutputShearForce(int bTitle);
+  void MakeOutputShearUsedMinAv();
+  void MakeOutputShearUsed();
+  void MakeOutputShearCheck();
+  CString MakeOutputShearSpacingLine() const;
+  void MakeOutputDesignExcel_SectionInfo(CXLFormatText* pXL, long nRow);
+  long MakeOutputDesignExcel_SectionInfo(CXLControl* pXL, long nRow, long nCol);
+  BOOL IsDeepBeamSheetAsked(BOOL bCorbel) const;
+  void MakeOutputDeepBeamSections();
+  void MakeOutputSectionInfoDeepBeamFile();
+  void MakeOutputDeepBeamMaxVn();
+  void MakeOutputDeepBeamVc();
+  void MakeOutputDeepBeamVertShear();
+  void MakeOutputDeepBeamHoriShear();
+  void MakeOutputDeepBeamShearCheck();
+  void MakeOutputDesignExcel_SectionInfoDeepBeam(CXLFormatText* pXL, long nRow);
+  BOOL IsCrackSheetAsked() const;
+  void MakeOutputCrackSpacing();
+  void MakeOutputCrackWidth();
 };

@@ -4,10 +4,10 @@
 // the allowable width of the exposure environment.
 #include <cmath>
 
+#include "beam/BeamFormulas.h"
 #include "beam/RectBeam.h"
 #include "beam/RectBeamInternal.h"
 #include "model/ConcBasic.h"
-#include "util/Rounding.h"
 #include "util/Units.h"
 
 using namespace rectbeam_detail;
@@ -33,15 +33,6 @@ double GetFixedCrackWidth(long nEnv) {
   }
 }
 
-// Allowable steel stress, kgf/cm²: 0.6·fy, with the code's rounded values
-// for the three common grades.
-double GetAllowableSteelStress(double fy) {
-  if (fy == 3000) return 1500;
-  if (fy == 3500) return 1750;
-  if (fy == 4000) return 1800;
-  return 0.6 * fy;
-}
-
 }  // namespace
 
 void CRectBeam::CalculateCrackDesign() {
@@ -55,10 +46,8 @@ void CRectBeam::CalculateCrackDesign() {
   const double dist = 0.1 * r.GetRebarDistTension();
   const double d = h - dist;
 
-  double n = RoundOff(r.m_dEs / r.m_dEc, 0);
-  if (n < 6) n = 6;
-  m_dModularRatio = n;
-  const double x = (n * As / b) * (std::sqrt(1 + 2 * b * d / (n * As)) - 1);
+  m_dModularRatio = beam_formulas::GetModularRatio(r.m_dEs, r.m_dEc);
+  const double x = beam_formulas::GetCrackNeutralAxis(m_dModularRatio, As, b, d);
   m_dDepthNeutral = x;
   m_dRatioR = (h - x) / (h - x - dist);
 
@@ -68,13 +57,13 @@ void CRectBeam::CalculateCrackDesign() {
   const int k = GetOutermostTensionLayer();
   const double dMaxDia = r.m_dDiaT1[k] > r.m_dDiaT2[k] ? r.m_dDiaT1[k] : r.m_dDiaT2[k];
   m_dTc = r.m_dDistT1[k] - dMaxDia / 2;  // mm
-  m_dFsa = GetAllowableSteelStress(r.m_dFy);
+  m_dFsa = beam_formulas::GetAllowableSteelStress(r.m_dFy);
   m_dFs = Ms * kTonfMToKgfCm / ((d - x / 3) * As);
 
   if (IsCrackSpacingRule()) {
     const double fsM = ConvertUnitValue(m_dFs, "kgf/cm²", r.m_strUnitStress, kGravityBase);
-    m_dSa1 = 375 * (210 / fsM) - 2.5 * m_dTc;
-    m_dSa2 = 300 * (210 / fsM);
+    m_dSa1 = beam_formulas::GetCrackSpacingSa1(fsM, m_dTc);
+    m_dSa2 = beam_formulas::GetCrackSpacingSa2(fsM);
     m_dSa = m_dSa1 < m_dSa2 ? m_dSa1 : m_dSa2;
     const double dWidth = r.m_dHollowB > 0 ? r.m_dHollowB : r.m_dB;
     m_dS = dWidth / (r.m_dEaT1[k] + r.m_dEaT2[k]);
@@ -90,5 +79,7 @@ void CRectBeam::CalculateCrackDesign() {
   m_dWa = r.GetFactorCrackEnv() * m_dTc;
   if (r.m_nTypeCrackEnv >= CRACK_ENV_DRY_AIR) m_dWa = GetFixedCrackWidth(r.m_nTypeCrackEnv);
   const double dc = 0.1 * r.m_dDistT1[k];  // cm, to the bar centre
+  // The rule of beam_formulas::GetCrackWidth, multiplied in the other order
+  // (1.08e-5 first, ∛(dc·A) last), which rounds differently.
   m_dW = 1.08e-5 * m_dRatioR * m_dFs * std::cbrt(dc * A);
 }

@@ -5,6 +5,7 @@
 // forces tonf.
 #include <cmath>
 
+#include "beam/BeamFormulas.h"
 #include "beam/RectBeam.h"
 #include "beam/RectBeamInternal.h"
 #include "model/ConcBasic.h"
@@ -37,11 +38,7 @@ void CRectBeam::CalculateShearDesignDeepBeam() {
       dMaxVnKn = (10 + ratio) / 18 * std::sqrt(fckM) * r.m_dB * dMm / 1000;
     m_dMaxVn = ConvertUnitValue(dMaxVnKn, r.m_strUnitForce, "tonf", kGravityBase);
   } else {
-    const double ratio = m_dLn / d;
-    if (ratio < 2)
-      m_dMaxVn = 2.12 * std::sqrt(r.m_dFck) * b * d * 0.001;
-    else
-      m_dMaxVn = 0.18 * (10 + ratio) * std::sqrt(r.m_dFck) * b * d * 0.001;
+    m_dMaxVn = beam_formulas::GetDeepMaxVnKgf(r.m_dFck, b, d, m_dLn / d);
   }
 
   // The revised code in SI swaps the minimum ratios of vertical and
@@ -59,13 +56,7 @@ void CRectBeam::CalculateShearDesignDeepBeam() {
   }
 
   // Web bars in the kgf form in both unit systems.
-  if (Av > 0 || Avh > 0) {
-    const double ratio = m_dLn / d;
-    double dWeb = 0;
-    if (Av > 0) dWeb += Av / s * (1 + ratio) / 12;
-    if (Avh > 0) dWeb += Avh / sh * (11 - ratio) / 12;
-    m_dVs = dWeb * r.m_dFy * d * 0.001;
-  }
+  if (Av > 0 || Avh > 0) m_dVs = beam_formulas::GetDeepShearVs(Av, s, Avh, sh, m_dLn / d, r.m_dFy, d);
   m_dVn = m_dVc + m_dVs < m_dMaxVn ? m_dVc + m_dVs : m_dMaxVn;
 }
 

@@ -4,6 +4,7 @@
 // forces tonf; the SI forms in mm, MPa and kN, converted back.
 #include <cmath>
 
+#include "beam/BeamFormulas.h"
 #include "beam/RectBeam.h"
 #include "beam/RectBeamInternal.h"
 #include "model/ConcBasic.h"
@@ -30,6 +31,9 @@ void CRectBeam::CalculateShearDesign() {
                                          "cm²", kGravityBase);
     if (dAv1 > m_dMinAv) m_dMinAv = dAv1;
   }
+  // Vc and Vs,max: the rules of beam_formulas' GetShearVc… and GetShearVsMax…,
+  // but b multiplies before d (and SI Vs,max takes 2/3 before /1000, not
+  // /1500), which rounds differently.
   if (r.IsSI()) {
     const double dVcKn = std::sqrt(fckM) * r.m_dB * dMm / (r.m_bVcCoefHigh ? 4 : 6) / 1000;
     m_dVc = ConvertUnitValue(dVcKn, r.m_strUnitForce, "tonf", kGravityBase);
@@ -39,7 +43,7 @@ void CRectBeam::CalculateShearDesign() {
   // Negative when φv·Vc alone carries Vu.
   m_dAvReq = (r.m_dVu - phiV * m_dVc) * s * 1000 / (fy * d * phiV);
   m_dAvUse = r.GetAreaRebar(r.m_dDiaStirrup, r.m_dEaStirrup);
-  if (m_dAvUse > 0) m_dVs = m_dAvUse * fy * d / s * 0.001;
+  if (m_dAvUse > 0) m_dVs = beam_formulas::GetShearVs(m_dAvUse, fy, d, s);
   m_dsMax = d / 2 > 60 ? 60 : d / 2;
   if (r.IsSI()) {
     const double dVsMaxKn = 2.0 / 3.0 * std::sqrt(fckM) * r.m_dB * dMm / 1000;

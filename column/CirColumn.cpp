@@ -58,7 +58,8 @@ CCirColumn::CCirColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long n
 CCirColumn::~CCirColumn() { m_arrOutput.RemoveAll(); }
 
 // A compression member of kind 5 with a ring of bars inside the circle; Pu
-// must be a compression (e = Mu/Pu).
+// must be a compression (e = Mu/Pu), and a slender column must stand
+// (CheckSlenderness).
 void CCirColumn::CheckRecord(long nUnit) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
@@ -71,6 +72,7 @@ void CCirColumn::CheckRecord(long nUnit) {
   older_check::CheckBars(check, r, TRUE, 10, r.m_dH / 2);
   older_check::Positive(check, r.GetUsedAreaTension(), "주철근 단면적 As", "cm²");
   if (check.IsAccepted() && GetBarCount(r) <= 0) check.Fail("주철근 개수 (인장측 1단) : 원주 배치에 철근이 없음");
+  older_check::CheckSlenderness(check, m_pConcData, m_pFactor);
 }
 
 void CCirColumn::InitializeData() {
@@ -87,6 +89,7 @@ void CCirColumn::InitializeData() {
   m_dCPno = m_dCMnx = 0;
   m_dEpsTLimit = 0;
   m_dDeltaS = 1.0;
+  m_bSlender = FALSE;
 }
 
 double CCirColumn::GetAreaGross() const {
@@ -108,7 +111,11 @@ void CCirColumn::CalculateAll() {
   if (m_nBarCount <= 0) return;
   m_dAreaBarPair = 2 * r.GetUsedAreaTension() / m_nBarCount;
   m_dK1 = GetValueK1(m_dFck);
-  m_dEDist = r.m_dMu * 100 / r.m_dPu;
+  // A slender column is designed for its magnified moment.
+  const older_check::DesignMoment moment = older_check::GetDesignMoment(m_pConcData, m_pFactor);
+  m_bSlender = moment.bSlender;
+  m_dDeltaS = moment.deltaS;
+  m_dEDist = moment.e;
   CalculateRebarDist();
   CalcBalanceLoad();
   CalcUltimateLoad();

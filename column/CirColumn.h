@@ -13,6 +13,11 @@
 // record the check cannot compute is refused (GetRecordCheck): nothing is
 // written into it, every verdict fails, every getter returns 0, and the
 // sheet, summary and worksheet carry the refusal line.
+//
+// A column that its slenderness data make slender (CLongColumn) is checked
+// on its magnified moment: δs is CLongColumn's magnifier, the strength is
+// found at its design eccentricity Mu·δs/Pu (at least the minimum
+// eccentricity), and ΦMn is judged against δs·Mu.
 #pragma once
 
 #include <vector>
@@ -36,9 +41,10 @@ class CCirColumn {
   double GetValuePb() const;      // tonf
   double GetValueMb() const;      // tonf·m
   double GetValue_eb() const;     // cm
-  double GetValue_eDist() const;  // cm
+  double GetValue_eDist() const;  // cm, the design eccentricity
   double GetValuePmin() const;
   double GetValueAeff() const;  // cm²
+  // δs: CLongColumn's magnifier of a slender column, else 1.0.
   double GetVakueDeltaS() const;
   double GetRebarRate() const;  // As / Ag
   // 1 within the limits (a limit itself passes), 0 above ρmax, -1 below
@@ -100,14 +106,14 @@ class CCirColumn {
   double m_dAeff;  // cm²
   double m_dPmin;
   double m_dPmax;
-  double m_dDeltaS;
+  double m_dDeltaS;  // δs, 1.0 unless the column is slender
   char m_cBarMark;
   double m_dFy, m_dFck;
   double m_dPhi;
   double m_dEpsY;
   double m_dEpsT;
   double m_dEs;
-  double m_dEDist;  // cm
+  double m_dEDist;  // cm, the design eccentricity
   long m_nSpare1;
   double m_dPb;
   double m_dCcb;
@@ -138,5 +144,8 @@ class CCirColumn {
   // cos θ of each mirrored pair of the ring, θ from the compression side:
   // every section-force evaluation runs over them.
   std::vector<double> m_arrBarCos;
+  // The slenderness data make the column slender (older_check::GetDesignMoment):
+  // δs and e are CLongColumn's.
+  BOOL m_bSlender;
   CRecordCheck m_recordCheck;
 };

@@ -153,8 +153,8 @@ void CCirColumn::MakeOutputText_CalculatePI() {
 }
 
 void CCirColumn::MakeOutputCheckPM() {
-  const older_sheet::ColumnCheckPM s = {m_dPnMax,       m_dPn,    m_dPhi,    m_dPb,           m_dFck,
-                                        GetAreaGross(), m_dEDist, m_dDeltaS, m_bPhiSmallAxial};
+  const older_sheet::ColumnCheckPM s = {m_dPnMax,       m_dPn,    m_dPhi,    m_dPb,      m_dFck,
+                                        GetAreaGross(), m_dEDist, m_dDeltaS, m_bSlender, m_bPhiSmallAxial};
   older_sheet::AppendColumnCheckPM(m_arrOutput, COlderUnits(*m_pConcData), *m_pConcData, *m_pFactor, s);
 }
 

@@ -40,6 +40,7 @@ CLongColumn::CLongColumn(CConcData* pData, CFactor* pFactor)
       m_dQ(0) {
   CheckRecord(*pFactor);
   if (m_recordCheck.IsAccepted()) CalculateDeltaS();
+  if (m_recordCheck.IsAccepted()) CheckStability();
 }
 
 // The section must have a depth and bars inside it, the loads an axial
@@ -67,6 +68,22 @@ void CLongColumn::CheckRecord(const CFactor& f) {
   older_check::CheckBars(check, r, TRUE, 10, dMax);
   older_check::CheckBars(check, r, FALSE, 10, 0);
 }
+
+// The magnifier from Pc exists only below 0.75·Pc (its denominator
+// 1 - Pu/(0.75·Pc) is then positive), and the column stands only while
+// Pu ≤ Φc·Pc. A column beyond either bound buckles: no magnified moment,
+// and so no strength check built on it, can pass; it is refused.
+void CLongColumn::CheckStability() {
+  const CConcData& r = *m_pConcData;
+  if (!IsLongColumn() || !UsesPc()) return;
+  if (r.m_dPu < 0.75 * m_dPc && r.m_dPu <= m_dPhiC * m_dPc) return;
+  m_recordCheck.Fail(SheetFormat("계수축력 Pu = %.3f tonf : ΦPc (= %.3f tonf) 또는 0.75 Pc (= %.3f tonf) 이상, 좌굴",
+                                 r.m_dPu, m_dPhiC * m_dPc, 0.75 * m_dPc));
+  m_dDelta = m_dEDist = 0;
+}
+
+// Braced columns magnify by Pc; unbraced ones only when 1/(1 - Q) > 1.5.
+BOOL CLongColumn::UsesPc() const { return m_pConcData->m_bBraced || 1 / (1 - m_dQ) > 1.5; }
 
 int CLongColumn::IsLongColumn() const {
   if (!m_recordCheck.IsAccepted()) return 0;
@@ -138,8 +155,8 @@ void CLongColumn::CalculateDeltaS_FixColumn() {
   }
   m_dDelta = 1.0;
   if (IsLongColumn()) {
-    // Pu at or beyond 0.75·Pc leaves no positive denominator: the
-    // magnifier falls to its lower bound and the sheet shows the N.G of Pc.
+    // Pu at or beyond 0.75·Pc leaves no positive denominator: such a
+    // column is refused (CheckStability).
     const double denom = 1 - older_check::Quotient(r.m_dPu, 0.75 * m_dPc);
     m_dDelta = m_dPc > 0 && denom > 0 ? m_dCm / denom : 1.0;
     if (m_dDelta <= 1.0) m_dDelta = 1.0;
@@ -174,7 +191,7 @@ void CLongColumn::CalculateEccentricity() {
 
 void CLongColumn::MakeOutput(CStringArray* pArr) {
   const CConcData& r = *m_pConcData;
-  if (r.m_dLu == 0 || r.m_dK == 0) return;
+  if (!older_check::HasSlendernessData(r)) return;
   if (!m_recordCheck.IsAccepted()) {
     pArr->Add(m_recordCheck.GetSheetLine() + "\n\n\n");
     return;
@@ -206,7 +223,6 @@ void CLongColumn::MakeOutputFix(CStringArray* pArr) {
     return;
   }
   MakeOutputPiPc(pArr);
-  if (m_dPhiC * m_dPc < r.m_dPu) return;
   pArr->Add("    - 모멘트 확대계수의 산정\n");
   if (r.m_bCmOne)
     pArr->Add("        Cm = 1.000\n");
@@ -240,7 +256,6 @@ void CLongColumn::MakeOutputMove(CStringArray* pArr) {
   if (dDeltaQ > 1.5) {
     pArr->Add("        δs가 1.5를 초과하므로 Pc를 계산하여 δs를 재산정한다. 『콘크리트구조설계기준 123p』\n\n");
     MakeOutputPiPc(pArr);
-    if (m_dPhiC * m_dPc < r.m_dPu) return;
     pArr->Add("    - 모멘트 확대계수의 재산정\n");
     pArr->Add(SheetFormat("       δs = %5.3f / {1.0 - %.3f / (0.75 x %.3f)} = %.3f (≥ 1.0)\n", 1.0, r.m_dPu, m_dPc,
                           m_dDelta));
@@ -265,10 +280,6 @@ void CLongColumn::MakeOutputPiPc(CStringArray* pArr) {
       SheetFormat("              Es = %10.1f kgf/cm²  :  철근의 탄성계수『콘크리트 구조물 설계기준 67p』\n", m_dEs));
   pArr->Add(SheetFormat("             βd = %5.2f 『콘크리트 구조물 설계기준 109p,121p』\n\n", r.m_dBetaD));
   pArr->Add(SheetFormat("        Pc = π²x %11.3f / (%4.2f x %6.3f)²   = %12.3f tonf\n\n", EI, r.m_dK, r.m_dLu, m_dPc));
-  if (m_dPhiC * m_dPc < r.m_dPu) {
-    pArr->Add("      ΦPc ＜ Pu  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~\n");
-    pArr->Add("        ☞ 이하의 계산과정은 無效....\n\n");
-  }
 }
 
 void CLongColumn::MakeOutputMomentSet(CStringArray* pArr) {

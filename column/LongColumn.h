@@ -12,7 +12,9 @@
 // The constructor calculates. The record (not owned) must outlive the
 // object; MakeOutput reads it again. A record it cannot compute is refused
 // (GetRecordCheck): IsLongColumn and every getter return 0 and MakeOutput
-// writes the refusal line.
+// writes the refusal line. So is a slender column that buckles (Pu at or
+// above Φc·Pc or 0.75·Pc, where its magnifier needs Pc): it has no
+// magnified moment to check.
 #pragma once
 
 #include "model/RecordCheck.h"
@@ -48,6 +50,9 @@ class CLongColumn {
   void CalculateDeltaS_FixColumn();
   void CalculateDeltaS_MoveColumn();
   void CalculateEccentricity();
+  // Refuses a slender column whose Pu reaches Φc·Pc or 0.75·Pc.
+  void CheckStability();
+  BOOL UsesPc() const;  // the magnifier comes from Pc
   // M1 and M2 as the limit and Cm take them: 0.0001 for 0 or less.
   double GetM1() const;
   double GetM2() const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "column/LongColumn.h"
 #include "util/SheetFormat.h"
 
 namespace older_check {
@@ -64,6 +65,23 @@ void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlot
     else if (!bInside)
       check.Fail(SheetFormat("피복 두께 (%s) = %.3f cm : 철근이 단면 밖에 있음", strSlot.GetString(), dist[i]));
   }
+}
+
+void CheckSlenderness(CRecordCheck& check, CConcData* pData, CFactor* pFactor) {
+  if (!check.IsAccepted() || !HasSlendernessData(*pData)) return;
+  const CLongColumn slender(pData, pFactor);
+  if (!slender.GetRecordCheck().IsAccepted()) check.Fail(slender.GetRecordCheck().GetReason());
+}
+
+DesignMoment GetDesignMoment(CConcData* pData, CFactor* pFactor) {
+  DesignMoment out = {false, 1.0, pData->m_dMu * 100 / pData->m_dPu};
+  if (!HasSlendernessData(*pData)) return out;
+  const CLongColumn slender(pData, pFactor);
+  if (!slender.IsLongColumn()) return out;
+  out.bSlender = true;
+  out.deltaS = slender.GetDeltaS();
+  out.e = slender.GetDistPyunSim();
+  return out;
 }
 
 PhiResult GetReductionFactor(const CConcData& r, const CFactor& f, double PnUse, double Pb, double Ag, double c) {

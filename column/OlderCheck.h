@@ -75,6 +75,29 @@ void CheckCodeWords(CRecordCheck& check, long nUnit, const CConcData& r);
 // from its face above 0 and below dMaxDist (cm).
 void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlots, double dMaxDist);
 
+// A column has slenderness data when its lu and k are both non-zero; only
+// then does CLongColumn write its lines or magnify its moment.
+inline bool HasSlendernessData(const CConcData& r) { return r.m_dLu != 0 && r.m_dK != 0; }
+
+// A column with slenderness data whose slender-column check refuses it (a
+// record that check cannot compute, or a column that buckles) is refused
+// with the same reason: its strength verdicts would pass on a moment that
+// has no magnifier.
+void CheckSlenderness(CRecordCheck& check, CConcData* pData, CFactor* pFactor);
+
+// The moment an older column's strength is judged on. A column that its
+// slenderness data make slender by CLongColumn's rule is designed for the
+// magnified moment: δs is CLongColumn's magnifier δ and the eccentricity
+// its design eccentricity Mu·δ/Pu, at least the minimum 1.5 + 0.03·H cm.
+// Any other column keeps δs = 1 and e = Mu/Pu. The record is one the check
+// accepted (Pu > 0).
+struct DesignMoment {
+  bool bSlender;
+  double deltaS;
+  double e;  // cm
+};
+DesignMoment GetDesignMoment(CConcData* pData, CFactor* pFactor);
+
 // --- calculation -------------------------------------------------------------
 
 // Bisection on c from lo and hi. Each iteration takes c = lo + (hi - lo)/2;

@@ -117,7 +117,8 @@ void AppendColumnCheckPM(CStringArray& arr, const COlderUnits& U, const CConcDat
   AppendAxialCheck(arr, U, s.phi, PnUse, r.m_dPu);
   const double phiMn = s.phi * U.F(PnUse) * s.e * 0.01;
   const double Mu = U.Mt(r.m_dMu) * s.deltaS;
-  arr.Add(SheetFormat("       ΦMn = ΦPn x %8.3f = %8.3f %s", r.m_dMu / r.m_dPu, phiMn, U.m()) +
+  const double lever = s.bSlender ? s.e * 0.01 : r.m_dMu / r.m_dPu;
+  arr.Add(SheetFormat("       ΦMn = ΦPn x %8.3f = %8.3f %s", lever, phiMn, U.m()) +
           SheetFormat(Mu <= phiMn ? " ≥  Mu = %8.3f %s ∴  O.K\n" : " ＜  Mu = %8.3f %s ∴  N.G\n", Mu, U.m()));
 }
 

@@ -82,10 +82,12 @@ void AppendAxialCheck(CStringArray& arr, const COlderUnits& U, double phi, doubl
 // The axial force and moment check of the older columns: Pn,max against
 // Pn, the interpolated Φ of design code 0, ΦPn against Pu and ΦMn = ΦPn·e
 // against Mu·δs. Forces in kgf, e in cm, Ag in cm²; Pu and Mu from the
-// record (its Mu/Pu printed as the lever in m).
+// record. The lever printed in m is the record's Mu/Pu, or the design
+// eccentricity of a slender column (bSlender), whose ΦMn it gives.
 struct ColumnCheckPM {
   double PnMax, Pn;
   double phi, Pb, fck, Ag, e, deltaS;
+  BOOL bSlender;
   long bSmallAxial;
 };
 void AppendColumnCheckPM(CStringArray& arr, const COlderUnits& U, const CConcData& r, const CFactor& f,

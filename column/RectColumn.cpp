@@ -43,7 +43,8 @@ CRectColumn::CRectColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long
 CRectColumn::~CRectColumn() { m_arrOutput.RemoveAll(); }
 
 // The check computes a compression member of kind 4 with bars inside the
-// section; Pu must be a compression (e = Mu/Pu).
+// section; Pu must be a compression (e = Mu/Pu), and a slender column must
+// stand (CheckSlenderness).
 void CRectColumn::CheckRecord(long nUnit) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
@@ -57,6 +58,7 @@ void CRectColumn::CheckRecord(long nUnit) {
   older_check::CheckBars(check, r, TRUE, 10, r.m_dH / 2);
   // The side bars' distances are not read.
   older_check::CheckBars(check, r, FALSE, 10, 0);
+  older_check::CheckSlenderness(check, m_pConcData, m_pFactor);
 }
 
 void CRectColumn::InitializeData() {
@@ -70,6 +72,7 @@ void CRectColumn::InitializeData() {
   m_dEpsTLimit = 0;
   m_dDistTension = 0;
   m_dDeltaS = 1.0;
+  m_bSlender = FALSE;
 }
 
 double CRectColumn::GetDistTension() const { return m_dDistTension; }
@@ -85,7 +88,11 @@ void CRectColumn::CalculateAll() {
   if (r.m_nTypeMember != DATA_COLUMN_RECT) return;
   m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
   m_dK1 = GetValueK1(m_dFck);
-  m_dEDist = r.m_dMu * 100 / r.m_dPu;
+  // A slender column is designed for its magnified moment.
+  const older_check::DesignMoment moment = older_check::GetDesignMoment(m_pConcData, m_pFactor);
+  m_bSlender = moment.bSlender;
+  m_dDeltaS = moment.deltaS;
+  m_dEDist = moment.e;
   CalcAreaRebarUsed();
   CalcBalanceLoad();
   CalcUltimateLoad();

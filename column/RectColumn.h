@@ -14,6 +14,11 @@
 // record the check cannot compute is refused (GetRecordCheck): nothing is
 // written into it, every verdict fails, every getter returns 0, and the
 // sheet, summary and worksheet carry the refusal line.
+//
+// A column that its slenderness data make slender (CLongColumn) is checked
+// on its magnified moment: δs is CLongColumn's magnifier, the strength is
+// found at its design eccentricity Mu·δs/Pu (at least the minimum
+// eccentricity), and ΦMn is judged against δs·Mu.
 #pragma once
 
 #include "model/RecordCheck.h"
@@ -36,9 +41,10 @@ class CRectColumn {
   double GetValuePb() const;      // tonf
   double GetValueMb() const;      // tonf·m, about the centre
   double GetValue_eb() const;     // cm
-  double GetValue_eDist() const;  // cm
+  double GetValue_eDist() const;  // cm, the design eccentricity
   double GetValuePmin() const;
   double GetValueAeff() const;  // cm²
+  // δs: CLongColumn's magnifier of a slender column, else 1.0.
   double GetVakueDeltaS() const;
   double GetAreaRebarUsed() const;  // cm², all bars of the section
   double GetRebarRate() const;
@@ -96,15 +102,15 @@ class CRectColumn {
   CFactor* m_pFactor;
   long m_nRhoMode;
   double m_dPmin;
-  double m_dAeff;  // cm²
-  double m_dDeltaS;
+  double m_dAeff;    // cm²
+  double m_dDeltaS;  // δs, 1.0 unless the column is slender
   char m_cBarMark;
   double m_dFy, m_dFck;
   double m_dPhi;
   double m_dEpsY;
   double m_dEpsT;
   double m_dEs;
-  double m_dEDist;  // cm
+  double m_dEDist;  // cm, the design eccentricity
   long m_nSpare1;
   double m_dK1;
   double m_dAsMain;  // cm², one face
@@ -125,5 +131,8 @@ class CRectColumn {
   // d' (cm) as the calculation read it from the record: every section-force
   // evaluation needs it.
   double m_dDistTension;
+  // The slenderness data make the column slender (older_check::GetDesignMoment):
+  // δs and e are CLongColumn's.
+  BOOL m_bSlender;
   CRecordCheck m_recordCheck;
 };

@@ -191,8 +191,8 @@ void CRectColumn::MakeOutputText_CalculatePI() {
 }
 
 void CRectColumn::MakeOutputCheckPM() {
-  const older_sheet::ColumnCheckPM s = {m_dPnMax,       m_dPn,    m_dPhi,    m_dPb,           m_dFck,
-                                        GetAreaGross(), m_dEDist, m_dDeltaS, m_bPhiSmallAxial};
+  const older_sheet::ColumnCheckPM s = {m_dPnMax,       m_dPn,    m_dPhi,    m_dPb,      m_dFck,
+                                        GetAreaGross(), m_dEDist, m_dDeltaS, m_bSlender, m_bPhiSmallAxial};
   older_sheet::AppendColumnCheckPM(m_arrOutput, COlderUnits(*m_pConcData), *m_pConcData, *m_pFactor, s);
 }
 

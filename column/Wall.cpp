@@ -32,8 +32,13 @@ CWall::CWall(CConcData* pData, CFactor* pFactor, long nUnit) : m_pConcData(pData
 
 CWall::~CWall() { m_arrOutput.RemoveAll(); }
 
-// The wall needs its outline, finite loads (any sign of axial force), bars
-// inside the section and, with stirrups, a spacing to spread them over.
+// The wall needs its outline, loads it can check, bars inside the section
+// and, with stirrups, a spacing to spread them over. The strength is that
+// of a compression with its moment on the tension bars' side: an axial
+// tension has no strength of its own here (ΦPn ≥ Pu would compare a
+// compression strength with a tension), a negative moment would put the
+// other face in tension, and a shear force is its magnitude (a negative one
+// would pass ΦVc ≥ Vu whatever its size).
 void CWall::CheckRecord(long nUnit) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
@@ -42,9 +47,10 @@ void CWall::CheckRecord(long nUnit) {
   older_check::Positive(check, r.m_dB, "벽체 폭 B", "cm");
   older_check::Positive(check, r.m_dH, "벽체 두께 H", "cm");
   older_check::NotNegative(check, r.m_dHaunch, "헌치 높이", "cm");
-  older_check::Finite(check, r.m_dPu, "계수축력 Pu", "tonf");
-  older_check::Finite(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
-  older_check::Finite(check, r.m_dVu, "계수전단력 Vu", "tonf");
+  if (older_check::Finite(check, r.m_dPu, "계수축력 Pu", "tonf") && r.m_dPu < 0)
+    check.Fail(SheetFormat("계수축력 Pu = %.3f tonf : 축방향 인장은 검토할 수 없음", r.m_dPu));
+  older_check::NotNegative(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  older_check::NotNegative(check, r.m_dVu, "계수전단력 Vu", "tonf");
   older_check::CheckBars(check, r, TRUE, 10, r.m_dH);
   older_check::CheckBars(check, r, FALSE, 10, r.m_dH);
   older_check::Finite(check, r.m_dDiaStirrup, "전단철근 지름", "mm");

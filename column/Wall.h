@@ -12,7 +12,8 @@
 //
 // The constructor writes the unit word into the host's record and runs the
 // whole calculation; the records (not owned) must outlive the object. A
-// record the check cannot compute is refused (GetRecordCheck): nothing is
+// record the check cannot compute is refused (GetRecordCheck), an axial
+// tension and a negative moment or shear among them: nothing is
 // written into it, every verdict fails, every getter returns 0, and the
 // sheet, summary and worksheet carry the refusal line.
 #pragma once

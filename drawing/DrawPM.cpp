@@ -20,7 +20,8 @@ const double kDiagramSpan = 7000.0;
 const double kFrameFactor = 1.05;
 
 // Po = Pn of the first point / 0.8 and the largest Mn from 0 (negative
-// moments do not count); FALSE when either is not above 0.
+// moments do not count); FALSE when either is not above 0, or Po or a
+// scale overflows (the frame would have no size and the axis no end).
 BOOL GetDiagramSize(const CColumn& col, double& Po, double& Mmax) {
   if (col.m_arrPointPM.GetSize() == 0) return FALSE;
   Po = DrawValue(col.m_arrPointPM.GetPtr(0)->y) / 0.8;
@@ -29,7 +30,8 @@ BOOL GetDiagramSize(const CColumn& col, double& Po, double& Mmax) {
     const double M = DrawValue(col.m_arrPointPM.GetPtr(i)->x);
     if (M > Mmax) Mmax = M;
   }
-  return Po > 0 && Mmax > 0;
+  return Po > 0 && Mmax > 0 && std::isfinite(Po) && std::isfinite(kDiagramSpan / Po) &&
+         std::isfinite(kDiagramSpan / Mmax);
 }
 
 CString NumberText(double v) { return SheetFormat("%.0f", v); }
@@ -61,7 +63,9 @@ double CDrawPM::GetTickStep(double dLength) {
   if (!(target > 10)) return 10;  // also a NaN length
   static const double kBase[4] = {10, 12.5, 25, 50};
   double prev = 10;
-  for (double scale = 1; scale < 1e300; scale *= 10) {
+  // Up to the largest powers of ten: a candidate beyond any finite target
+  // is reached before the scale overflows.
+  for (double scale = 1; std::isfinite(scale); scale *= 10) {
     for (double b : kBase) {
       const double c = b * scale;
       if (c >= target) return std::fabs(prev - target) < std::fabs(c - target) ? prev : c;

@@ -3,9 +3,9 @@
 // compression distance cL = m_dDistC1[L] from the compression face; bar set
 // 2 of a layer has no distance of its own here.
 #include <algorithm>
-#include <cmath>
 
 #include "drawing/DrawSection.h"
+#include "drawing/DrawValues.h"
 #include "model/ConcBasic.h"
 #include "platform/draw/Plandor.h"
 #include "platform/draw/ProgramSettingMng.h"
@@ -14,11 +14,24 @@
 namespace {
 
 const double kBarMarkRadius = 25.0;  // mm, whatever the bar diameter
+// More bars in one row than any section carries: such a count is not drawn,
+// it would fill the host's memory with circles.
+const double kMaxBarsInRow = 10000.0;
+
+// The record's layer distances (tension or compression), a value that is
+// not finite as 0.
+struct LayerDists {
+  double v[3];
+  explicit LayerDists(const double* p) {
+    for (int L = 0; L < 3; ++L) v[L] = DrawValue(p[L]);
+  }
+  double operator[](int L) const { return v[L]; }
+};
 
 // One row of n bars spread across the width B at height y; a count that is
-// not finite draws nothing (it would never end the row).
+// not finite or beyond any section's draws nothing.
 void DrawBarRow(CPlandor& d, double B, double n, double y) {
-  if (!(n > 0) || !std::isfinite(n)) return;
+  if (!(n > 0) || !(n <= kMaxBarsInRow)) return;
   const double pitch = B / n;
   for (int k = 0; k < n; ++k) d.Circle((k + 0.5) * pitch, y, kBarMarkRadius, 1, 0.0);
 }
@@ -27,28 +40,27 @@ void DrawBarRow(CPlandor& d, double B, double n, double y) {
 
 void CDrawSection::DrawRectBeamSection(CPlandor* pDrawing, CConcBasic* pBasic) {
   CPlandor child(pDrawing);
-  child.Rectangle(0, 0, pBasic->m_dB, pBasic->m_dH);
+  child.Rectangle(0, 0, DrawValue(pBasic->m_dB), DrawValue(pBasic->m_dH));
   *pDrawing << child;
 }
 
 void CDrawSection::DrawRectBeamRebar(CPlandor* pDrawing, CConcBasic* pBasic) {
   const CConcBasic& r = *pBasic;
+  const double B = DrawValue(r.m_dB), H = DrawValue(r.m_dH);
+  const LayerDists t(r.m_dDistT1), c(r.m_dDistC1);
   CPlandor child(pDrawing);
   for (int L = 0; L < 3; ++L) {
-    if (r.m_dDistT1[L] != 0 && r.m_dDiaT1[L] != 0)
-      DrawBarRow(child, r.m_dB, r.m_dEaT1[L] + r.m_dEaT2[L], r.m_dDistT1[L]);
-    if (r.m_dDistC1[L] != 0 && r.m_dDiaC1[L] != 0)
-      DrawBarRow(child, r.m_dB, r.m_dEaC1[L] + r.m_dEaC2[L], r.m_dH - r.m_dDistC1[L]);
+    if (t[L] != 0 && r.m_dDiaT1[L] != 0) DrawBarRow(child, B, r.m_dEaT1[L] + r.m_dEaT2[L], t[L]);
+    if (c[L] != 0 && r.m_dDiaC1[L] != 0) DrawBarRow(child, B, r.m_dEaC1[L] + r.m_dEaC2[L], H - c[L]);
   }
   *pDrawing << child;
 }
 
 void CDrawSection::DimRectBeam(CPlandor* pDrawing, CConcBasic* pBasic) {
   const CConcBasic& r = *pBasic;
-  const double B = r.m_dB, H = r.m_dH;
+  const double B = DrawValue(r.m_dB), H = DrawValue(r.m_dH);
   if (B == 0 || H == 0) return;
-  const double* t = r.m_dDistT1;
-  const double* c = r.m_dDistC1;
+  const LayerDists t(r.m_dDistT1), c(r.m_dDistC1);
   const double mid = H - std::max({t[0], t[1], t[2]}) - std::max({c[0], c[1], c[2]});
   auto label = [](double v) { return CProgramSettingMng::Comma(v); };
 
@@ -76,36 +88,36 @@ void CDrawSection::DimRectBeam(CPlandor* pDrawing, CConcBasic* pBasic) {
 
 void CDrawSection::TextInfoRectBeam(CPlandor* pDrawing, CConcBasic* pBasic) {
   const CConcBasic& r = *pBasic;
-  const double* t = r.m_dDistT1;
-  const double* c = r.m_dDistC1;
+  const double B = DrawValue(r.m_dB), H = DrawValue(r.m_dH);
+  const LayerDists t(r.m_dDistT1), c(r.m_dDistC1);
   CPlandor child(pDrawing);
   // Over the innermost tension layer.
   double y = t[0];
   if (t[1] > 0) y = t[1];
   if (t[2] > 0) y = t[2];
-  child.TextOut(r.m_dB / 2, y + 42.5, SheetFormat("As = %.3f cm²", pBasic->GetRebarAreaTension(-1)));
+  child.TextOut(B / 2, y + 42.5, SheetFormat("As = %.3f cm²", pBasic->GetRebarAreaTension(-1)));
   if (pBasic->IsDoubleBeam()) {
     const double th = child.GetTextHeight(1);
-    y = r.m_dH - c[0];
-    if (c[1] > 0) y = r.m_dH - c[1];
-    if (c[2] > 0) y = r.m_dH - c[2];
-    child.TextOut(r.m_dB / 2, y - th - 42.5, SheetFormat("Asf = %.3f cm²", pBasic->GetRebarAreaCompression(-1)));
+    y = H - c[0];
+    if (c[1] > 0) y = H - c[1];
+    if (c[2] > 0) y = H - c[2];
+    child.TextOut(B / 2, y - th - 42.5, SheetFormat("Asf = %.3f cm²", pBasic->GetRebarAreaCompression(-1)));
   }
   *pDrawing << child;
 }
 
 void CDrawSection::TextInfoRebarDistRectBeam(CPlandor* pDrawing, CConcBasic* pBasic) {
-  const double B = pBasic->m_dB;
+  const double B = DrawValue(pBasic->m_dB);
   CPlandor child(pDrawing);
   child.SetTextAlignHorz(PLANDOR_ALIGN_LEFT);
   const double S = child.GetScaleDim();
   const double th = child.GetTextHeight(1);
-  double d = pBasic->GetRebarDistTension();
+  double d = DrawValue(pBasic->GetRebarDistTension());
   child.LineTo(-2 * S, d, B + 2 * S, d, -1);
   child.TextOut(B + 2 * S, d - th / 2, SheetFormat("dc=%.0fmm", d));
   if (pBasic->IsDoubleBeam()) {
-    d = pBasic->GetRebarDistCompression();
-    const double y = pBasic->m_dH - d;
+    d = DrawValue(pBasic->GetRebarDistCompression());
+    const double y = DrawValue(pBasic->m_dH) - d;
     child.LineTo(-2 * S, y, B + 2 * S, y, -1);
     child.TextOut(B + 2 * S, y - th / 2, SheetFormat("dc=%.0fmm", d));
   }

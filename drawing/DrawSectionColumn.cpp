@@ -14,7 +14,14 @@ namespace {
 
 const double kBarMarkRadius = 25.0;  // mm, whatever the bar diameter
 
-void Line(CPlandor& d, const CDPoint& a, const CDPoint& b) { d.LineTo(a.x, a.y, b.x, b.y, -1); }
+// A point that is not finite is drawn at 0 in that coordinate (a record
+// whose sizes are not numbers gives the column no finite points).
+CDPoint DrawPoint(const CDPoint& p) { return CDPoint(DrawValue(p.x), DrawValue(p.y)); }
+
+void Line(CPlandor& d, const CDPoint& a, const CDPoint& b) {
+  const CDPoint p = DrawPoint(a), q = DrawPoint(b);
+  d.LineTo(p.x, p.y, q.x, q.y, -1);
+}
 
 // One outline (B, H, R and the chamfer legs Ch, Cb in mm) from the column's
 // eight edge ends and four corner centres.
@@ -27,6 +34,7 @@ void DrawOutline(CPlandor& d, CColumn* pCol, BOOL bOuter, double B, double H, do
   Line(d, p[6], p[7]);
   Line(d, p[4], p[5]);
   if (R > 0) {
+    for (CDPoint& k : c) k = DrawPoint(k);
     d.Arc(c[0].x, c[0].y, R, 90, 90);
     d.Arc(c[2].x, c[2].y, R, 180, 90);
     d.Arc(c[3].x, c[3].y, R, 270, 90);
@@ -50,20 +58,22 @@ CDrawSection::~CDrawSection() = default;
 void CDrawSection::DrawColumnSection(CPlandor* pDrawing, CColumn* pCol) {
   const CConcBasic* r = pCol->m_pConcBasic;
   CPlandor child(pDrawing);
-  DrawOutline(child, pCol, TRUE, r->m_dB, r->m_dH, r->m_dR, r->m_dChamferH, r->m_dChamferB);
-  DrawOutline(child, pCol, FALSE, r->m_dHollowB, r->m_dHollowH, r->m_dHollowR, r->m_dHollowChamferH,
-              r->m_dHollowChamferB);
+  DrawOutline(child, pCol, TRUE, DrawValue(r->m_dB), DrawValue(r->m_dH), DrawValue(r->m_dR), DrawValue(r->m_dChamferH),
+              DrawValue(r->m_dChamferB));
+  DrawOutline(child, pCol, FALSE, DrawValue(r->m_dHollowB), DrawValue(r->m_dHollowH), DrawValue(r->m_dHollowR),
+              DrawValue(r->m_dHollowChamferH), DrawValue(r->m_dHollowChamferB));
   *pDrawing << child;
 }
 
 void CDrawSection::DrawColumnAxis(CPlandor* pDrawing, CColumn* pCol) {
   const CConcBasic* r = pCol->m_pConcBasic;
-  const double B = r->m_dB, H = r->m_dH, R = r->m_dR;
+  const double B = DrawValue(r->m_dB), H = DrawValue(r->m_dH), R = DrawValue(r->m_dR);
+  const double Ch = DrawValue(r->m_dChamferH), Cb = DrawValue(r->m_dChamferB);
   if (B == 0 && H == 0 && R == 0) return;
   // The axes reach a fifth of the smaller size past the outline.
   const double e = (std::min(B, H) + R) * 0.2;
-  const double LX = B + 2 * e + std::max(2 * R, 2 * r->m_dChamferB);
-  const double LY = H + 2 * e + std::max(2 * R, 2 * r->m_dChamferH);
+  const double LX = B + 2 * e + std::max(2 * R, 2 * Cb);
+  const double LY = H + 2 * e + std::max(2 * R, 2 * Ch);
 
   CPlandor child(pDrawing);
   child.SetTextColor(7);
@@ -95,7 +105,7 @@ void CDrawSection::DrawColumnRebar(CPlandor* pDrawing, CColumn* pCol) {
     for (long nLayer = 0; nLayer < 3; ++nLayer) {
       pCol->GetPointArrayRebar(arr, nLayer, bOuter, FALSE);
       for (int i = 0; i < arr.GetSize(); ++i) {
-        const CDPoint p = arr.GetAt(i);
+        const CDPoint p = DrawPoint(arr.GetAt(i));
         child.Circle(p.x, p.y, kBarMarkRadius, 1, 0.0);
       }
     }

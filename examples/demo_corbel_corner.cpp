@@ -14,34 +14,45 @@ namespace {
 // A line of the library's text (code page 949) on the terminal.
 void Say(const CString& text) { std::fputs(Cp949ToUtf8(text.str()).c_str(), stdout); }
 
-// A sheet file that also shows what is written to it on the terminal.
+// A sheet file that also shows what is written to it on the terminal while
+// m_bShown is set.
 class CShownFile : public CStdioFile {
  public:
   explicit CShownFile(const std::string& path)
       : CStdioFile(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText) {}
   void WriteString(const char* psz) override {
     CStdioFile::WriteString(psz);
-    Say(psz);
+    if (m_bShown) Say(psz);
   }
+  bool m_bShown = true;
 };
 
-// Writes <folder>/<name>.txt through write(file); FALSE (after a message)
-// when it cannot be written.
-template <class Write>
-bool WriteSheet(const std::string& path, Write write) {
+// Writes <folder>/<name>.txt: the sheet through sheet(file), shown on the
+// terminal only for the member asked for, then the summary through
+// summary(file), always shown. FALSE (after a message) when it cannot be
+// written.
+template <class Sheet, class Summary>
+bool WriteSheet(const std::string& folder, const std::string& name, const std::string& member, bool* pFound,
+                Sheet sheet, Summary summary) {
+  const std::string path = folder + "/" + name + ".txt";
   try {
     CShownFile file(path);
-    write(file);
-    return true;
+    file.m_bShown = name == member;
+    if (file.m_bShown) *pFound = true;
+    sheet(file);
+    file.m_bShown = true;
+    summary(file);
   } catch (CFileException&) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return false;
   }
+  std::printf("      %s\n", path.c_str());
+  return true;
 }
 
 }  // namespace
 
-bool DemoCorbelCorner(const std::string& folder) {
+bool DemoCorbelCorner(const std::string& folder, const std::string& member, bool* pFound) {
   CXLControl xl;  // "Sheet1" takes the flowing text of every member
   CXLFormatText flowing(&xl);
   long nFlowingRow = 1;
@@ -55,10 +66,9 @@ bool DemoCorbelCorner(const std::string& folder) {
     demo_corbel_corner::MakeCorbel(data, factor);
     CCobel corbel(&data, &factor, nUnit, 0);  // 0: road-bridge clause labels
     const std::string name = nUnit == UNIT_SI ? "BR1-si" : "BR1-kgf";
-    const bool bWritten = WriteSheet(folder + "/" + name + ".txt", [&](CStdioFile& file) {
-      corbel.MakeOutputCobel(&file, TRUE);
-      corbel.MakeCheckOutput(&file);
-    });
+    const bool bWritten = WriteSheet(
+        folder, name, member, pFound, [&](CStdioFile& file) { corbel.MakeOutputCobel(&file, TRUE); },
+        [&](CStdioFile& file) { corbel.MakeCheckOutput(&file); });
     if (!bWritten) return false;
     Say(SheetFormat("   => %s: main bars %s, ties %s (As,req %.3f cm², As,use %.3f cm²)\n\n", name.c_str(),
                     corbel.IsOkMainRebar() ? "O.K" : "N.G", corbel.IsOkStirrupRebar() ? "O.K" : "N.G",
@@ -78,10 +88,9 @@ bool DemoCorbelCorner(const std::string& folder) {
   CConcBasic record;
   demo_corbel_corner::MakeCorner(record);
   CCorner corner(&record);
-  const bool bWritten = WriteSheet(folder + "/K1-corner.txt", [&](CStdioFile& file) {
-    corner.MakeOutputCornerCheck(&file);
-    corner.MakeCheckOutput(&file);
-  });
+  const bool bWritten = WriteSheet(
+      folder, "K1-corner", member, pFound, [&](CStdioFile& file) { corner.MakeOutputCornerCheck(&file); },
+      [&](CStdioFile& file) { corner.MakeCheckOutput(&file); });
   if (!bWritten) return false;
   Say(SheetFormat("   => K1: R = %.3f cm, ftmax = %.3f kgf/cm², Ag = %.3f cm², corner bars %.3f cm²\n\n", corner.m_dR,
                   corner.m_dFtMax, corner.m_dAg, corner.m_dAsCorner));

@@ -4,8 +4,10 @@
 #include <string>
 
 // Checks the sample corbel (in kgf units and in SI) and the sample corner,
-// writes their text sheets and summaries to <folder>/<name>.txt, shows them
-// on the terminal in UTF-8, and writes their worksheets (one sheet of cells
-// per member and one of flowing text) to <folder>/corbel_corner.xlsx.
-// Returns FALSE when a file could not be written.
-bool DemoCorbelCorner(const std::string& folder);
+// writes their text sheets and summaries to <folder>/<name>.txt, shows each
+// summary and path on the terminal in UTF-8 (and the whole sheet of the
+// member <name> equal to member, setting *pFound), and writes their
+// worksheets (one sheet of cells per member and one of flowing text) to
+// <folder>/corbel_corner.xlsx. Returns FALSE when a file could not be
+// written.
+bool DemoCorbelCorner(const std::string& folder, const std::string& member, bool* pFound);

@@ -16,11 +16,13 @@ namespace {
 
 void Say(const CString& text) { std::fputs(Cp949ToUtf8(text.str()).c_str(), stdout); }
 
-// Writes path through write(file) and shows it on the terminal; FALSE
+// Writes <folder>/<name>.txt through write(file) and shows its path on the
+// terminal, and its whole text when name is the member asked for; FALSE
 // (after a message) when it cannot be written.
 template <class Write>
-bool WriteSheet(const std::string& path, Write write) {
-  std::string text;
+bool WriteSheet(const std::string& folder, const std::string& name, const std::string& member, bool* pFound,
+                Write write) {
+  const std::string path = folder + "/" + name + ".txt";
   try {
     CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
     write(file);
@@ -28,6 +30,9 @@ bool WriteSheet(const std::string& path, Write write) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return false;
   }
+  std::printf("      %s\n", path.c_str());
+  if (name != member) return true;
+  *pFound = true;
   CStdioFile in(path.c_str(), CFile::modeRead | CFile::typeText);
   for (CString line; in.ReadString(line);) Say(line + "\n");
   return true;
@@ -38,7 +43,7 @@ const double kCoefW = 1.08;
 
 }  // namespace
 
-bool DemoOlderBeams(const std::string& folder) {
+bool DemoOlderBeams(const std::string& folder, const std::string& member, bool* pFound) {
   CXLControl xl;
   CDesignSelect select;
   CFactor factor;
@@ -47,7 +52,7 @@ bool DemoOlderBeams(const std::string& folder) {
   // Singly reinforced beam G1 in kgf units.
   CConcData single;
   demo_older_beams::MakeSingle(single);
-  if (!WriteSheet(folder + "/older_G1.txt", [&](CStdioFile& file) {
+  if (!WriteSheet(folder, "older_G1", member, pFound, [&](CStdioFile& file) {
         CSingleBeam(&single, &factor, &select, UNIT_KGF, TRUE, 0).MakeOutputSingleBeam(&file, TRUE);
         CSingleBeam(&single, &factor, &select, UNIT_KGF, TRUE, 0)
             .MakeOutputCrackDesign(&file, TRUE, TRUE, FALSE, kCoefW);
@@ -64,7 +69,7 @@ bool DemoOlderBeams(const std::string& folder) {
   // Doubly reinforced beam D1 in SI (its flexure sections stay in kgf).
   CConcData dbl;
   demo_older_beams::MakeDouble(dbl);
-  if (!WriteSheet(folder + "/older_D1.txt", [&](CStdioFile& file) {
+  if (!WriteSheet(folder, "older_D1", member, pFound, [&](CStdioFile& file) {
         CDoubleBeam(&dbl, &factor, &select, UNIT_SI, FALSE, 0).MakeOutputDoubleBeam(&file, TRUE);
         CDoubleBeam(&dbl, &factor, &select, UNIT_SI, FALSE, 0).SummaryOutDouble(&file);
       }))
@@ -78,7 +83,7 @@ bool DemoOlderBeams(const std::string& folder) {
   // Deep beam T1 in kgf units.
   CConcData deep;
   demo_older_beams::MakeDeep(deep);
-  if (!WriteSheet(folder + "/older_T1.txt", [&](CStdioFile& file) {
+  if (!WriteSheet(folder, "older_T1", member, pFound, [&](CStdioFile& file) {
         CDeepBeam(&deep, &factor, &select, UNIT_KGF, FALSE, 0).MakeOutputFile(&file);
       }))
     return false;

@@ -95,14 +95,25 @@ class CShownFile : public CStdioFile {
   std::string m_text;
 };
 
+// What the terminal shows: every summary and the path of every file, and
+// the whole sheet of the member asked for by its file name.
+struct CShown {
+  std::string member;
+  bool* pFound;
+};
+
 // Writes one output of a fresh check into <folder>/older-<name>.txt.
 template <class Write>
-bool WriteText(const std::string& folder, const char* name, Write write) {
-  const std::string path = folder + "/older-" + name + ".txt";
+bool WriteText(const std::string& folder, const char* name, const CShown& shown, Write write) {
+  const std::string file = std::string("older-") + name;
+  const std::string path = folder + "/" + file + ".txt";
   try {
-    CShownFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
-    write(&file);
-    std::fputs(Cp949ToUtf8(file.m_text).c_str(), stdout);
+    CShownFile out(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    write(&out);
+    const bool bSummary = file.find("-summary") != std::string::npos;
+    if (file == shown.member) *shown.pFound = true;
+    if (bSummary || file == shown.member) std::fputs(Cp949ToUtf8(out.m_text).c_str(), stdout);
+    std::printf("      %s\n", path.c_str());
   } catch (CFileException&) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return false;
@@ -112,7 +123,8 @@ bool WriteText(const std::string& folder, const char* name, Write write) {
 
 }  // namespace
 
-int RunOlderColumnsDemo(const std::string& folder) {
+int RunOlderColumnsDemo(const std::string& folder, const std::string& member, bool* pFound) {
+  const CShown shown = {member, pFound};
   CFactor factor;
   MakeFactor(factor);
   CConcData rect, circle, wall;
@@ -128,27 +140,28 @@ int RunOlderColumnsDemo(const std::string& folder) {
               slender.GetDistPyunSim());
 
   // The rectangular column: its sheet begins with the slenderness lines.
-  bool bOk =
-      WriteText(folder, "rect", [&](CStdioFile* f) { CRectColumn(&rect, &factor, 0, UNIT_KGF).MakeOutputPost(f); });
-  bOk = bOk && WriteText(folder, "rect-summary",
+  bool bOk = WriteText(folder, "rect", shown,
+                       [&](CStdioFile* f) { CRectColumn(&rect, &factor, 0, UNIT_KGF).MakeOutputPost(f); });
+  bOk = bOk && WriteText(folder, "rect-summary", shown,
                          [&](CStdioFile* f) { CRectColumn(&rect, &factor, 0, UNIT_KGF).SummaryOutPost(f); });
   xl.AddSheet("rect");
   xl.SetActiveSheet("rect");
   CRectColumn(&rect, &factor, 0, UNIT_KGF).MakeOutputXls(&xl, 0, 0);
 
   // The circular column in SI.
-  bOk = bOk && WriteText(folder, "circle",
+  bOk = bOk && WriteText(folder, "circle", shown,
                          [&](CStdioFile* f) { CCirColumn(&circle, &factor, 0, UNIT_SI).MakeOutputColumn(f); });
-  bOk = bOk && WriteText(folder, "circle-summary",
+  bOk = bOk && WriteText(folder, "circle-summary", shown,
                          [&](CStdioFile* f) { CCirColumn(&circle, &factor, 0, UNIT_SI).SummaryOutColumn(f); });
   xl.AddSheet("circle");
   xl.SetActiveSheet("circle");
   CCirColumn(&circle, &factor, 0, UNIT_SI).MakeOutputXls(&xl, 0, 0);
 
   // The wall, with its shear.
-  bOk = bOk && WriteText(folder, "wall", [&](CStdioFile* f) { CWall(&wall, &factor, UNIT_KGF).MakeOutputWall(f); });
   bOk = bOk &&
-        WriteText(folder, "wall-summary", [&](CStdioFile* f) { CWall(&wall, &factor, UNIT_KGF).SummaryOutWall(f); });
+        WriteText(folder, "wall", shown, [&](CStdioFile* f) { CWall(&wall, &factor, UNIT_KGF).MakeOutputWall(f); });
+  bOk = bOk && WriteText(folder, "wall-summary", shown,
+                         [&](CStdioFile* f) { CWall(&wall, &factor, UNIT_KGF).SummaryOutWall(f); });
   xl.AddSheet("wall");
   xl.SetActiveSheet("wall");
   CWall(&wall, &factor, UNIT_KGF).MakeOutputXls(&xl, 0, 0);

@@ -4,8 +4,9 @@
 
 #include <string>
 
-// Writes the sheets to <folder>/older-<name>.txt (code page 949), shows them
-// on the terminal in UTF-8 and puts the worksheets and summaries into
-// <folder>/older-columns.xlsx. Returns 0, or 1 when a file cannot be
-// written.
-int RunOlderColumnsDemo(const std::string& folder);
+// Writes the sheets to <folder>/older-<name>.txt (code page 949), shows the
+// summaries and the paths on the terminal in UTF-8, and the whole sheet of
+// the member whose file name (without ".txt") is member, setting *pFound;
+// puts the worksheets and summaries into <folder>/older-columns.xlsx.
+// Returns 0, or 1 when a file cannot be written.
+int RunOlderColumnsDemo(const std::string& folder, const std::string& member, bool* pFound);

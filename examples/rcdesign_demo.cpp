@@ -1,12 +1,14 @@
 // rcdesign_demo: how a host drives the column check.
 //
-//   rcdesign_demo [output-folder]
+//   rcdesign_demo [output-folder [member]]
 //
 // For each sample section it fills a section record, checks it, writes the
-// calculation sheet (code page 949) to <folder>/<name>.txt and shows it on
-// the terminal in UTF-8. The worksheets of all sections go into one
-// workbook, <folder>/columns.xlsx: one sheet of cells per section and one
-// sheet of flowing report text.
+// calculation sheet (code page 949) to <folder>/<name>.txt and shows its
+// check summary and the path on the terminal in UTF-8; the whole sheet of
+// the member called <member> (a <name> of the column or beam samples) is
+// shown as well. The worksheets of all sections go into one workbook,
+// <folder>/columns.xlsx: one sheet of cells per section and one sheet of
+// flowing report text.
 #include <sys/stat.h>
 #include <cstdio>
 #include <string>
@@ -20,25 +22,12 @@
 #include "examples/demo_geometry3d.h"
 #include "examples/demo_older_beams.h"
 #include "examples/demo_older_columns.h"
-
-namespace {
-
-// A text file's bytes shown on the terminal: the sheets are code page 949.
-void PrintSheet(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return;
-  std::string bytes;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  std::fclose(f);
-  std::fputs(Cp949ToUtf8(bytes).c_str(), stdout);
-}
-
-}  // namespace
+#include "examples/demo_print.h"
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : "demo-output";
+  const std::string member = argc > 2 ? argv[2] : "";
+  bool bFound = false;
   ::mkdir(folder.c_str(), 0755);
 
   CXLControl xl;  // the workbook of the worksheets; starts with "Sheet1"
@@ -61,13 +50,21 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());
       return 1;
     }
-    PrintSheet(path);
 
-    // Verdicts for the host's own use, after a calculation.
+    // The check summary, and verdicts for the host's own use, after a
+    // calculation.
+    CStringArray summary;
+    column.MakeCheckOutput(&summary);
+    std::printf("%s\n", Cp949ToUtf8(SheetFormat("【 기둥 : %s 】", record.m_strTitle.GetString()).str()).c_str());
+    for (int i = 0; i < summary.GetSize(); ++i) std::printf("%s\n", Cp949ToUtf8(summary[i].str()).c_str());
     column.CalculateAll(TRUE);
-    std::printf("   => %s: axial %s, rebar ratio %s, %d points on the interaction diagram\n\n", s.file,
+    std::printf("   => %s: axial %s, rebar ratio %s, %d points on the interaction diagram\n      %s\n\n", s.file,
                 column.IsOkAxial() ? "O.K" : "N.G", column.IsOK_RebarRate() ? "O.K" : "N.G",
-                column.m_arrPointPM.GetSize());
+                column.m_arrPointPM.GetSize(), path.c_str());
+    if (member == s.file) {
+      bFound = true;
+      demo_print::PrintFile(path);
+    }
 
     // Worksheet cells: a sheet per member, the table at the top left.
     xl.AddSheet(s.file);
@@ -81,7 +78,7 @@ int main(int argc, char** argv) {
     nFlowingRow = flowing.GetRow() + 3;
   }
 
-  if (!DemoBeams(folder)) return 1;
+  if (!DemoBeams(folder, member, &bFound)) return 1;
   if (!DemoDrawings(folder)) return 1;
 
   const std::string workbook = folder + "/columns.xlsx";
@@ -89,10 +86,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", workbook.c_str());
     return 1;
   }
-  if (!DemoCorbelCorner(folder)) return 1;
+  std::printf("   => worksheets of the columns: %s\n\n", workbook.c_str());
+  if (!DemoCorbelCorner(folder, member, &bFound)) return 1;
   if (!DemoGeometry3d(folder)) return 1;
-  if (RunOlderColumnsDemo(folder) != 0) return 1;
-  if (!DemoOlderBeams(folder)) return 1;
-  std::printf("Sheets (code page 949) and the workbook are in %s/\n", folder.c_str());
+  if (RunOlderColumnsDemo(folder, member, &bFound) != 0) return 1;
+  if (!DemoOlderBeams(folder, member, &bFound)) return 1;
+  std::printf("Sheets (code page 949) and the workbooks are in %s/\n", folder.c_str());
+  if (!member.empty() && !bFound) {
+    std::fprintf(stderr, "no member named %s: give the name of one of the files above without its extension\n",
+                 member.c_str());
+    return 2;
+  }
   return 0;
 }

@@ -78,9 +78,16 @@ BOOL OffsetPolygon(CDPointArray& poly, double d) {
   if (n < 3 || IsOnOneLine(poly)) return FALSE;
   d = GetPolygonDirection(poly) * d;
   if (d == 0) return FALSE;
+  // A vertex turns between its nearest neighbours that differ from it: a
+  // repeated point is one corner, both copies at its mitre, not a bevel
+  // between the edges next to it.
   std::vector<CDPoint> off(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    off[i] = GetOffsetCornerPoint(poly.GetAt(i), poly.GetAt((i - 1 + n) % n), poly.GetAt((i + 1) % n), d);
+    const CDPoint p = poly.GetAt(i);
+    int iPrev = (i - 1 + n) % n, iNext = (i + 1) % n;
+    while (IsSamePoint(poly.GetAt(iPrev), p)) iPrev = (iPrev - 1 + n) % n;
+    while (IsSamePoint(poly.GetAt(iNext), p)) iNext = (iNext + 1) % n;
+    off[i] = GetOffsetCornerPoint(p, poly.GetAt(iPrev), poly.GetAt(iNext), d);
   }
   BOOL bReversed = FALSE;
   for (int i = 0; i < n && !bReversed; ++i) {

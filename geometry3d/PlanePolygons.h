@@ -9,11 +9,12 @@
 #include "util/Vector.h"
 
 // Moves every vertex of the closed polygon poly outward by d (inward for
-// d < 0), whatever its sense, writing into the existing points. TRUE when an
-// offset edge runs against the edge it came from (the offset is larger than
-// the polygon allows); the points are replaced all the same. FALSE, poly
-// untouched, for d = 0, fewer than three points, points all on one line, or
-// a polygon without one net turn.
+// d < 0), whatever its sense, writing into the existing points; a repeated
+// point moves with the corner it repeats. TRUE when an offset edge runs
+// against the edge it came from (the offset is larger than the polygon
+// allows); the points are replaced all the same. FALSE, poly untouched, for
+// d = 0, fewer than three points, points all on one line, or a polygon
+// without one net turn.
 BOOL OffsetPolygon(CDPointArray& poly, double d);
 
 // The open polyline src moved by d to the right. Middle points that lie

@@ -42,6 +42,8 @@ BOOL IntersectSegSeg3D(CVector ptA1, CVector ptA2, CVector ptB1, CVector ptB2, C
 
 // Common point of three planes: the line common to planes 1 and 2 meets
 // plane 3. FALSE when planes 1 and 2 are parallel or the common line runs
-// parallel to plane 3.
+// parallel to plane 3 off it; a common line that lies in plane 3 gives its
+// point nearest to pt1 (TRUE), as IntersectPlaneLine gives a line point that
+// lies in the plane.
 BOOL IntersectThreePlanes(const CVector& pt1, const CVector& vNormal1, const CVector& pt2, const CVector& vNormal2,
                           const CVector& pt3, const CVector& vNormal3, CVector& ptX);

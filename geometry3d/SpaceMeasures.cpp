@@ -1,6 +1,7 @@
 #include "geometry3d/SpaceMeasures.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "geometry3d/SpaceLines.h"
@@ -75,7 +76,17 @@ CVector GetOffsetCornerPoint3D(CVector pt, CVector ptPrev, CVector ptNext, doubl
 }
 
 CDPoint GetVectorAngles(CVector v) {
-  const double len = v.GetLength();
+  double len = v.GetLength();
+  // Components whose squares overflow or vanish (beyond about 1e154 or
+  // below 1e-154) are measured at the scale of the largest one: the angles
+  // do not depend on the length.
+  if (len == 0 || len > DBL_MAX) {
+    const double m = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+    if (m > 0 && m <= DBL_MAX) {
+      v = v / m;
+      len = v.GetLength();
+    }
+  }
   if (len == 0) return CDPoint(0, 0);
   // A unit vector is read as it is; another length is divided out.
   const double sz = len == 1 ? v.z : v.z / len;

@@ -42,5 +42,5 @@ CVector GetOffsetCornerPoint3D(CVector pt, CVector ptPrev, CVector ptNext, doubl
 
 // (azimuth, elevation) of v in degrees: azimuth in (-180, 180] from +x toward
 // +y, 0 for a vertical or zero v; elevation in [-90, 90], taken from the unit
-// vector of v.
+// vector of v, whatever its length.
 CDPoint GetVectorAngles(CVector v);

@@ -45,9 +45,11 @@ class CXLControl {
   void SetNumberFormat(long nRow1, long nCol1, long nRow2, long nCol2, const char* pszFormat);
 
   // The version of the spreadsheet application whose file format is
-  // saved: 12.0, the first to save .xlsx. Virtual, so that a host can
-  // stand in for an older application.
-  virtual double GetVersion() const { return 12.0; }
+  // saved: 12.0, the first to save .xlsx, unless SetVersion gave another.
+  // Virtual, so that a host can stand in for an older application; a test
+  // sets the version (the saved file stays .xlsx either way).
+  virtual double GetVersion() const { return m_dVersion; }
+  void SetVersion(double dVersion) { m_dVersion = dVersion; }
   // The cell's address in A1 notation ("C5" for row 4, column 2); empty
   // for a cell outside the sheet.
   CString GetCellStr(long nRow, long nCol) const;
@@ -72,7 +74,12 @@ class CXLControl {
   // characters, holds one of : \ / ? * [ ] or is taken (ASCII case aside).
   BOOL AddSheet(const CString& strName);
   // Saves the workbook as an .xlsx file, texts in UTF-8; FALSE when the
-  // file could not be written completely or there is no sheet.
+  // file could not be written completely or there is no sheet. Every sheet
+  // prints on A4 paper, upright, one page wide: its print area spans the
+  // used cells and the text that runs from them over empty cells to the
+  // right, scaled down to the paper's width where it is wider. The page
+  // breaks of the sheet stay where they are (a scale, not a fit to pages,
+  // which would drop them).
   BOOL SaveXL(const CString& strFile) const;
 
   int GetSheetCount() const { return static_cast<int>(m_sheets.size()); }
@@ -96,4 +103,5 @@ class CXLControl {
 
   std::vector<std::unique_ptr<CXLSheet>> m_sheets;
   int m_nActiveSheet = 0;
+  double m_dVersion = 12.0;
 };

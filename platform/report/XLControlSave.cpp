@@ -1,6 +1,7 @@
 // Saving the in-memory workbook as an .xlsx file through libxlsxwriter.
 #include <xlsxwriter.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -80,6 +81,68 @@ class CFormatTable {
   std::map<std::string, lxw_format*> m_formats;
 };
 
+// --- print layout ------------------------------------------------------------
+//
+// The sheets keep the application's default column width, 64 pixels, and
+// its default font, in which one byte of code-page-949 text takes about 7
+// pixels (a double-byte character, Hangul or a box-drawing sign, about
+// two). A4 upright with the default side margins of 0.7 in leaves
+// 8.27 − 1.4 = 6.87 in, 659 pixels at 96 per inch.
+const double kColumnPixels = 64;
+const double kPixelsPerByte = 7;
+const double kPrintablePixels = (8.27 - 2 * 0.7) * 96;
+const uint8_t kPaperA4 = 9;
+// The smallest scale the application prints at.
+const uint16_t kMinPrintScale = 10;
+
+// The last row and the right edge (pixels) of what a sheet prints: its
+// cells and merged ranges, and the text that runs from a cell over the
+// empty cells to its right (a sheet line sits in one cell of the left
+// column and runs across the page). -1 rows for an empty sheet.
+struct CPrintExtent {
+  long nLastRow = -1;
+  double dRight = 0;
+};
+
+CPrintExtent GetPrintExtent(const CXLSheet& sheet) {
+  CPrintExtent e;
+  auto reach = [&e](long nRow, double dRight) {
+    if (nRow > e.nLastRow) e.nLastRow = nRow;
+    if (dRight > e.dRight) e.dRight = dRight;
+  };
+  for (const CXLRange& m : sheet.GetMerges()) reach(m.nRow2, (m.nCol2 + 1) * kColumnPixels);
+  for (const auto& [key, cell] : sheet.GetCells()) {
+    const long nRow = key.first;
+    const long nCol = key.second;
+    double dRight = (nCol + 1) * kColumnPixels;
+    if (cell.IsText() && !sheet.FindMerge(nRow, nCol)) {
+      const double dText = nCol * kColumnPixels + cell.strText.GetLength() * kPixelsPerByte;
+      if (dText > dRight) dRight = dText;
+    }
+    reach(nRow, dRight);
+  }
+  return e;
+}
+
+// A4 upright, the print area over the extent, scaled to one page wide.
+BOOL SetPrintLayout(lxw_worksheet* ws, const CXLSheet& sheet) {
+  worksheet_set_paper(ws, kPaperA4);
+  worksheet_set_portrait(ws);
+  const CPrintExtent e = GetPrintExtent(sheet);
+  if (e.nLastRow < 0) return TRUE;
+  long nLastCol = static_cast<long>(std::ceil(e.dRight / kColumnPixels)) - 1;
+  if (nLastCol >= CXLSheet::kMaxCols) nLastCol = CXLSheet::kMaxCols - 1;
+  const double dWidth = (nLastCol + 1) * kColumnPixels;
+  uint16_t nScale = 100;
+  if (dWidth > kPrintablePixels) {
+    const double dScale = std::floor(100 * kPrintablePixels / dWidth);
+    nScale = dScale < kMinPrintScale ? kMinPrintScale : static_cast<uint16_t>(dScale);
+  }
+  worksheet_set_print_scale(ws, nScale);
+  return worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(e.nLastRow), static_cast<lxw_col_t>(nLastCol)) ==
+         LXW_NO_ERROR;
+}
+
 // Writes one sheet; FALSE when any part of it was refused.
 BOOL WriteSheet(lxw_workbook* pBook, CFormatTable& formats, const CXLSheet& sheet) {
   lxw_worksheet* ws = workbook_add_worksheet(pBook, Cp949ToUtf8(sheet.GetName().str()).c_str());
@@ -104,6 +167,7 @@ BOOL WriteSheet(lxw_workbook* pBook, CFormatTable& formats, const CXLSheet& shee
     else if (pFormat)
       check(worksheet_write_blank(ws, row, col, pFormat));
   }
+  if (!SetPrintLayout(ws, sheet)) ok = FALSE;
   std::vector<lxw_row_t> breaks;
   for (long row : sheet.GetPageBreaks()) {
     if (breaks.size() == LXW_BREAKS_MAX) break;

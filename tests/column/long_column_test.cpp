@@ -118,27 +118,31 @@ TEST(CLongColumn, UnbracedMagnifierRecomputedFromPc) {
   EXPECT_NE(s.find("δs = 1.000 / {1.0 - 100.000 / (0.75 x 761.544)} = 1.212 (≥ 1.0)"), std::string::npos);
 }
 
-// Beyond 100 the magnifier is not used; Pc short of Pu shows the N.G line
-// and nothing after it.
+// Beyond 100 the magnifier is not used; at 100 it still is. A column at
+// or past its buckling bounds is refused (the cases are in
+// older_unchecked_loads_test.cpp).
 TEST(CLongColumn, LimitsOfTheMethod) {
   CConcData r;
   CFactor f;
   MakeSlenderRectColumn(r);
   MakeFactor(f);
   r.m_dLu = 15.5;  // k·lu/r = 103.3
+  r.m_dPu = 50;    // below Φc·Pc = 0.7·π²·2777.8/15.5² = 79.9
   CLongColumn tall(&r, &f);
   std::string s = Lines(tall);
-  EXPECT_NE(s.find("세장비가 100을 초과함"), std::string::npos);
+  EXPECT_NE(s.find("세장비가 100을 초과함"), std::string::npos) << older_test::Readable(s);
   EXPECT_EQ(s.find("ΦPc"), std::string::npos);
 
-  r.m_dLu = 15;   // k·lu/r = 100: still magnified
-  r.m_dPu = 200;  // Pc = π²·2777.8/225 = 121.8 tonf, Φc·Pc = 85.3 < 200
-  CLongColumn weak(&r, &f);
-  s = Lines(weak);
+  r.m_dLu = 15;  // k·lu/r = 100: Pc = π²·2777.8/225 = 121.8 tonf, Φc·Pc = 85.3
+  CLongColumn limit(&r, &f);
+  s = Lines(limit);
   EXPECT_EQ(s.find("세장비가 100을 초과함"), std::string::npos);
-  EXPECT_NE(s.find("ΦPc ＜ Pu  ~~~~~~~~~~~~~~ N.G"), std::string::npos);
-  EXPECT_EQ(s.find("모멘트 확대계수의 산정"), std::string::npos);
-  EXPECT_EQ(weak.GetDeltaS(), 1.0);  // Pu ≥ 0.75·Pc: the lower bound
+  EXPECT_NE(s.find("모멘트 확대계수의 산정"), std::string::npos) << older_test::Readable(s);
+
+  r.m_dPu = 200;
+  CLongColumn weak(&r, &f);
+  EXPECT_FALSE(weak.GetRecordCheck().IsAccepted());
+  EXPECT_EQ(Lines(weak), weak.GetRecordCheck().GetSheetLine().str() + "\n\n\n");
 }
 
 // Circle of diameter 1 m (b = 0), d' = 5 cm, 100 cm² of bars: Ds = 0.9,

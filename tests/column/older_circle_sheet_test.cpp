@@ -9,6 +9,7 @@
 #include "platform/report/XLControl.h"
 #include "tests/column/older_sections.h"
 #include "tests/column/older_test_util.h"
+#include "tests/support/GoldenFile.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(CCirColumnSheet, GoldenSheet) {
   Circle s;
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
   CCirColumn c(&s.r, &s.f, 0, UNIT_SI);
-  older_test::ExpectGolden(Sheet(c), "older-circle-si.txt");
+  golden_file::ExpectGolden(Sheet(c), "older-circle-si.txt");
 }
 
 TEST(CCirColumnSheet, OutputsAccumulate) {
@@ -61,7 +62,9 @@ TEST(CCirColumnSheet, SlenderColumnBreaksThePage) {
   CCirColumn slender(&s.r, &s.f, 0, UNIT_KGF);
   const std::string t = Sheet(slender);
   EXPECT_EQ(t.find(" ＊ 장주영향에 대한 검토 : 횡구속"), 0u);
-  EXPECT_NE(t.find("e = Mu/Pu = 13.333)\n\f\n"), std::string::npos) << Readable(t);
+  // The design eccentricity of the magnified moment: Pc = 654.039 tonf,
+  // δns = 0.8/(1 - 150/490.529) = 1.15239, e = 20 × 1.15239/150 = 15.365 cm.
+  EXPECT_NE(t.find("e = Mu/Pu = 15.365)\n\f\n"), std::string::npos) << Readable(t);
   Circle shortColumn;
   CCirColumn c(&shortColumn.r, &shortColumn.f, 0, UNIT_KGF);
   EXPECT_NE(Sheet(c).find("e = Mu/Pu = 13.333)\n\n\n"), std::string::npos);

@@ -9,6 +9,7 @@
 #include "platform/report/XLControl.h"
 #include "tests/column/older_sections.h"
 #include "tests/column/older_test_util.h"
+#include "tests/support/GoldenFile.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(CRectColumnSheet, GoldenSheet) {
   Rect s;
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
   CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
-  older_test::ExpectGolden(Sheet(c), "older-rect-kgf.txt");
+  golden_file::ExpectGolden(Sheet(c), "older-rect-kgf.txt");
 }
 
 // Nothing empties the buffer: a second sheet of one object repeats the
@@ -71,7 +72,9 @@ TEST(CRectColumnSheet, WorksheetRows) {
   EXPECT_EQ(sh.GetText(nRow, nCol), " ＊ 단면제원 및 설계가정");
   EXPECT_EQ(sh.GetText(nRow + 1, nCol + 1), "fck=240kgf/cm², fy=4000kgf/cm², k1=0.85, Φc=0.70");
   const char* captions[] = {"B(cm)", "H(cm)", "d(cm)", "Pu(tonf)", "Mu(tonf.m)", "e(cm)"};
-  const double values[] = {40, 50, 44, 100, 15, 15};
+  // e is the slender column's design eccentricity, 15 × 1.05061 = 15.759 cm
+  // (golden/README.md).
+  const double values[] = {40, 50, 44, 100, 15, 15.759};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(sh.GetText(nRow + 2, nCol + 1 + 3 * i), captions[i]);
     const CXLCell& v = sh.At(nRow + 3, nCol + 1 + 3 * i);
@@ -102,9 +105,12 @@ TEST(CRectColumnSheet, Summary) {
   EXPECT_EQ(t.find(SheetFormat("  B =   40.00 cm    H22- 4.0EA   H22- 2.0EA     %8.3f  O.K", c.GetValuePiMn()).str()),
             0u)
       << Readable(t);
-  // Slot 1 holds tension bars only: eleven blanks for the side bars.
+  // Slot 1 holds tension bars only: eleven blanks for the side bars. The
+  // demand is the magnified moment δns·Mu = 15 × 1.050611 = 15.759 tonf·m
+  // (golden/README.md).
+  const double Mu = 15 * 1.050611;
   const std::string h = "  H =   50.00 cm    H19- 2.0EA " + std::string(2 + 11 + 4, ' ') +
-                        SheetFormat("%8.3f  %4.2f", 15.0, c.GetValuePiMn() / 15.0).str();
+                        SheetFormat("%8.3f  %4.2f", Mu, c.GetValuePiMn() / Mu).str();
   EXPECT_NE(t.find(h), std::string::npos) << Readable(t);
   EXPECT_EQ(Count(t, "\n"), 2);
   CXLControl xl;

@@ -38,16 +38,21 @@ inline void MakeRectColumn(CConcData& r) {
   r.m_dMu = 15;
 }
 
-// The rectangle braced in a frame: lu 6 m, k 1.0, M1 10 and M2 15 tonf·m,
-// βd 0.5.
-inline void MakeSlenderRectColumn(CConcData& r) {
-  MakeRectColumn(r);
-  r.m_dLu = 6;
+// A column braced in a frame: length lu (m), k 1.0, M1 10 and M2 15
+// tonf·m, βd 0.5.
+inline void SetBracedSlenderness(CConcData& r, double lu) {
+  r.m_dLu = lu;
   r.m_dK = 1.0;
   r.m_dM1 = 10;
   r.m_dM2 = 15;
   r.m_dBetaD = 0.5;
   r.m_bBraced = TRUE;
+}
+
+// The rectangle braced in a frame with lu 6 m.
+inline void MakeSlenderRectColumn(CConcData& r) {
+  MakeRectColumn(r);
+  SetBracedSlenderness(r, 6);
 }
 
 // Circle of diameter 60 cm with 12 D22 at 7 cm on one ring, Pu 150 tonf,

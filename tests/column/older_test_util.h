@@ -5,12 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,46 +51,10 @@ inline int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// A sheet compared byte for byte with its reviewed file golden/<name> (code
-// page 949, numbers checked by hand in golden/README.md). With
-// RCDESIGN_GOLDEN_CANDIDATE set the sheet made is written beside it as
-// <name>.candidate for review; the golden file itself is never written.
-inline void ExpectGolden(const std::string& text, const char* name) {
-  const std::string path = std::string(RCDESIGN_TEST_DIR) + "/golden/" + name;
-  if (std::getenv("RCDESIGN_GOLDEN_CANDIDATE")) std::ofstream(path + ".candidate", std::ios::binary) << text;
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in.good()) << "no golden file " << path;
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_TRUE(golden.str() == text) << "the sheet differs from " << name << "; made:\n" << Cp949ToUtf8(text);
-}
-
-// The older sheets continue a long formula on the next line with its next
-// term ("            + 17.211 x 28.862 - 14.343 x 8.800"): such a line (a
-// "+" or "-" then a blank and a digit) is joined to the one above before
-// the sheet-arithmetic helper reads the sheet.
-inline std::string JoinTermLines(const std::string& sheet) {
-  std::string out;
-  size_t b = 0;
-  while (b < sheet.size()) {
-    size_t e = sheet.find('\n', b);
-    if (e == std::string::npos) e = sheet.size();
-    const std::string line = sheet.substr(b, e - b);
-    const size_t k = line.find_first_not_of(' ');
-    const bool bTerm = k != std::string::npos && (line[k] == '+' || line[k] == '-') && k + 2 < line.size() &&
-                       line[k + 1] == ' ' && std::isdigit(static_cast<unsigned char>(line[k + 2]));
-    if (bTerm && !out.empty() && out.back() == '\n') out.back() = ' ';
-    out += line;
-    if (e < sheet.size()) out += '\n';
-    b = e + 1;
-  }
-  return out;
-}
-
 // Every "… = result" line of the sheet gives its printed result from its
 // printed operands; at least nMinChecked of them were recomputed.
 inline void ExpectArithmeticHolds(const std::string& sheet, const std::string& name, int nMinChecked) {
-  const sheet_arithmetic::Report r = sheet_arithmetic::Check(JoinTermLines(sheet));
+  const sheet_arithmetic::Report r = sheet_arithmetic::Check(sheet);
   EXPECT_TRUE(r.disagreements.empty() && r.unread.empty()) << name << ":\n" << sheet_arithmetic::Describe(r);
   EXPECT_GE(r.checked, nMinChecked) << name;
 }

@@ -9,6 +9,7 @@
 #include "platform/report/XLControl.h"
 #include "tests/column/older_sections.h"
 #include "tests/column/older_test_util.h"
+#include "tests/support/GoldenFile.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(CWallSheet, GoldenSheet) {
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
   s.r.m_bCheckMinShear = TRUE;
   CWall c(&s.r, &s.f, UNIT_KGF);
-  older_test::ExpectGolden(Sheet(c), "older-wall-kgf.txt");
+  golden_file::ExpectGolden(Sheet(c), "older-wall-kgf.txt");
 }
 
 // A second sheet of one object writes the first again; the summary follows

@@ -1,6 +1,6 @@
 // The older wall check: shear, the plastic centroid and the balanced point
 // by hand and beside CColumn, the minimum ratio, the shear verdict codes,
-// loads of zero, tension, refusals and a grid of degenerate sections.
+// loads of zero, refusals and a grid of degenerate sections.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,19 +146,6 @@ TEST(CWall, ZeroLoads) {
   const std::string summary = t.substr(t.find("  B =  100.00 cm"));
   EXPECT_EQ(summary.find("N.G"), std::string::npos) << Readable(summary);
   EXPECT_EQ(older_test::Count(summary, "    -"), 3) << Readable(summary);
-}
-
-// An axial tension large against the moment (e = 8·100/-50 = -16 cm, e' =
-// -16 + 14.809 - 6 < 0): the search only deepens c and stops at its limit;
-// the sheet says the tolerance was not met.
-TEST(CWall, AxialTensionLeavesTheToleranceUnmet) {
-  Wall s;
-  s.r.m_dPu = -50;
-  CWall w(&s.r, &s.f, UNIT_KGF);
-  const std::string t = Sheet(w);
-  EXPECT_NE(t.find("∴ 허용오차 불만족"), std::string::npos) << Readable(t);
-  EXPECT_EQ(t.find("│ = 0.0010 ＜"), std::string::npos);
-  older_test::ExpectFinite({w.GetValuePiPn(), w.GetValuePiMn(), w.GetValue_eb()}, "tension");
 }
 
 TEST(CWall, RefusedRecords) {

@@ -58,6 +58,15 @@ TEST(CDrawPM, TickStepTakesTheNearestCandidateAndATieTheLarger) {
       {16 * 1100.0, 1000}, {16 * 1130.0, 1250}, {0, 10},          {-5, 10},
   };
   for (const auto& c : kCases) EXPECT_EQ(CDrawPM::GetTickStep(c.length), c.step) << c.length;
+
+  // However long the axis, the step is the candidate nearest a sixteenth of
+  // it, within a factor of two: the axis carries 8 to 32 values, never
+  // thousands.
+  for (double length : {1e20, 1e200, 1e303, 1e306, 1.7e308}) {
+    const double step = CDrawPM::GetTickStep(length);
+    EXPECT_GE(length / step, 8) << length;
+    EXPECT_LE(length / step, 32) << length;
+  }
 }
 
 TEST(CDrawPM, AxisScalesFrameAndValuesFollowTheDiagram) {
@@ -195,7 +204,11 @@ TEST(CDrawPM, ADiagramThatCannotBeScaledIsNotDrawn) {
   noMoment.col.m_arrPointPM.Add(CDPoint(-10, 0));
   HandDiagram noAxial;
   noAxial.col.m_arrPointPM.GetPtr(0)->y = 0;
-  for (HandDiagram* h : {&empty, &noMoment, &noAxial}) {
+  HandDiagram endless;  // Po = 1.5e308 / 0.8 overflows
+  endless.col.m_arrPointPM.GetPtr(0)->y = 1.5e308;
+  HandDiagram tiny;  // Mmax = 2.4e-306: sx = 7000 / Mmax overflows
+  for (int i = 0; i < tiny.col.m_arrPointPM.GetSize(); ++i) tiny.col.m_arrPointPM.GetPtr(i)->x *= 1e-309;
+  for (HandDiagram* h : {&empty, &noMoment, &noAxial, &endless, &tiny}) {
     CDrawPM pm(nullptr, 0);
     CPlandor root;
     pm.DrawPM(&root, &h->col, TRUE, TRUE);

@@ -42,6 +42,16 @@ std::vector<double> Xs(const std::vector<const CPlandorEntity*>& circles, double
   return out;
 }
 
+// The whole sketch: outline, bars, dimensions and the two kinds of text.
+void DrawSketch(CPlandor& d, CConcBasic& r) {
+  CDrawSection ds;
+  ds.DrawRectBeamSection(&d, &r);
+  ds.DrawRectBeamRebar(&d, &r);
+  ds.DimRectBeam(&d, &r);
+  ds.TextInfoRectBeam(&d, &r);
+  ds.TextInfoRebarDistRectBeam(&d, &r);
+}
+
 }  // namespace
 
 TEST(CDrawSectionBeam, TheOutlineIsOneRectangleFromTheLowerLeftCorner) {
@@ -85,6 +95,15 @@ TEST(CDrawSectionBeam, BarsOfALayerShareOneRowSpreadAcrossTheWidth) {
   CPlandor none;
   ds.DrawRectBeamRebar(&none, &n);
   EXPECT_TRUE(none.GetEntities().empty());
+
+  // Nor does a count far beyond any section's: three thousand million
+  // circles would exhaust the host's memory.
+  CConcBasic h;
+  MakeBeam(h);
+  h.m_dEaT1[1] = 3e9;
+  CPlandor huge;
+  ds.DrawRectBeamRebar(&huge, &h);
+  EXPECT_EQ(OfType(huge, PLANDOR_CIRCLE).size(), 4u + 2u);
 }
 
 // t = (60, 120, 0), c = (50, 0, 0): the chain 60, 60 (extended), 530, 50;
@@ -202,19 +221,41 @@ TEST(CDrawSectionBeam, CentroidLinesCrossTheSectionWithTheirDistances) {
 TEST(CDrawSectionBeam, ABeamSketchRenders) {
   CConcBasic r;
   MakeBeam(r);
-  CDrawSection ds;
   CPlandor root;
   root.SetScaleDim(12.0);
-  ds.DrawRectBeamSection(&root, &r);
-  ds.DrawRectBeamRebar(&root, &r);
-  ds.DimRectBeam(&root, &r);
-  ds.TextInfoRectBeam(&root, &r);
-  ds.TextInfoRebarDistRectBeam(&root, &r);
+  DrawSketch(root, r);
   EXPECT_TRUE(drawing_test::AllFinite(root));
   const std::string path = svg_render::TempSvgPath("draw_section_beam");
   ASSERT_TRUE(root.SaveSvg(path.c_str()));
   EXPECT_TRUE(svg_render::IsWellFormed(svg_render::ReadFile(path)));
   EXPECT_SVG_RENDERS_WITH_INK(path);
+}
+
+// A value of the record that is not a number draws as 0: the sketch holds
+// only finite numbers.
+TEST(CDrawSectionBeam, ARecordValueThatIsNotANumberDrawsOnlyFiniteNumbers) {
+  struct Case {
+    const char* what;
+    void (*spoil)(CConcBasic&);
+  };
+  const Case cases[] = {
+      {"B", [](CConcBasic& r) { r.m_dB = NAN; }},
+      {"H", [](CConcBasic& r) { r.m_dH = NAN; }},
+      {"tension distance 0", [](CConcBasic& r) { r.m_dDistT1[0] = NAN; }},
+      {"tension distance 2", [](CConcBasic& r) { r.m_dDistT1[2] = NAN; }},
+      {"compression distance 0", [](CConcBasic& r) { r.m_dDistC1[0] = NAN; }},
+      {"compression distance 1", [](CConcBasic& r) { r.m_dDistC1[1] = NAN; }},
+      {"bar count", [](CConcBasic& r) { r.m_dEaT1[0] = NAN; }},
+  };
+  for (const Case& c : cases) {
+    CConcBasic r;
+    MakeBeam(r);
+    c.spoil(r);
+    CPlandor root;
+    root.SetScaleDim(10.0);
+    DrawSketch(root, r);
+    EXPECT_TRUE(drawing_test::AllFinite(root)) << c.what;
+  }
 }
 
 // The beam's summary of a passing section: every line in colour 7, one text

@@ -239,3 +239,30 @@ TEST(CDrawSection, AColumnSectionRenders) {
   EXPECT_TRUE(svg_render::IsWellFormed(svg_render::ReadFile(path)));
   EXPECT_SVG_RENDERS_WITH_INK(path);
 }
+
+// A size that is not a number reaches the outline, the axes and the bars
+// through the column's points; the sketch holds only finite numbers.
+TEST(CDrawSection, ARecordWithASizeThatIsNotANumberDrawsOnlyFiniteNumbers) {
+  struct Case {
+    const char* name;
+    void (*make)(CConcBasic&);
+    double CConcBasic::*field;
+  };
+  const Case cases[] = {
+      {"B", column_sections::MakeRectangle, &CConcBasic::m_dB},
+      {"R", column_sections::MakeCircle, &CConcBasic::m_dR},
+      {"void B", column_sections::MakeHollowRounded, &CConcBasic::m_dHollowB},
+      {"chamfer", column_sections::MakeChamfered, &CConcBasic::m_dChamferB},
+  };
+  for (const Case& c : cases) {
+    Section s(c.make, FALSE);
+    s.rec.*c.field = NAN;
+    s.col.CalculateAll(FALSE);
+    CDrawSection ds;
+    CPlandor root;
+    ds.DrawColumnSection(&root, &s.col);
+    ds.DrawColumnAxis(&root, &s.col);
+    ds.DrawColumnRebar(&root, &s.col);
+    EXPECT_TRUE(drawing_test::AllFinite(root)) << c.name;
+  }
+}

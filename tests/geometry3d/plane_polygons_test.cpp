@@ -27,6 +27,17 @@ TEST(OffsetPolygon, OutwardInwardEitherSense) {
   ExpectPoints(in, {{1, 1}, {9, 1}, {9, 9}, {1, 9}});
 }
 
+// A repeated corner moves both its copies to the mitre, (-1, -1), as the
+// corner it repeats; a point straight on an edge moves square off it.
+TEST(OffsetPolygon, RepeatedAndStraightPointsStayOnTheOffsetEdges) {
+  CDPointArray rep = Points({{0, 0}, {0, 0}, {10, 0}, {10, 10}, {10, 10}, {10, 10}, {0, 10}});
+  EXPECT_FALSE(OffsetPolygon(rep, 1));
+  ExpectPoints(rep, {{-1, -1}, {-1, -1}, {11, -1}, {11, 11}, {11, 11}, {11, 11}, {-1, 11}});
+  CDPointArray straight = Points({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}});
+  EXPECT_FALSE(OffsetPolygon(straight, 1));
+  ExpectPoints(straight, {{-1, -1}, {5, -1}, {11, -1}, {11, 11}, {-1, 11}});
+}
+
 TEST(OffsetPolygon, ReversedEdgesReportedPointsStillReplaced) {
   CDPointArray sq = Square();
   EXPECT_TRUE(OffsetPolygon(sq, -6));

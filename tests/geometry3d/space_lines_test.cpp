@@ -117,6 +117,11 @@ TEST(IntersectThreePlanes, CoordinatePlanesAndNonUnitNormals) {
   EXPECT_FALSE(IntersectThreePlanes(CVector(), CVector(1, 0, 0), CVector(), CVector(0, 1, 0), CVector(1, 0, 0),
                                     CVector(1, 1, 0), x));
   EXPECT_VECTOR_NEAR(x, -7, -7, -7);
+  // The common line, the z axis, lies in the third plane x + y = 0: its
+  // point nearest to pt1.
+  EXPECT_TRUE(IntersectThreePlanes(CVector(0, 0, 5), CVector(1, 0, 0), CVector(), CVector(0, 1, 0), CVector(),
+                                   CVector(1, 1, 0), x));
+  EXPECT_VECTOR_NEAR(x, 0, 0, 5);
 }
 
 }  // namespace

@@ -89,6 +89,12 @@ TEST(GetVectorAngles, AzimuthAndElevation) {
       {CVector(1, 1, std::sqrt(2.0)).Unit(), 45, 45},
       {{3, 0, 4}, 0, std::asin(0.8) * 57.29577951308232},  // not a unit vector: its unit vector's elevation
       {{0, 0, -7}, 0, -90},
+      // Components whose squares overflow or vanish: the angles of (1, 1, √2)
+      // and of (3, 0, 4) all the same.
+      {{1e200, 1e200, std::sqrt(2.0) * 1e200}, 45, 45},
+      {{3e300, 0, 4e300}, 0, std::asin(0.8) * 57.29577951308232},
+      {{1e-200, 1e-200, std::sqrt(2.0) * 1e-200}, 45, 45},
+      {{-3e-320, 0, 0}, 180, 0},
   };
   for (const Case& c : cases) {
     const CDPoint a = GetVectorAngles(c.v);

@@ -188,3 +188,40 @@ TEST(CZipReader, DamagedArchivesFailToReadWithoutReadingPastTheirEnd) {
     EXPECT_FALSE(damaged.ReadEntry(lie.at < central ? first : name, &data)) << lie.at;
   }
 }
+
+// Every sheet prints on A4 upright, one page wide: a sheet line of 150 bytes
+// in column A reaches 150 × 7 = 1050 pixels, into the 17th column (17 × 64 =
+// 1088 pixels), and 6.87 in of paper hold 659.5 pixels: scale
+// ⌊100 × 659.52 / 1088⌋ = 60 %. The page break the sheet set stays; a sheet
+// as narrow as the paper prints at full size.
+TEST(CXLControlSave, SheetsPrintOnA4OnePageWideKeepingTheirPageBreaks) {
+  CXLControl xl;
+  xl.SetXL(0, 0, std::string(150, 'x').c_str(), 0);
+  xl.SetXL(60, 2, "end", 0);
+  xl.GetActiveSheet()->AddPageBreak(40);
+  ASSERT_TRUE(xl.AddSheet("narrow"));
+  ASSERT_TRUE(xl.SetActiveSheet("narrow"));
+  xl.SetXL(3, 1, "short", 0);
+  const std::string path = TempPath("rcdesign_report_print.xlsx");
+  ASSERT_TRUE(xl.SaveXL(path.c_str()));
+
+  CZipReader zip;
+  ASSERT_TRUE(zip.OpenFile(path.c_str()));
+  const std::string wide = Part(zip, "xl/worksheets/sheet1.xml");
+  EXPECT_TRUE(Holds(wide, "<pageSetup paperSize=\"9\" scale=\"60\" orientation=\"portrait\""));
+  EXPECT_TRUE(Holds(wide, "<brk id=\"40\" max=\"16383\" man=\"1\"/>"));
+  EXPECT_EQ(wide.find("fitToPage"), std::string::npos);  // a fit to pages would drop the break
+  const std::string narrow = Part(zip, "xl/worksheets/sheet2.xml");
+  EXPECT_TRUE(Holds(narrow, "<pageSetup paperSize=\"9\" orientation=\"portrait\""));
+  const std::string book = Part(zip, "xl/workbook.xml");
+  EXPECT_TRUE(Holds(book, "Sheet1!$A$1:$Q$61"));
+  EXPECT_TRUE(Holds(book, "narrow!$A$1:$B$4"));
+  std::remove(path.c_str());
+}
+
+TEST(CXLControl, TheVersionIsTwelveUnlessSetOtherwise) {
+  CXLControl xl;
+  EXPECT_EQ(xl.GetVersion(), 12.0);
+  xl.SetVersion(11.0);
+  EXPECT_EQ(xl.GetVersion(), 11.0);
+}

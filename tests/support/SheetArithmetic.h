@@ -21,10 +21,14 @@
 // such as ",", "≥", "≤", "＜", "＞", "∴", "→", ":" or "│"), the text between
 // the previous "=" or separator and that "=" is the expression. A line that
 // starts with "=" continues the line above ("Q = …" / "= 9000.000 x …" /
-// "= 0.001"). The expression is recomputed when it holds numbers only, joined
-// by + - x × · * / ^, superscript powers ² ³ ⁴, √, the cube root ³√, π, and
-// brackets ( ) { } [ ] (a number or bracket next to a bracket, √, ³√ or π
-// multiplies).
+// "= 0.001"), and so does a line that starts with an operator sign standing
+// alone before an operand, a long formula's next terms ("Mb = … + 20.880 x
+// (24.00 - 6.00)" / "- 230.856 x (14.809 - 6.000)" / "= 2806.830 tonf.m");
+// a sign before text ("- 평형상태 계산") or joined to its number ("-5.000")
+// opens a line of its own. The expression is recomputed when it holds numbers
+// only, joined by + - x × · * / ^, superscript powers ² ³ ⁴, √, the cube root
+// ³√, π, and brackets ( ) { } [ ] (a number or bracket next to a bracket, √,
+// ³√ or π multiplies).
 //
 // Printed precision. An operand printed with n decimals stands for every value
 // within half a unit of its last digit (an operand printed without a decimal
@@ -455,6 +459,26 @@ inline bool StartsWithEq(const std::string& line) {
   return k != std::string::npos && line[k] == '=';
 }
 
+// "+ 17.211 x 28.862", "- (3.0 x 2.0)", "x √240": after blanks, an operator
+// sign, a blank, then an operand (a number, a bracket, √, ³√ or π).
+inline bool StartsWithOperator(const std::string& line) {
+  const size_t k = line.find_first_not_of(" \t\r");
+  if (k == std::string::npos) return false;
+  const std::string sign = CharAt(line, k);
+  const bool bOperator =
+      sign == "+" || sign == "-" || sign == "*" || sign == "/" || sign == "x" || sign == kTimes || sign == kMiddleDot;
+  const size_t after = k + sign.size();
+  if (!bOperator || after >= line.size() || (line[after] != ' ' && line[after] != '\t')) return false;
+  const size_t j = line.find_first_not_of(" \t", after);
+  if (j == std::string::npos) return false;
+  const std::string next = CharAt(line, j);
+  const unsigned char c = static_cast<unsigned char>(line[j]);
+  return std::isdigit(c) ||
+         (c == '.' && j + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[j + 1]))) ||
+         std::string("({[").find(static_cast<char>(c)) != std::string::npos || next == kRoot || next == kPi ||
+         (next == kSup3 && j + 2 < line.size() && CharAt(line, j + 2) == kRoot);
+}
+
 }  // namespace detail
 
 inline Report Check(const std::vector<std::string>& lines) {
@@ -462,7 +486,8 @@ inline Report Check(const std::vector<std::string>& lines) {
   std::string logical;
   int first = 0;
   for (size_t i = 0; i <= lines.size(); ++i) {
-    if (i < lines.size() && !logical.empty() && detail::StartsWithEq(lines[i])) {
+    if (i < lines.size() && !logical.empty() &&
+        (detail::StartsWithEq(lines[i]) || detail::StartsWithOperator(lines[i]))) {
       logical += "\n" + lines[i];
       continue;
     }

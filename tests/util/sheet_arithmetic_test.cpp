@@ -43,6 +43,22 @@ const Case kCases[] = {
     {"       ΦVn =  0.80 x (317.997 + 222.992)      =  432.791 kN ≥  300.000 kN    ∴ O.K", 1, 0, 0},
     {"   Ast = 24411.20 + 10064.60 = 34475.80 mm²,  Puse = 0.01441", 1, 0, 0},
     {"   Mu = 2.000 · 3.000^2 = 18.000 kN·m", 1, 0, 0},
+    // A long formula continued by lines of further terms: 1.000 × (2.00 −
+    // 1.00/2) + 3.000 × (4.00 − 1.00) + 2.000 × 3.000 − 1.000 × 2.000 =
+    // 1.5 + 9 + 6 − 2 = 14.5; 10.000 × 2.000 − 4.000 × (3.00 − 1.00) = 12.
+    {"   Mb = 1.000 x (2.00 - 1.00/2) + 3.000 x (4.00 - 1.00)\n            + 2.000 x 3.000 - 1.000 x "
+     "2.000\n         =  14.500 tonf.m",
+     1, 0, 0},
+    // The terms of the second line count: without them 10.500.
+    {"   Mb = 1.000 x (2.00 - 1.00/2) + 3.000 x (4.00 - 1.00)\n            + 2.000 x 3.000 - 1.000 x "
+     "2.000\n         =  10.500 tonf.m",
+     1, 1, 0},
+    {"   Mn = 10.000 x 2.000\n            - 4.000 x (3.00 - 1.00)\n         =  12.000 tonf.m", 1, 0, 0},
+    {"   Mn = 10.000 x 2.000\n            x (3.00 - 1.00)\n         =  40.000 tonf.m", 1, 0, 0},
+    // A sign before text or joined to its number opens a line of its own:
+    // each line keeps its own formula.
+    {"   X = 1.000 + 2.000 = 3.000\n  - 평형상태 계산", 1, 0, 0},
+    {"   X = 1.000 + 2.000 = 3.000\n   -5.000 + 1.000 = -4.000", 2, 0, 0},
     // Names, bounds and bracketed results are not arithmetic.
     {"   Mb =  Cc x 15.975 + ∑(Csi*di) + ∑(Tsi*di)    =    65.502 tonf.m", 0, 0, 0},
     {"   cb = 6000 / (6000 + fy) x d = 33.000 cm,   ab = k1 x cb = 28.050 cm", 0, 0, 0},
@@ -72,6 +88,12 @@ TEST(SheetArithmetic, NamesTheLineOfEachFinding) {
   EXPECT_EQ(r.disagreements[0].line, 4);
   EXPECT_EQ(r.disagreements[0].printed, "0.900");
   EXPECT_DOUBLE_EQ(r.disagreements[0].low, 0.95 / 4.05);
+
+  // A formula continued by a line of terms is named by its first line.
+  const sheet_arithmetic::Report t =
+      sheet_arithmetic::Check(std::string("\n   P = 1.000\n     + 2.000 = 4.000 tonf\n"));
+  ASSERT_EQ(t.disagreements.size(), 1u);
+  EXPECT_EQ(t.disagreements[0].line, 2);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// What the sheet files of CRectBeam share: the buffer's entry convention
+// (that of the column sheets) and the display values of the section that
+// every sheet prints.
+#pragma once
+
+#include "column/ColumnSheetInternal.h"
+#include "model/ConcBasic.h"
+#include "platform/afx/StdioFile.h"
+#include "platform/afx/StringArray.h"
+#include "platform/report/XLControl.h"
+#include "platform/report/XLFormatText.h"
+#include "util/SheetFormat.h"
+#include "util/Units.h"
+
+namespace rectbeam_sheet {
+
+using column_sheet::AddBlank;
+using column_sheet::AddLine;
+using column_sheet::OutlineLength;  // mm of the record: mm under SI, cm otherwise
+using column_sheet::Stress;         // kgf/cm² in the record's stress unit
+
+// A string-table text (it may end in its own "\n").
+inline CString LoadText(UINT nID) {
+  CString s;
+  s.LoadString(nID);
+  return s;
+}
+
+// An area of the record (cm²) as the sheets show it: mm² under SI.
+inline double SheetArea(const CConcBasic& r, double cm2) { return r.IsSI() ? cm2 * 100 : cm2; }
+
+// The unit names of the sheets: "cm" or "mm", "cm²" or "mm²".
+inline CString LengthName(const CConcBasic& r) { return GetUnitNameSI("cm", r.m_nTypeUnit, 0); }
+inline CString AreaName(const CConcBasic& r) { return GetUnitNameSI("cm²", r.m_nTypeUnit, 0); }
+
+// The effective height H + haunch/3 and its depth d to the centroid of all
+// tension bars, record mm.
+inline double HeightMm(const CConcBasic& r) { return r.m_dH + r.m_dHaunch / 3; }
+inline double DepthMm(const CConcBasic& r) { return HeightMm(r) - r.GetRebarDistTension(); }
+
+// The six fields of the section-data table of a singly reinforced beam, in
+// their order: b, H, d, cover (mm in SI, cm otherwise), Mu (kN·m or
+// tonf·m), Vu (kN or tonf).
+inline void GetSectionTableValues(const CConcBasic& r, double v[6]) {
+  v[0] = OutlineLength(r, r.m_dB);
+  v[1] = OutlineLength(r, HeightMm(r));
+  v[2] = v[1] - OutlineLength(r, r.GetRebarDistTension());
+  v[3] = OutlineLength(r, r.m_dDistT1[0]);
+  v[4] = ConvertUnitValue(r.m_dMu, "tonf/m", r.m_strUnitLineLoad, 10.0);
+  v[5] = ConvertUnitValue(r.m_dVu, "tonf", r.m_strUnitForce, 10.0);
+}
+
+// Writes every entry of the buffer to the file, each after two blanks, and
+// the form feed that ends a sheet.
+inline void WriteIndented(CStdioFile* pFile, const CStringArray& arr) {
+  for (int i = 0; i < arr.GetSize(); ++i) {
+    pFile->WriteString("  ");
+    pFile->WriteString(arr[i]);
+  }
+  pFile->WriteString("\f\n");
+}
+
+// A copy of a sheet entry for flowing report text: every "\n" as "$n".
+inline CString FlowingText(const CString& entry) {
+  CString s = entry;
+  s.Replace("\n", "$n");
+  return s;
+}
+
+// The buffer as flowing report text from row nRow, each entry a sheet line.
+inline void WriteFlowing(CXLFormatText* pXL, const CStringArray& arr, long nRow) {
+  pXL->GoPosition(-1, static_cast<int>(nRow));
+  for (int i = 0; i < arr.GetSize(); ++i) pXL->AddFormatText("$h%s", FlowingText(arr[i]).GetString());
+}
+
+// The buffer in cells of column nCol from row nRow: a text entry fills the
+// cell of its row, each entry shorter than two characters (a "\n" entry)
+// moves to the next row. Returns the next free row.
+inline long WriteRows(CXLControl* pXL, const CStringArray& arr, long nRow, long nCol) {
+  long row = nRow;
+  for (int i = 0; i < arr.GetSize(); ++i) {
+    if (arr[i].GetLength() < 2)
+      ++row;
+    else
+      pXL->SetXL(row, nCol, arr[i], 0);
+  }
+  return row;
+}
+
+}  // namespace rectbeam_sheet

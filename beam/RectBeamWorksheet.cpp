@@ -1,0 +1,121 @@
+// CRectBeam design sheet as worksheets: flowing report text and cells. The
+// section lines are those of the text sheet; the section data of a singly
+// reinforced beam go into a two-row table of merged cells instead of the
+// box-drawn one. Both forms print the shear sections on the rule of the
+// text sheet: asked for, Vu > 0 and a beam that is not deep (a deep beam's
+// shear has its own sheet, and without a shear force there is nothing to
+// reinforce).
+#include "beam/RectBeam.h"
+#include "beam/RectBeamInternal.h"
+#include "beam/RectBeamSheetInternal.h"
+#include "model/ConcBasic.h"
+
+using namespace rectbeam_detail;
+using namespace rectbeam_sheet;
+
+namespace {
+
+const char* const kTableCaptionsSI[6] = {"B(mm)", "H(mm)", "d(mm)", "피복(mm)", "Mu(kN.m)", "Vu(kN)"};
+
+// The material line of the worksheets, with the φ for flexure given.
+CString MaterialLine(const CConcBasic& r, double dK1, double dPiF) {
+  const char* pszStress = r.m_strUnitStress;
+  return SheetFormat("fck  = %.0f %s, fy  = %.0f %s,   k1 = %.2f, Φf = %.2f, Φv = %.2f", Stress(r, r.m_dFck), pszStress,
+                     Stress(r, r.m_dFy), pszStress, dK1, dPiF, r.m_dPiV);
+}
+
+}  // namespace
+
+void CRectBeam::MakeOutputDesignExcelFile(CXLFormatText* pXL, long nRow, int bShear, int bTitle) {
+  m_arrOutput.RemoveAll();
+  if (!pXL || !IsDesignSheetAsked()) return;
+  const CConcBasic& r = *m_pConcBasic;
+  if (r.IsDoubleBeam()) {
+    if (bTitle) m_arrOutput.Add(SheetFormat("【 복철근보 : %s 】\n", r.m_strTitle.GetString()));
+  } else {
+    if (bTitle) pXL->AddFormatText("%s", SheetFormat("【 단철근보 : %s 】$n", r.m_strTitle.GetString()).GetString());
+    if (IsAccepted()) MakeOutputDesignExcel_SectionInfo(pXL, nRow + 1);
+  }
+  MakeOutputDesignSections(bShear, FALSE);
+
+  pXL->GoPosition(-1, nRow);
+  const int n = m_arrOutput.GetSize();
+  for (int i = 0; i < n; ++i) {
+    const CString entry = FlowingText(m_arrOutput[i]);
+    // The shear heading keeps the rest of the sheet (half of the entries
+    // left are text lines) on its page.
+    if (entry.Find("전단에 대한 검토 (") >= 0)
+      pXL->AddFormatText("$h%s", SheetFormat("$s+%02d%s", (n - i) / 2, entry.GetString()).GetString());
+    else
+      pXL->AddFormatText("$h%s", entry.GetString());
+  }
+}
+
+long CRectBeam::MakeOutputDesignExcelFile(CXLControl* pXL, long nRow, long nCol, int bShear, int bTitle) {
+  m_arrOutput.RemoveAll();
+  if (!pXL || !IsDesignSheetAsked()) return nRow;
+  const CConcBasic& r = *m_pConcBasic;
+  long row = nRow;
+  if (r.IsDoubleBeam()) {
+    if (bTitle) AddLine(m_arrOutput, SheetFormat("【 복철근보 : %s 】", r.m_strTitle.GetString()));
+  } else {
+    if (bTitle) {
+      pXL->SetXL(nRow, nCol, SheetFormat("【 단철근보 : %s 】", r.m_strTitle.GetString()), 0);
+      row = nRow + 1;
+    }
+    if (IsAccepted()) row = MakeOutputDesignExcel_SectionInfo(pXL, row, nCol);
+  }
+  MakeOutputDesignSections(bShear, FALSE);
+  return WriteRows(pXL, m_arrOutput, row, nCol);
+}
+
+void CRectBeam::MakeOutputDesignExcel_SectionInfo(CXLFormatText* pXL, long nRow) {
+  const CConcBasic& r = *m_pConcBasic;
+  static const char* const kCaptionsKgf[6] = {"B(cm)", "H(cm)", "d(cm)", "피복(cm)", "Mu(tonf.m)", "Vu(tonf)"};
+  const char* const* captions = r.IsSI() ? kTableCaptionsSI : kCaptionsKgf;
+  double values[6];
+  GetSectionTableValues(r, values);
+  pXL->GoPosition(-1, nRow - 1);
+  pXL->AddFormatText("%s", "   ＊ 단면제원 및 설계가정$n");
+  pXL->GoPosition(-1, nRow);
+  pXL->AddFormatText("%s", (MaterialLine(r, m_dK1, m_dPiFApply) + "$n").GetString());
+  pXL->AddTable(1, 17, 1, 0);
+  for (int j = 0; j < 6; ++j) {
+    pXL->AddMergeFormatText(0, 2, "$c%s", captions[j]);
+    pXL->AddFormatText("$m+0%d", 3);
+  }
+  pXL->AddText("$n$h", -1);
+  for (int j = 0; j < 6; ++j) {
+    pXL->AddMergeFormatText(0, 2, "$c%s", SheetFormat("$f%d%.3f", r.IsSI() ? 1 : 3, values[j]).GetString());
+    pXL->AddFormatText("$m+0%d", 3);
+  }
+  pXL->AddText("$n", -1);
+}
+
+// The cell form prints the record's φf on its material line (the text sheet
+// and the flowing text print the applied φ).
+long CRectBeam::MakeOutputDesignExcel_SectionInfo(CXLControl* pXL, long nRow, long nCol) {
+  const CConcBasic& r = *m_pConcBasic;
+  static const char* const kCaptionsKgf[6] = {"B (cm)", "H (cm)", "d (cm)", "피복 (cm)", "Mu(tonf.m)", "Vu(tonf)"};
+  const char* const* captions = r.IsSI() ? kTableCaptionsSI : kCaptionsKgf;
+  double values[6];
+  GetSectionTableValues(r, values);
+  const long c = nCol;
+  pXL->SetXL(nRow, c, "   ＊ 단면제원 및 설계가정", 0);
+  pXL->SetXL(nRow + 1, c + 1, MaterialLine(r, m_dK1, r.m_dPiF), 0);
+  for (int j = 0; j < 6; ++j) {
+    const long col = c + 1 + 3 * j;
+    pXL->SetXL(nRow + 2, col, captions[j], 0);
+    pXL->SetMergeCell(nRow + 2, col, nRow + 2, col + 2);
+    pXL->SetXL(nRow + 3, col, SheetFormat("%.3f", values[j]), 0);
+    pXL->SetMergeCell(nRow + 3, col, nRow + 3, col + 2);
+  }
+  const long r2 = nRow + 2, r3 = nRow + 3, c1 = c + 1, c18 = c + 18;
+  pXL->SetCellColor(r2, c1, r2, c18, 34);
+  pXL->CellOutLineAll(r2, c1, r3, c18, 1, 1, 2);
+  pXL->CellOutLine(r2, c1, r2, c18, -4119, 1, 2);
+  pXL->CellOutLine(r2, c1, r3, c18, 1, 1, 3);
+  pXL->SetHoriAlign(r2, c1, r3, c18, 6);
+  pXL->SetNumberFormat(r2, c1, r3, c18, "0.000");
+  return nRow + 4;
+}

@@ -1,0 +1,50 @@
+// What the sheet tests of the rectangular beam share: the text of each
+// sheet, the text lines of a line buffer and look-ups in them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "beam/RectBeam.h"
+#include "model/ConcBasic.h"
+#include "tests/beam/beam_sections.h"
+#include "tests/column/sheet_test_util.h"
+
+namespace rect_beam_sheet_test {
+
+using column_sheet_test::CCaptureFile;
+using column_sheet_test::FindLine;
+using column_sheet_test::HasLine;
+using column_sheet_test::Readable;
+
+inline std::string DesignSheet(CRectBeam& b, int bShear = TRUE) {
+  CCaptureFile f;
+  b.MakeOutputDesignTextFile(&f, bShear);
+  return f.m_text;
+}
+
+inline std::string DeepBeamSheet(CRectBeam& b) {
+  CCaptureFile f;
+  b.MakeOutputDeepBeamTextFile(&f);
+  return f.m_text;
+}
+
+inline std::string CrackSheet(CRectBeam& b, int bTitle = TRUE, int bPageBreak = TRUE) {
+  CCaptureFile f;
+  b.MakeOutputCrackDesign(&f, bTitle, bPageBreak);
+  return f.m_text;
+}
+
+// The buffer's text lines, without the "\n" entries that follow them.
+inline std::vector<std::string> Lines(const CStringArray& arr) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < arr.GetSize(); ++i) {
+    if (arr[i] != "\n") lines.push_back(arr[i].str());
+  }
+  return lines;
+}
+
+// The sheet's lines in UTF-8, for failure messages and for literals.
+inline std::string Utf8(const std::string& cp949) { return Cp949ToUtf8(cp949); }
+
+}  // namespace rect_beam_sheet_test
