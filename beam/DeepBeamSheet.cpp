@@ -40,6 +40,7 @@ void CDeepBeam::MakeOutputFile(CStdioFile* pFile) {
 }
 
 long CDeepBeam::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
+  if (!pXL) return nRow;
   long row = IsAccepted() ? MakeOutputSectionInfo(pXL, nRow, nCol) : nRow;
   MakeOutputDeepShear(0);
   // The lines one column left of the table, never left of the sheet.

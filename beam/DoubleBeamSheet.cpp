@@ -49,6 +49,7 @@ void CDoubleBeam::MakeOutputDoubleBeam(CStdioFile* pFile, int bShear) {
 }
 
 void CDoubleBeam::MakeOutputXls(CXLControl* pXL, int bShear) {
+  if (!pXL) return;
   const CString title = SheetFormat("【 복철근보 : %s 】\n\n", m_pData ? m_pData->m_strTitle.GetString() : "");
   WriteXL(pXL, 0, 0, title);
   AppendSheetSections(bShear);
@@ -217,6 +218,7 @@ void CDoubleBeam::SummaryOutDouble(CStdioFile* pFile) {
 }
 
 void CDoubleBeam::MakeOutputXlsSummary(CXLControl* pXL) {
+  if (!pXL) return;
   SummaryOutDouble(NULL);
   WriteBufferXL(pXL, 0, 0);
 }

@@ -55,11 +55,20 @@ CSingleBeam::~CSingleBeam() = default;
 
 namespace {
 
+// Upper limits of what the family can compute: every product of its
+// formulas stays finite below them, and no real beam comes near them.
+const double kMaxLength = 10000;    // cm (100 m): sizes and haunch; m: span
+const double kMaxSpacing = 100000;  // mm: stirrup and web-bar spacings
+const double kMaxBars = 1000;       // bars of one slot, legs of one stirrup set
+const double kMaxForce = 1e9;       // tonf, tonf·m
+
 // A bar slot that passes every rule of JudgeRecord: a diameter and a count
-// not negative, and bars, where there are any, of a known diameter with
-// their centre inside the height.
+// not negative, a distance that is finite even where the slot is empty (it
+// still enters the centroid of the bars, 0 × ∞ being no number), and bars,
+// where there are any, of a known diameter with their centre inside the
+// height.
 BOOL IsSoundBarSlot(const CConcData& r, double dia, double dist, double ea) {
-  if (!(dia >= 0 && ea >= 0 && std::isfinite(dia) && std::isfinite(ea))) return FALSE;
+  if (!(dia >= 0 && ea >= 0 && ea <= kMaxBars && std::isfinite(dia) && std::isfinite(dist))) return FALSE;
   if (ea == 0) return TRUE;
   return r.GetAreaRebar(dia, 1) > 0 && dist > 0 && dist < r.m_dH;
 }
@@ -78,20 +87,23 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
   }
   const CConcData& r = *m_pData;
   rc.CodeWord(nTypeUnit, UNIT_KGF, UNIT_SI, "단위계");
-  rc.Positive(m_dFck, "콘크리트 설계강도 fck", "kgf/cm²");
-  rc.Positive(m_dFy, "철근 항복강도 fy", "kgf/cm²");
-  rc.Positive(m_dEs, "철근 탄성계수 Es", "kgf/cm²");
-  rc.Positive(m_dEc, "콘크리트 탄성계수 Ec", "kgf/cm²");
+  // The materials within the ranges of the column check.
+  if (rc.Positive(m_dFck, "콘크리트 설계강도 fck", "kgf/cm²"))
+    rc.InRange(m_dFck, 1, 1e4, "콘크리트 설계강도 fck", "kgf/cm²");
+  if (rc.Positive(m_dFy, "철근 항복강도 fy", "kgf/cm²")) rc.InRange(m_dFy, 1, 1e5, "철근 항복강도 fy", "kgf/cm²");
+  if (rc.Positive(m_dEs, "철근 탄성계수 Es", "kgf/cm²")) rc.InRange(m_dEs, 1, 1e8, "철근 탄성계수 Es", "kgf/cm²");
+  if (rc.Positive(m_dEc, "콘크리트 탄성계수 Ec", "kgf/cm²"))
+    rc.InRange(m_dEc, 1, 1e8, "콘크리트 탄성계수 Ec", "kgf/cm²");
   rc.InOpenClosed(m_dPiF, 0, 1, "강도감소계수 Φf");
   rc.InOpenClosed(m_dPiV, 0, 1, "강도감소계수 Φv");
   rc.InOpenClosed(m_pFactor->m_dPiC, 0, 1, "강도감소계수 Φc");
-  rc.Positive(r.m_dB, "보의 폭 B", "cm");
-  rc.Positive(r.m_dH, "보의 높이 H", "cm");
-  rc.NotNegative(r.m_dHaunch, "헌치 높이", "cm");
-  rc.NotNegative(r.m_dLength, "지간 길이 Ln", "m");
-  rc.NotNegative(r.m_dMu, "계수 모멘트 Mu", "tonf.m");
-  rc.NotNegative(r.m_dVu, "계수 전단력 Vu", "tonf");
-  rc.NotNegative(r.m_dMomentService, "사용 모멘트 Ms", "tonf.m");
+  if (rc.Positive(r.m_dB, "보의 폭 B", "cm")) rc.InRange(r.m_dB, 0, kMaxLength, "보의 폭 B", "cm");
+  if (rc.Positive(r.m_dH, "보의 높이 H", "cm")) rc.InRange(r.m_dH, 0, kMaxLength, "보의 높이 H", "cm");
+  rc.InRange(r.m_dHaunch, 0, kMaxLength, "헌치 높이", "cm");
+  rc.InRange(r.m_dLength, 0, kMaxLength, "지간 길이 Ln", "m");
+  rc.InRange(r.m_dMu, 0, kMaxForce, "계수 모멘트 Mu", "tonf.m");
+  rc.InRange(r.m_dVu, 0, kMaxForce, "계수 전단력 Vu", "tonf");
+  rc.InRange(r.m_dMomentService, 0, kMaxForce, "사용 모멘트 Ms", "tonf.m");
   for (int nSide = 0; nSide < 2; ++nSide) {
     const double* dia = nSide == 0 ? r.m_dDiaT : r.m_dDiaC;
     const double* dist = nSide == 0 ? r.m_dDistT : r.m_dDistC;
@@ -100,8 +112,11 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
       // The names are formatted only for a slot that fails.
       if (IsSoundBarSlot(r, dia[i], dist[i], ea[i])) continue;
       const CString strBars = SheetFormat("%s (%d단 %d열)", nSide == 0 ? "인장철근" : "압축철근", i / 2 + 1, i % 2 + 1);
-      if (!CheckBarSlot(rc, r, dia[i], ea[i], strBars) || ea[i] == 0 || dia[i] == 0) continue;
       const CString strField = SheetFormat("%s 위치", strBars.GetString());
+      if (!CheckBarSlot(rc, r, dia[i], ea[i], strBars) ||
+          !rc.InRange(ea[i], 0, kMaxBars, SheetFormat("%s 개수", strBars.GetString())) ||
+          !rc.Finite(dist[i], strField, "cm") || ea[i] == 0 || dia[i] == 0)
+        continue;
       if (rc.Positive(dist[i], strField, "cm") && dist[i] >= r.m_dH)
         rc.Fail(SheetFormat("%s = %.3f cm : 철근이 단면 밖에 있음", strField.GetString(), dist[i]));
     }
@@ -114,13 +129,14 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
                    {r.m_dDiaWebH, r.m_dEaWebH, r.m_dCtcWebH, "수평 전단철근"}};
   for (const auto& sb : shearBars) {
     const BOOL bBars = sb.ea > 0 && r.GetAreaRebar(sb.dia, sb.ea) > 0;
-    if (IsSoundBarSlot(r, sb.dia, 1, sb.ea) && (bBars ? sb.ctc > 0 : sb.ctc >= 0) && std::isfinite(sb.ctc)) continue;
-    if (!CheckBarSlot(rc, r, sb.dia, sb.ea, sb.name)) continue;
+    if (IsSoundBarSlot(r, sb.dia, 1, sb.ea) && (bBars ? sb.ctc > 0 : sb.ctc >= 0) && sb.ctc <= kMaxSpacing) continue;
+    if (!CheckBarSlot(rc, r, sb.dia, sb.ea, sb.name) ||
+        !rc.InRange(sb.ea, 0, kMaxBars, SheetFormat("%s 개수", sb.name)))
+      continue;
     const CString strField = SheetFormat("%s 간격", sb.name);
-    if (r.GetAreaRebar(sb.dia, sb.ea) > 0)
-      rc.Positive(sb.ctc, strField, "mm");
-    else
-      rc.NotNegative(sb.ctc, strField, "mm");
+    if (r.GetAreaRebar(sb.dia, sb.ea) > 0 ? rc.Positive(sb.ctc, strField, "mm")
+                                          : rc.NotNegative(sb.ctc, strField, "mm"))
+      rc.InRange(sb.ctc, 0, kMaxSpacing, strField, "mm");
   }
 }
 

@@ -18,6 +18,13 @@ using namespace beam_formulas;
 using rectbeam_detail::kGravityBase;
 using rectbeam_detail::kTonfMToKgfCm;
 
+namespace {
+
+const char* const kCoefWName = "균열폭 계수";
+const double kMaxCoefW = 100;  // the Gergely–Lutz form takes 1.08
+
+}  // namespace
+
 struct CSingleBeam::CrackSection {
   double n;         // modular ratio
   double h, d, dT;  // cm
@@ -97,8 +104,19 @@ void CSingleBeam::MakeOutputCrackDesign(CStdioFile* pFile, int bMakeSheet, int b
       return;
     CrackSection cs;
     CalcCrack(cs, dCoefW);
-    if (!bMakeSheet) return;
-    MakeOutputCrackSheet(cs, bStarHeadings, dCoefW);
+    // The width rule needs the host's coefficient above 0: 0 or a negative
+    // one would give a width of 0 or below and pass any section.
+    CRecordCheck coef;
+    if (!cs.bSpacing && coef.Positive(dCoefW, kCoefWName)) coef.InRange(dCoefW, 0, kMaxCoefW, kCoefWName);
+    if (!coef.IsAccepted()) {
+      m_dW = 0;
+      m_bOkCrack = FALSE;
+      if (!bMakeSheet) return;
+      m_arrOutput.Add(coef.GetSheetLine() + "\n\n");
+    } else {
+      if (!bMakeSheet) return;
+      MakeOutputCrackSheet(cs, bStarHeadings, dCoefW);
+    }
   }
   if (!pFile) return;
   WriteBuffer(pFile);
@@ -106,6 +124,7 @@ void CSingleBeam::MakeOutputCrackDesign(CStdioFile* pFile, int bMakeSheet, int b
 }
 
 long CSingleBeam::MakeOutputXlsCrack(CXLControl* pXL, long nRow, long nCol, int bStarHeadings, double dCoefW) {
+  if (!pXL) return nRow;
   MakeOutputCrackDesign(NULL, 1, 0, bStarHeadings, dCoefW);
   return WriteBufferXL(pXL, nRow, nCol);
 }

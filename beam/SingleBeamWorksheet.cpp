@@ -98,7 +98,10 @@ long CSingleBeam::WriteBufferXL(CXLControl* pXL, long nRow, long nCol) {
   return row;
 }
 
+// Without a report object the worksheet writers write nothing (and append
+// nothing to the buffer), as the corbel's and the corner's do.
 void CSingleBeam::MakeOutputXlsSummary(CXLControl* pXL) {
+  if (!pXL) return;
   SummaryOutSingle(NULL);
   WriteBufferXL(pXL, 0, 0);
 }
@@ -156,6 +159,7 @@ void CSingleBeam::InsertSketch(CXLControl* pXL, long nRow, long nCol) const {
 }
 
 long CSingleBeam::MakeOutputXls(CXLControl* pXL, long nRow, long nCol, int bShear) {
+  if (!pXL) return nRow;
   if (!IsAccepted()) {
     MakeOutputRefused();
     return WriteBufferXL(pXL, nRow, nCol);

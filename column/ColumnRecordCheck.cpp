@@ -17,13 +17,14 @@
 //    straight part for kind 11; kind 6 takes any outline with an area),
 //    never a radius and chamfers at once; a column's void has an area and
 //    leaves concrete all round it, a wall has none;
-//  - bar counts whole, not negative, at most kMaxBarsPerRow on one edge or
-//    arc, only where the outline has that edge or arc, and no more than fit:
-//    the centres of neighbouring bars at least one bar diameter apart; bar
-//    diameters the record's bar table knows when bars are placed; covers that
-//    keep the bar line on its side of the centre and every bar wholly in the
-//    concrete (its centre at least half a diameter from the outline and from
-//    the void); inner bars only around a void;
+//  - bar counts whole (a wall's rows, counted per its width, may be
+//    fractions), not negative, at most kMaxBarsPerRow on one edge or arc,
+//    only where the outline has that edge or arc, and no more than fit: the
+//    centres of neighbouring bars at least one bar diameter apart; bar
+//    diameters the record's bar table knows when bars are placed; covers
+//    that keep the bar line on its side of the centre and every bar wholly
+//    in the concrete (its centre at least half a diameter from the outline
+//    and from the void); inner bars only around a void;
 //  - forces and moments of either sign, at most kMaxForce in magnitude
 //    (tonf, tonf.m): those of the chosen load case, the record's own and its
 //    load points;
@@ -406,7 +407,9 @@ void CColumn::JudgeWallBars() {
       const double dia = s.dia[i], dist = s.dist[i], n = s.ea[i];
       Length(c, dist, strCover);
       Length(c, dia, strDia);
-      c.BarCount(n, kMaxBarsPerRow, strCount);
+      // A count per width B (a wall strip of one metre holds 1000/150 bars
+      // of a row at 150), so not necessarily whole.
+      if (c.NotNegative(n, strCount)) c.InRange(n, 0, kMaxBarsPerRow, strCount);
       if (!c.IsAccepted() || n == 0) continue;
       if (!c.KnownBar(dia, n, r.m_arrDiaArea, strDia)) return;
       // Side by side across the width B, each wholly in the thickness.
@@ -424,7 +427,8 @@ void CColumn::JudgeWallBars() {
   if (r.m_dVu == 0) return;
   OptionalSize(c, r.m_dCtcStirrup, "전단철근 간격");
   Length(c, r.m_dDiaStirrup, "전단철근 지름");
-  c.BarCount(r.m_dEaStirrup, kMaxBarsPerRow, "전단철근 개수");
+  // Legs per width B as well (ties at 400 over one metre are 2.5 legs).
+  if (c.NotNegative(r.m_dEaStirrup, "전단철근 개수")) c.InRange(r.m_dEaStirrup, 0, kMaxBarsPerRow, "전단철근 개수");
   if (c.IsAccepted()) c.KnownBar(r.m_dDiaStirrup, r.m_dEaStirrup, r.m_arrDiaArea, "전단철근 지름");
 }
 

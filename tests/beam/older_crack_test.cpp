@@ -140,4 +140,32 @@ TEST(OlderCrack, AnEmptyOutermostLayer) {
   EXPECT_GT(beam.m_dW, 0);
 }
 
+// The host's crack-width coefficient must be a number above 0 (1.08 for
+// the Gergely–Lutz form): 0 or a negative one would give a width of 0 or
+// below and pass any section. The width rule then fails, W is 0, and the
+// sheet carries one line naming the coefficient in place of its numbers.
+TEST(OlderCrack, AnUnusableCoefficientFails) {
+  const double coefs[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, -1.08, 0, 1e300};
+  for (double w : coefs) {
+    Sample s(MakeSingle);
+    CSingleBeam beam(&s.data, &s.factor, &s.select, 0, 0, 0);
+    older_beam_test::CCaptureFile file;
+    beam.MakeOutputCrackDesign(&file, 1, 0, 0, w);
+    EXPECT_EQ(beam.IsOkCrack(), 0) << w;
+    EXPECT_EQ(beam.m_dW, 0) << w;
+    EXPECT_NE(file.m_text.find("균열폭 계수"), std::string::npos) << w;
+    EXPECT_NE(file.m_text.find("N.G"), std::string::npos) << w;
+    EXPECT_EQ(file.m_text.find("O.K"), std::string::npos) << w;
+    // The same object with a usable coefficient passes again.
+    beam.MakeOutputCrackDesign(NULL, 0, 0, 0, 1.08);
+    EXPECT_EQ(beam.IsOkCrack(), 1) << w;
+  }
+  // The spacing rule (SI under the revised code) takes no coefficient.
+  Sample s(MakeSingle);
+  s.data.m_nDesignCode = 1;
+  CSingleBeam si(&s.data, &s.factor, &s.select, 1, 0, 0);
+  si.MakeOutputCrackDesign(NULL, 0, 0, 0, std::nan(""));
+  EXPECT_EQ(si.IsOkCrack(), 1);
+}
+
 }  // namespace

@@ -222,6 +222,19 @@ TEST(SingleBeamRecord, ConstructionWritesTheUnitWord) {
   EXPECT_EQ(s.data.m_dMu, 25);
 }
 
+// An empty slot's distance weighs nothing in the centroid, so any finite
+// value a host left there is accepted and changes no result.
+TEST(SingleBeamRecord, AnEmptySlotMayHoldAnyFiniteDistance) {
+  Sample plain(MakeSingle), left(MakeSingle);
+  left.data.m_dDistT[1] = 1e300;
+  left.data.m_dDistT[2] = -99999;
+  CSingleBeam a(&plain.data, &plain.factor, &plain.select, 0, 0, 0);
+  CSingleBeam b(&left.data, &left.factor, &left.select, 0, 0, 0);
+  EXPECT_TRUE(b.GetRecordCheck().IsAccepted());
+  EXPECT_EQ(b.GetMomentMn(), a.GetMomentMn());
+  EXPECT_EQ(b.GetShearVn(), a.GetShearVn());
+}
+
 struct BadRecord {
   const char* what;
   void (*spoil)(Sample&);
@@ -244,6 +257,17 @@ TEST(SingleBeamRecord, RefusedRecords) {
       {"stirrups without a spacing", [](Sample& s) { s.data.m_dCtcStirrup = 0; }, 0},
       {"infinite span", [](Sample& s) { s.data.m_dLength = HUGE_VAL; }, 0},
       {"unit word 2", [](Sample&) {}, 2},
+      // An empty slot's distance still enters the centroid of the tension
+      // bars (0 × ∞ is not a number), and values beyond any beam overflow.
+      {"distance of an empty slot not a number", [](Sample& s) { s.data.m_dDistT[1] = std::nan(""); }, 0},
+      {"infinite distance of an empty layer", [](Sample& s) { s.data.m_dDistT[2] = -HUGE_VAL; }, 0},
+      {"1e300 bars", [](Sample& s) { s.data.m_dEaT[0] = 1e300; }, 0},
+      {"a height of 1e300 cm", [](Sample& s) { s.data.m_dH = 1e300; }, 0},
+      {"a haunch of 1e300 cm", [](Sample& s) { s.data.m_dHaunch = 1e300; }, 0},
+      {"fy 1e300", [](Sample& s) { s.factor.m_dFy = 1e300; }, 0},
+      {"fy 1e-300", [](Sample& s) { s.factor.m_dFy = 1e-300; }, 0},
+      {"fck 1e-300", [](Sample& s) { s.factor.m_dFck = 1e-300; }, 0},
+      {"a moment of 1e300 tonf.m", [](Sample& s) { s.data.m_dMu = 1e300; }, 1},
   };
   for (const BadRecord& c : cases) {
     Sample s(MakeSingle);

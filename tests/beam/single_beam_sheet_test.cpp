@@ -252,4 +252,26 @@ TEST(SingleBeamWorksheet, RowsOfTheRevisedCodeAndTheSummary) {
   EXPECT_EQ(xl2.GetActiveSheet()->GetText(1, 0).Find("  H =   70.00 cm"), 0);
 }
 
+// A host without a workbook passes no report object: the worksheet writers
+// of the three classes then write nothing and return the row they were
+// given, as the corbel and the corner do.
+TEST(OlderBeamWorksheet, NoWorkbookWritesNothing) {
+  Sample single(MakeSingle), dbl(demo_older_beams::MakeDouble), deep(demo_older_beams::MakeDeep);
+  CSingleBeam g1(&single.data, &single.factor, &single.select, 0, 1, 0);
+  EXPECT_EQ(g1.MakeOutputXls(NULL, 7, 1, 1), 7);
+  EXPECT_EQ(g1.MakeOutputXlsCrack(NULL, 5, 0, 0, 1.08), 5);
+  g1.MakeOutputXlsSummary(NULL);
+  EXPECT_EQ(g1.m_arrOutput.GetSize(), 0);
+  CDoubleBeam d1(&dbl.data, &dbl.factor, &dbl.select, 0, 0, 0);
+  d1.MakeOutputXls(NULL, 1);
+  d1.MakeOutputXlsSummary(NULL);
+  EXPECT_EQ(d1.m_arrOutput.GetSize(), 0);
+  CDeepBeam t1(&deep.data, &deep.factor, &deep.select, 0, 0, 0);
+  EXPECT_EQ(t1.MakeOutputXls(NULL, 3, 0), 3);
+  EXPECT_EQ(t1.m_arrOutput.GetSize(), 0);
+  // A refused record likewise.
+  CSingleBeam none(NULL, NULL, NULL, 0, 0, 0);
+  EXPECT_EQ(none.MakeOutputXls(NULL, 2, 0, 1), 2);
+}
+
 }  // namespace

@@ -146,6 +146,15 @@ TEST(CColumnRecordCheck, AcceptsTheSampleSectionsAndTheirLimits) {
       {"hollow rounded", column_sections::MakeHollowRounded, [](CConcBasic&) {}},
       {"chamfered", column_sections::MakeChamfered, [](CConcBasic&) {}},
       {"wall", column_sections::MakeWall, [](CConcBasic&) {}},
+      // A wall's rows and ties count bars per its width B: D16 at 150 and
+      // D13 at 300 over one metre are 6.667 and 3.333 bars.
+      {"a wall strip of D16 at 150 and D13 at 300", column_sections::MakeWall,
+       [](CConcBasic& r) {
+         r.m_dEaT1[0] = 1000.0 / 150;
+         r.m_dDiaC1[0] = 13;
+         r.m_dEaC1[0] = 1000.0 / 300;
+         r.m_dEaStirrup = 2.5;  // ties at 400 over one metre
+       }},
       // 14 bars D22 on the 300 bar line: 300/13 = 23.1 ≥ 22.
       {"bars at their closest", column_sections::MakeRectangle, [](CConcBasic& r) { r.m_dEaT1[0] = 14; }},
       // Cover 11 = half of D22: the bar touches the face.
