@@ -68,9 +68,9 @@ void CRectBeam::MakeOutputSectionInfoSingleBeam() {
   GetSectionTableValues(r, v);
   AddLine(m_arrOutput, " ＊ 단면제원 및 설계가정");
   AddBlank(m_arrOutput);
-  AddLine(m_arrOutput,
-          SheetFormat("    fck  = %.0f %s, fy  = %.0f %s,   k1 = %.2f, Φf = %.2f, Φv = %.2f", Stress(r, r.m_dFck),
-                      pszStress, Stress(r, r.m_dFy), pszStress, m_dK1, m_dPiFApply, r.m_dPiV));
+  AddLine(m_arrOutput, SheetFormat("    fck  = %s %s, fy  = %.0f %s,   k1 = %.2f, Φf = %.2f, Φv = %.2f",
+                                   StrengthFigure(Stress(r, r.m_dFck)).GetString(), pszStress, Stress(r, r.m_dFy),
+                                   pszStress, m_dK1, m_dPiFApply, r.m_dPiV));
   AddLine(m_arrOutput, "   ┏━━━━━┳━━━━━┳━━━━━┳━━━━━┳━━━━━━┳━━━━━━┓");
   AddLine(m_arrOutput, r.IsSI() ? "   ┃  B (mm)  ┃  H (mm)  ┃  d (mm)  ┃ 피복(mm) ┃  Mu (kN.m) ┃   Vu (kN)  ┃"
                                 : "   ┃  B (cm)  ┃  H (cm)  ┃  d (cm)  ┃ 피복(cm) ┃ Mu (tonf.m)┃  Vu (tonf) ┃");

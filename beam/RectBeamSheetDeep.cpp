@@ -127,21 +127,24 @@ void CRectBeam::MakeOutputDeepBeamMaxVn() {
   const BOOL bShort = Quotient(m_dLn, GetDepth()) < 2;
   if (v.bRevisedSI) {
     AddLine(m_arrOutput, "      ΦMax Vn = Φ x 5 x √fck / 6 x b x d");
-    AddLine(m_arrOutput, SheetFormat("               = %.2f x 5 x √%.0f / 6 x %.2f x %.2f", phiV, v.fck, v.b, v.d));
+    AddLine(m_arrOutput, SheetFormat("               = %.2f x 5 x √%s / 6 x %.2f x %.2f", phiV,
+                                     StrengthFigure(v.fck).GetString(), v.b, v.d));
   } else if (r.IsSI() && bShort) {
     AddLine(m_arrOutput, "      ΦMax Vn = Φ x 2 x √fck / 3 x b x d");
-    AddLine(m_arrOutput, SheetFormat("               = %.2f x 2 x √%.0f / 3 x %.2f x %.2f", phiV, v.fck, v.b, v.d));
+    AddLine(m_arrOutput, SheetFormat("               = %.2f x 2 x √%s / 3 x %.2f x %.2f", phiV,
+                                     StrengthFigure(v.fck).GetString(), v.b, v.d));
   } else if (r.IsSI()) {
     AddLine(m_arrOutput, "      ΦMax Vn = Φ x 1/18 x (10 + Ln/d) x √fck  x b x d");
-    AddLine(m_arrOutput, SheetFormat("               = %.2f x 1/18 x (10 + %.2f/%.2f) x √%.f x %.2f x %.2f", phiV, v.Ln,
-                                     v.d, v.fck, v.b, v.d));
+    AddLine(m_arrOutput, SheetFormat("               = %.2f x 1/18 x (10 + %.2f/%.2f) x √%s x %.2f x %.2f", phiV, v.Ln,
+                                     v.d, StrengthFigure(v.fck).GetString(), v.b, v.d));
   } else if (bShort) {
     AddLine(m_arrOutput, "      ΦMax Vn = Φx 2.12 x √fck x b x d");
-    AddLine(m_arrOutput, SheetFormat("               = %.2f x 2.12 x √%.0f x %.2f x %.2f", phiV, v.fck, v.b, v.d));
+    AddLine(m_arrOutput, SheetFormat("               = %.2f x 2.12 x √%s x %.2f x %.2f", phiV,
+                                     StrengthFigure(v.fck).GetString(), v.b, v.d));
   } else {
     AddLine(m_arrOutput, "      ΦMax Vn = Φx 0.18 x (10 + Ln/d) x √fck  x b x d");
-    AddLine(m_arrOutput, SheetFormat("               = %.2f x 0.18 x (10 + %.2f/%.2f) x √%.f x %.2f x %.2f", phiV, v.Ln,
-                                     v.d, v.fck, v.b, v.d));
+    AddLine(m_arrOutput, SheetFormat("               = %.2f x 0.18 x (10 + %.2f/%.2f) x √%s x %.2f x %.2f", phiV, v.Ln,
+                                     v.d, StrengthFigure(v.fck).GetString(), v.b, v.d));
   }
   const char* pszForce = r.m_strUnitForce;
   CString strLine = SheetFormat("               = %.3f %s", ToForce(phiV * m_dMaxVn), pszForce);

@@ -62,8 +62,8 @@ void CRectBeam::MakeOutputSectionInfoDoubleBeam() {
   const char* pszStress = r.m_strUnitStress;
   AddLine(m_arrOutput, SheetFormat(bSI ? "    ├─── b =%6.1f mm ───┤" : "    ├─── b =%6.2f cm ───┤", v.b));
   AddLine(m_arrOutput, "    │                          │");
-  AddLine(m_arrOutput, SheetFormat("    ┏━━━━━━━━━━━━━┓  ─┬           fck = %.0f %s,  fy = %.0f %s", v.fck, pszStress,
-                                   v.fy, pszStress));
+  AddLine(m_arrOutput, SheetFormat("    ┏━━━━━━━━━━━━━┓  ─┬           fck = %s %s,  fy = %.0f %s",
+                                   StrengthFigure(v.fck).GetString(), pszStress, v.fy, pszStress));
   AddLine(m_arrOutput, "    ┃  ·  ·  ·  ·  ·  ·  ┃    │");
   AddLine(m_arrOutput, SheetFormat(bSI ? "    ┃    As' =%8.1f mm²    ┃    │            k1 = %.2f, Φf = %.2f, Φv = %.2f"
                                        : "    ┃    As' =%8.3f cm²    ┃    │            k1 = %.2f, Φf = %.2f, Φv = %.2f",
@@ -159,14 +159,14 @@ void CRectBeam::MakeOutputMomentCheckDouble() {
     AddLine(m_arrOutput, SheetFormat(bSI ? "       Mn  =  %.1f x %.0f x (%.1f - %.1f/2) = %.1f %s"
                                          : "       Mn  =  %.3f x %.0f x (%.3f - %.3f/2) = %.3f %s",
                                      v.As, v.fy, v.d, a, Mn1, pszMoment));
-    AddLine(m_arrOutput, SheetFormat(bSI ? "              ; a =  %.1f x %.0f / (%.2f x %.0f x %.2f) = %.1f"
-                                         : "              ; a =  %.3f x %.0f / (%.2f x %.0f x %.2f) = %.3f",
-                                     v.As, v.fy, 0.85, v.fck, v.b, a));
+    AddLine(m_arrOutput, SheetFormat(bSI ? "              ; a =  %.1f x %.0f / (%.2f x %s x %.2f) = %.1f"
+                                         : "              ; a =  %.3f x %.0f / (%.2f x %s x %.2f) = %.3f",
+                                     v.As, v.fy, 0.85, StrengthFigure(v.fck).GetString(), v.b, a));
   } else {
     const double a = ToLength(m_dK1 * m_dcDist);
-    AddLine(m_arrOutput, SheetFormat(bSI ? "       Mn1 =  %.2f x %.0f x %6.1f x %7.1f x (%7.1f - %6.1f/2) = %8.1f %s"
-                                         : "       Mn1 =  %.2f x %.0f x %6.3f x %7.3f x (%7.3f - %6.3f/2) = %8.3f %s",
-                                     0.85, v.fck, a, v.b, v.d, a, Mn1, pszMoment));
+    AddLine(m_arrOutput, SheetFormat(bSI ? "       Mn1 =  %.2f x %s x %6.1f x %7.1f x (%7.1f - %6.1f/2) = %8.1f %s"
+                                         : "       Mn1 =  %.2f x %s x %6.3f x %7.3f x (%7.3f - %6.3f/2) = %8.3f %s",
+                                     0.85, StrengthFigure(v.fck).GetString(), a, v.b, v.d, a, Mn1, pszMoment));
   }
   if (m_dMn2 > 0) {
     const double fsc = Stress(r, m_dFsc);
@@ -175,9 +175,10 @@ void CRectBeam::MakeOutputMomentCheckDouble() {
                                            : "       Mn2 =  %.3f x %.1f x (%.3f - %.3f) = %.3f %s",
                                        v.AsComp, fsc, v.d, v.dComp, Mn2, pszMoment));
     else
-      AddLine(m_arrOutput, SheetFormat(bSI ? "       Mn2 =  %7.1f x (%6.1f - %.2f x %.0f) x (%7.1f - %6.1f) = %8.1f %s"
-                                           : "       Mn2 =  %7.3f x (%6.1f - %.2f x %.0f) x (%7.3f - %6.3f) = %8.3f %s",
-                                       v.AsComp, fsc, 0.85, v.fck, v.d, v.dComp, Mn2, pszMoment));
+      AddLine(m_arrOutput,
+              SheetFormat(bSI ? "       Mn2 =  %7.1f x (%6.1f - %.2f x %s) x (%7.1f - %6.1f) = %8.1f %s"
+                              : "       Mn2 =  %7.3f x (%6.1f - %.2f x %s) x (%7.3f - %6.3f) = %8.3f %s",
+                          v.AsComp, fsc, 0.85, StrengthFigure(v.fck).GetString(), v.d, v.dComp, Mn2, pszMoment));
     if (bSI) AddBlank(m_arrOutput);
   }
   if (m_dMn2 > 0)

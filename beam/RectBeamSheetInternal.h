@@ -3,6 +3,9 @@
 // every sheet prints.
 #pragma once
 
+#include <cmath>
+#include <cstdlib>
+
 #include "column/ColumnSheetInternal.h"
 #include "model/ConcBasic.h"
 #include "platform/afx/StdioFile.h"
@@ -24,6 +27,19 @@ inline CString LoadText(UINT nID) {
   CString s;
   s.LoadString(nID);
   return s;
+}
+
+// A concrete strength as the sheets print it: whole numbers (240 kgf/cm²,
+// 24 MPa) without decimals, any other value with the few decimals it needs
+// (24.5 MPa from 245 kgf/cm²), so that √fck and 0.85·fck of a formula line
+// give its printed result.
+inline CString StrengthFigure(double v) {
+  static const char* const kFormats[3] = {"%.0f", "%.1f", "%.2f"};
+  for (const char* pszFormat : kFormats) {
+    const CString s = SheetFormat(pszFormat, v);
+    if (std::fabs(std::atof(s) - v) <= 1e-9 * std::fabs(v)) return s;
+  }
+  return SheetFormat("%.3f", v);
 }
 
 // An area of the record (cm²) as the sheets show it: mm² under SI.

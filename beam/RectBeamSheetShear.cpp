@@ -75,12 +75,12 @@ void CRectBeam::MakeOutputShearForce(int bTitle) {
   if (r.IsSI()) {
     const char* pszCoef = r.m_bVcCoefHigh ? "0.25" : "1/6";
     AddLine(m_arrOutput, SheetFormat("      ΦVc = %.2f x %s x √fck x b x d", phiV, pszCoef));
-    AddLine(m_arrOutput, SheetFormat("           = %.2f x %s x √%.0f x %6.2f x %6.2f = %7.3f %s", phiV, pszCoef, v.fck,
-                                     v.b, v.d, v.PiVc, pszForce));
+    AddLine(m_arrOutput, SheetFormat("           = %.2f x %s x √%s x %6.2f x %6.2f = %7.3f %s", phiV, pszCoef,
+                                     StrengthFigure(v.fck).GetString(), v.b, v.d, v.PiVc, pszForce));
   } else {
     AddLine(m_arrOutput, SheetFormat("      ΦVc = %.2f x %.2f x √fck x b x d", phiV, m_dCoefVc));
-    AddLine(m_arrOutput, SheetFormat("           = %.2f x %.2f x √%.0f x %6.2f x %6.2f = %7.3f %s", phiV, m_dCoefVc,
-                                     v.fck, v.b, v.d, v.PiVc, pszForce));
+    AddLine(m_arrOutput, SheetFormat("           = %.2f x %.2f x √%s x %6.2f x %6.2f = %7.3f %s", phiV, m_dCoefVc,
+                                     StrengthFigure(v.fck).GetString(), v.b, v.d, v.PiVc, pszForce));
   }
   if (v.PiVc < v.Vu) {
     AddLine(m_arrOutput, SheetFormat("           ＜ Vu (= %.3f %s) , 전단보강 필요.", v.Vu, pszForce));

@@ -20,8 +20,9 @@ const char* const kTableCaptionsSI[6] = {"B(mm)", "H(mm)", "d(mm)", "피복(mm)"
 // The material line of the worksheets, with the φ for flexure given.
 CString MaterialLine(const CConcBasic& r, double dK1, double dPiF) {
   const char* pszStress = r.m_strUnitStress;
-  return SheetFormat("fck  = %.0f %s, fy  = %.0f %s,   k1 = %.2f, Φf = %.2f, Φv = %.2f", Stress(r, r.m_dFck), pszStress,
-                     Stress(r, r.m_dFy), pszStress, dK1, dPiF, r.m_dPiV);
+  return SheetFormat("fck  = %s %s, fy  = %.0f %s,   k1 = %.2f, Φf = %.2f, Φv = %.2f",
+                     StrengthFigure(Stress(r, r.m_dFck)).GetString(), pszStress, Stress(r, r.m_dFy), pszStress, dK1,
+                     dPiF, r.m_dPiV);
 }
 
 }  // namespace
