@@ -8,17 +8,13 @@
 
 #include "examples/demo_corbel_corner_samples.h"
 #include "platform/afx/StdioFile.h"
+#include "tests/support/CaptureFile.h"
 #include "platform/afx/StringArray.h"
 #include "platform/text/Cp949.h"
 
 namespace corbel_corner_test {
 
-// Every WriteString in order, nothing on disk.
-class CCaptureFile : public CStdioFile {
- public:
-  void WriteString(const char* psz) override { m_text += psz; }
-  std::string m_text;
-};
+using capture_file::CCaptureFile;
 
 using demo_corbel_corner::AddHalfMainBars;
 using demo_corbel_corner::MakeCorbel;

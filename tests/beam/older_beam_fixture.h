@@ -10,14 +10,11 @@
 #include "model/DesignSelect.h"
 #include "model/Factor.h"
 #include "platform/afx/StdioFile.h"
+#include "tests/support/CaptureFile.h"
 
 namespace older_beam_test {
 
-class CCaptureFile : public CStdioFile {
- public:
-  void WriteString(const char* psz) override { m_text += psz; }
-  std::string m_text;
-};
+using capture_file::CCaptureFile;
 
 // One sample: its records, as the host holds them.
 struct Sample {

@@ -9,17 +9,13 @@
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
 #include "platform/afx/StdioFile.h"
+#include "tests/support/CaptureFile.h"
 #include "platform/text/Cp949.h"
 #include "tests/column/column_sections.h"
 
 namespace column_sheet_test {
 
-// Every WriteString in order, nothing on disk.
-class CCaptureFile : public CStdioFile {
- public:
-  void WriteString(const char* psz) override { m_text += psz; }
-  std::string m_text;
-};
+using capture_file::CCaptureFile;
 
 // The 400 × 600 rectangle of the column tests bent about X only (θ = 0).
 inline void MakeUniaxial(CConcBasic& r) {
