@@ -82,12 +82,12 @@ DoublyResult SearchNeutralAxisDoubly(const DoublyInput& in) {
     }
     r.fs = fs;
     r.c = c;
-    if (std::fabs(T - C) < in.dTolerance) {
+    if (std::fabs(T - C) < kDoublyTolerance) {
       r.bToleranceMet = TRUE;
       return r;
     }
     // Where C jumps as d' passes into the block no depth may balance.
-    if (r.nIteration >= in.nMaxIteration) return r;
+    if (r.nIteration >= kDoublyMaxIteration) return r;
     if (T <= C) {
       hi = c;
       c = c - std::fabs(lo - c) / 2;

@@ -40,6 +40,11 @@ double GetPiByStrain(double dEpsT, double dEpsY, double dEpsTLimit, double dPiF,
 // the concrete they displace). The search starts at 0.1·d and stops when
 // |T − C| < dTolerance (kgf) or after nMaxIteration iterations, with the
 // values of its last iteration.
+// Force balance |T − C| the search aims at, kgf.
+const double kDoublyTolerance = 0.5;
+// The search stops after this many iterations and keeps the values of its
+// last one, as the column searches do.
+const int kDoublyMaxIteration = 200;
 struct DoublyInput {
   double b, d, dComp;  // cm; dComp = d', the compression bars from the compression face
   double As, AsC;      // cm², tension and compression steel
@@ -47,8 +52,6 @@ struct DoublyInput {
   double k1;
   double rhoB;           // ρb of the singly reinforced section
   double dRhoMaxFactor;  // f of ρmax = f·ρb
-  double dTolerance;     // kgf
-  int nMaxIteration;
 };
 struct DoublyResult {
   double c;             // cm

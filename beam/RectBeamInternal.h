@@ -9,12 +9,6 @@ const double kGravityBase = 10.0;
 const double kTonfMToKgfCm = 100000;
 // Ultimate concrete strain.
 const double kEpsCu = 0.003;
-// The neutral-axis search of a doubly reinforced section stops after this
-// many iterations and keeps the values of its last one, as the column
-// searches do.
-const int kMaxIteration_cDist = 200;
-// Force balance |T − C| the search aims at, kgf.
-const double kTolerance_cDist = 0.5;
 
 // The nominal diameters (mm) of the bar selection, by GetIdxDia.
 const double kDiaSeries[] = {10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41, 51};
