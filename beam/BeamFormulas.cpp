@@ -43,8 +43,6 @@ double GetRhoMaxFactorRevised(double fy) {
   return 0.688;
 }
 
-double GetEpsTLimit(double fy) { return fy < 5000 ? 0.005 : 0.00625; }
-
 double GetPiByStrain(double dEpsT, double dEpsY, double dEpsTLimit, double dPiF, double dPiC) {
   if (dEpsT >= dEpsTLimit) return dPiF;
   if (dEpsT > dEpsY) return dPiC + (dEpsT - dEpsY) * (dPiF - dPiC) / (dEpsTLimit - dEpsY);

@@ -26,8 +26,6 @@ double GetRhoBalance(double k1, double fck, double fy, double Es);
 // straight lines through 0.714 at 4000 to 0.688 at 5000 and above; the
 // code's table gives 0.679 at 3500, which the line would put at 0.6785.
 double GetRhoMaxFactorRevised(double fy);
-// Tension-controlled strain limit: 0.005 below fy 5000, else 0.00625.
-double GetEpsTLimit(double fy);
 // φ of flexure by the net tensile strain: φf at or beyond the limit, φc at
 // or below εy, a straight line between.
 double GetPiByStrain(double dEpsT, double dEpsY, double dEpsTLimit, double dPiF, double dPiC);

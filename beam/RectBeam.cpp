@@ -83,7 +83,7 @@ void CRectBeam::CalulateAll() {
   m_dK1 = GetValueK1(r.m_dFck);
   m_dCoefVc = r.m_bVcCoefHigh != 0 ? 0.8 : 0.53;
   m_dPiFApply = r.m_dPiF;
-  m_dEpsTLimit = beam_formulas::GetEpsTLimit(r.m_dFy);
+  m_dEpsTLimit = older_check::GetEpsTLimit(r.m_dFy);
   CalculateRebarRate();
   CalculatePiValue();
   CalculateRebarRequired();

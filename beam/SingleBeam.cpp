@@ -143,7 +143,7 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
 
 void CSingleBeam::CalculateAll() {
   m_pData->SetStringUnitType();
-  m_dEpsTLimit = GetEpsTLimit(m_dFy);
+  m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
   CalcK1Value();
   m_dCoefVc = m_pData->m_bVcCoefHigh == 0 ? 0.53 : 0.8;
   CalcMaxRebarRate();
