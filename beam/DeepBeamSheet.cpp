@@ -4,6 +4,7 @@
 // strength. Values in the record's display units with its unit names.
 #include "beam/DeepBeam.h"
 #include "beam/OlderBeamSheetInternal.h"
+#include "beam/SectionTableInternal.h"
 #include "column/OlderCheck.h"
 #include "model/ConcData.h"
 #include "platform/report/XLControl.h"
@@ -92,20 +93,7 @@ long CDeepBeam::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {
                             SheetFormat("%.3f", D.Ft(r.m_dVu)),
                             SheetFormat("'%.1f", D.S(m_dFck)),
                             SheetFormat("'%.1f", D.S(m_dFy))};
-  for (int i = 0; i < 6; ++i) {
-    const long col = nCol + 3 * i;
-    pXL->SetXL(nRow + 1, col, captions[i], 0);
-    pXL->SetMergeCell(nRow + 1, col, nRow + 1, col + 2);
-    pXL->SetXL(nRow + 2, col, values[i], 0);
-    pXL->SetMergeCell(nRow + 2, col, nRow + 2, col + 2);
-  }
-  const long C2 = nCol + 17;
-  pXL->SetCellColor(nRow + 1, nCol, nRow + 1, C2, 34);
-  pXL->CellOutLineAll(nRow + 1, nCol, nRow + 2, C2, 1, 1, 2);
-  pXL->SetHoriAlign(nRow + 1, nCol, nRow + 2, C2, 6);
-  pXL->SetNumberFormat(nRow + 1, nCol, nRow + 2, C2, "0.000");
-  pXL->CellOutLine(nRow + 1, nCol, nRow + 1, C2, -4119, 1, 2);
-  pXL->CellOutLine(nRow + 1, nCol, nRow + 2, C2, 1, 1, 3);
+  section_table::WriteSectionTable(pXL, nRow + 1, nCol, captions, values);
   return nRow + 4;
 }
 
