@@ -1,5 +1,5 @@
 // The section-data table of the beam and deep-beam worksheets: six fields
-// fields side by side, each three merged cells wide, their captions in one
+// side by side, each three merged cells wide, their captions in one
 // row and their values in the row below.
 #pragma once
 
