@@ -43,8 +43,6 @@ double GetRhoMaxFactorRevised(double fy) {
   return 0.688;
 }
 
-double GetEpsTLimit(double fy) { return fy < 5000 ? 0.005 : 0.00625; }
-
 double GetPiByStrain(double dEpsT, double dEpsY, double dEpsTLimit, double dPiF, double dPiC) {
   if (dEpsT >= dEpsTLimit) return dPiF;
   if (dEpsT > dEpsY) return dPiC + (dEpsT - dEpsY) * (dPiF - dPiC) / (dEpsTLimit - dEpsY);
@@ -82,12 +80,12 @@ DoublyResult SearchNeutralAxisDoubly(const DoublyInput& in) {
     }
     r.fs = fs;
     r.c = c;
-    if (std::fabs(T - C) < in.dTolerance) {
+    if (std::fabs(T - C) < kDoublyTolerance) {
       r.bToleranceMet = TRUE;
       return r;
     }
     // Where C jumps as d' passes into the block no depth may balance.
-    if (r.nIteration >= in.nMaxIteration) return r;
+    if (r.nIteration >= kDoublyMaxIteration) return r;
     if (T <= C) {
       hi = c;
       c = c - std::fabs(lo - c) / 2;

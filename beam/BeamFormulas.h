@@ -26,8 +26,6 @@ double GetRhoBalance(double k1, double fck, double fy, double Es);
 // straight lines through 0.714 at 4000 to 0.688 at 5000 and above; the
 // code's table gives 0.679 at 3500, which the line would put at 0.6785.
 double GetRhoMaxFactorRevised(double fy);
-// Tension-controlled strain limit: 0.005 below fy 5000, else 0.00625.
-double GetEpsTLimit(double fy);
 // φ of flexure by the net tensile strain: φf at or beyond the limit, φc at
 // or below εy, a straight line between.
 double GetPiByStrain(double dEpsT, double dEpsY, double dEpsTLimit, double dPiF, double dPiC);
@@ -40,6 +38,11 @@ double GetPiByStrain(double dEpsT, double dEpsY, double dEpsTLimit, double dPiF,
 // the concrete they displace). The search starts at 0.1·d and stops when
 // |T − C| < dTolerance (kgf) or after nMaxIteration iterations, with the
 // values of its last iteration.
+// Force balance |T − C| the search aims at, kgf.
+const double kDoublyTolerance = 0.5;
+// The search stops after this many iterations and keeps the values of its
+// last one, as the column searches do.
+const int kDoublyMaxIteration = 200;
 struct DoublyInput {
   double b, d, dComp;  // cm; dComp = d', the compression bars from the compression face
   double As, AsC;      // cm², tension and compression steel
@@ -47,8 +50,6 @@ struct DoublyInput {
   double k1;
   double rhoB;           // ρb of the singly reinforced section
   double dRhoMaxFactor;  // f of ρmax = f·ρb
-  double dTolerance;     // kgf
-  int nMaxIteration;
 };
 struct DoublyResult {
   double c;             // cm

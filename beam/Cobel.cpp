@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beam/BarRecordCheckInternal.h"
+#include "column/OlderCheck.h"
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-// Bars above this yield strength carry the mark 'H'.
-const double kFyMarkH = 3000;  // kgf/cm²
 // μ = 1.4·λ with λ = 1.0: concrete cast monolithically, normal weight.
 const double kFriction = 1.4;
 // Strength reduction factor of the direct-tension steel, fixed whatever
@@ -34,7 +33,7 @@ CCobel::CCobel(CConcData* pData, CFactor* pFactor, long nUnit, long nTypeStandar
     m_dPiV = pFactor->m_dPiV;
     m_dPiF = pFactor->m_dPiF;
   }
-  m_cRebarMark = m_dFy > kFyMarkH ? 'H' : 'D';
+  m_cRebarMark = older_check::BarMark(m_dFy);
   if (!pData || !pFactor) m_recordCheck.Fail("단면 자료 또는 재료 자료가 없음");
   CalculateAll();
 }
@@ -55,7 +54,7 @@ CCobel::CCobel(CConcBasic* pBasic, long nTypeStandard) : m_pConcData(new CConcDa
   m_dFy = b.m_dFy;
   m_dPiV = b.m_dPiV;
   m_dPiF = b.m_dPiF;
-  m_cRebarMark = m_dFy > kFyMarkH ? 'H' : 'D';
+  m_cRebarMark = older_check::BarMark(m_dFy);
   d.m_dMu = b.m_dMu;
   d.m_dVu = b.m_dVu;
   d.m_nTypeMember = DATA_CORBEL;

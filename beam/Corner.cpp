@@ -5,13 +5,11 @@
 #include <cmath>
 
 #include "beam/BarRecordCheckInternal.h"
+#include "column/OlderCheck.h"
 #include "model/ConcBasic.h"
 #include "util/Units.h"
 
 namespace {
-
-// Bars above this yield strength carry the mark 'H'.
-const double kFyMarkH = 3000;  // kgf/cm²
 
 // Allowable tensile stress of the bars by yield strength (kgf/cm²); the
 // highest threshold reached wins. Below the lowest the codes give none.
@@ -61,7 +59,7 @@ void CCorner::ReadRecord() {
   }
   m_dFck = r.m_dFck;
   m_dFy = r.m_dFy;
-  m_cRebarMark = m_dFy > kFyMarkH ? 'H' : 'D';
+  m_cRebarMark = older_check::BarMark(m_dFy);
 
   m_in.a = MmToCm(r.m_dH);
   m_in.b = MmToCm(r.m_dB);

@@ -4,12 +4,12 @@
 // strength. Values in the record's display units with its unit names.
 #include "beam/DeepBeam.h"
 #include "beam/OlderBeamSheetInternal.h"
-#include "beam/RectBeamInternal.h"
+#include "beam/SectionTableInternal.h"
+#include "column/OlderCheck.h"
 #include "model/ConcData.h"
 #include "platform/report/XLControl.h"
 #include "util/DPoint.h"
 #include "util/SheetFormat.h"
-#include "util/Units.h"
 
 using older_beam_sheet::LoadSheetString;
 
@@ -17,18 +17,6 @@ namespace {
 
 // Metres to mm.
 inline double MToMm(double v) { return v * 1000; }
-
-// The display conversions of the record's labels.
-struct Display {
-  const CConcData& r;
-  double F(double tonf) const { return Conv(tonf, "tonf", r.m_strUnitForce); }
-  double L(double cm) const { return Conv(cm, "cm", r.m_strUnitLength); }
-  double A(double cm2) const { return Conv(cm2, "cm²", r.m_strUnitArea); }
-  double S(double kgf) const { return Conv(kgf, "kgf/cm²", r.m_strUnitStress); }
-  static double Conv(double v, const char* pszFrom, const CString& strTo) {
-    return ConvertUnitValue(v, pszFrom, strTo, rectbeam_detail::kGravityBase);
-  }
-};
 
 }  // namespace
 
@@ -69,11 +57,11 @@ void CDeepBeam::MakeOutputDeepShear(int bSectionText) {
 
 void CDeepBeam::MakeOutputSectionInfoFile() {
   const CConcData& r = *m_pData;
-  const Display D{r};
+  const older_check::COlderUnits D(r);
   const double b = D.L(r.m_dB);
   const double Ln = D.L(MmToCm(MToMm(r.m_dLength)));
   const double d = D.L(GetHeight()) - D.L(r.GetDistTension());
-  const double Vu = D.F(r.m_dVu);
+  const double Vu = D.Ft(r.m_dVu);
   const double fck = D.S(m_dFck);
   const double fy = D.S(m_dFy);
   CStringArray& out = m_arrOutput;
@@ -94,7 +82,7 @@ void CDeepBeam::MakeOutputSectionInfoFile() {
 
 long CDeepBeam::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const CConcData& r = *m_pData;
-  const Display D{r};
+  const older_check::COlderUnits D(r);
   pXL->SetXL(nRow, nCol, "＊ 단면제원 및 설계가정", 0);
   static const char* const kCaptionKgf[] = {"B(cm)", "Ln(cm)", "d(cm)", "Vu(tonf)", "fck(kgf/cm²)", "fy(kgf/cm²)"};
   static const char* const kCaptionSI[] = {"B (mm)", "Ln(mm)", "d (mm)", "Vu (kN)", "fck(MPa)", "fy(MPa)"};
@@ -102,29 +90,16 @@ long CDeepBeam::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const CString values[] = {SheetFormat("%.2f", D.L(r.m_dB)),
                             SheetFormat("%.2f", D.L(MmToCm(MToMm(r.m_dLength)))),
                             SheetFormat("%.2f", D.L(GetHeight()) - D.L(r.GetDistTension())),
-                            SheetFormat("%.3f", D.F(r.m_dVu)),
+                            SheetFormat("%.3f", D.Ft(r.m_dVu)),
                             SheetFormat("'%.1f", D.S(m_dFck)),
                             SheetFormat("'%.1f", D.S(m_dFy))};
-  for (int i = 0; i < 6; ++i) {
-    const long col = nCol + 3 * i;
-    pXL->SetXL(nRow + 1, col, captions[i], 0);
-    pXL->SetMergeCell(nRow + 1, col, nRow + 1, col + 2);
-    pXL->SetXL(nRow + 2, col, values[i], 0);
-    pXL->SetMergeCell(nRow + 2, col, nRow + 2, col + 2);
-  }
-  const long C2 = nCol + 17;
-  pXL->SetCellColor(nRow + 1, nCol, nRow + 1, C2, 34);
-  pXL->CellOutLineAll(nRow + 1, nCol, nRow + 2, C2, 1, 1, 2);
-  pXL->SetHoriAlign(nRow + 1, nCol, nRow + 2, C2, 6);
-  pXL->SetNumberFormat(nRow + 1, nCol, nRow + 2, C2, "0.000");
-  pXL->CellOutLine(nRow + 1, nCol, nRow + 1, C2, -4119, 1, 2);
-  pXL->CellOutLine(nRow + 1, nCol, nRow + 2, C2, 1, 1, 3);
+  section_table::WriteSectionTable(pXL, nRow + 1, nCol, captions, values);
   return nRow + 4;
 }
 
 void CDeepBeam::MakeOutputMaxVn() {
   const CConcData& r = *m_pData;
-  const Display D{r};
+  const older_check::COlderUnits D(r);
   const double d = GetDepthShear();
   const double ratio = m_dLn / d;
   const double fck = D.S(m_dFck);
@@ -152,11 +127,11 @@ void CDeepBeam::MakeOutputMaxVn() {
     out.Add(SheetFormat("               = %.2f x 0.18 x (10 + %.2f/%.2f) x √%.f x %.2f x %.2f\n\n", m_dPiV, Ln, dD, fck,
                         b, dD));
   }
-  CString line = SheetFormat("               = %.3f %s", D.F(m_dPiV * m_dMaxVn), pszF);
+  CString line = SheetFormat("               = %.3f %s", D.Ft(m_dPiV * m_dMaxVn), pszF);
   if (IsOKMaxVn())
-    line += SheetFormat(" ≥ Vu(= %.3f %s)   ∴ O.K\n\n\n", D.F(r.m_dVu), pszF);
+    line += SheetFormat(" ≥ Vu(= %.3f %s)   ∴ O.K\n\n\n", D.Ft(r.m_dVu), pszF);
   else
-    line += SheetFormat(" ＜ Vu(= %.3f %s)   ∴ N.G\n\n\n", D.F(r.m_dVu), pszF);
+    line += SheetFormat(" ＜ Vu(= %.3f %s)   ∴ N.G\n\n\n", D.Ft(r.m_dVu), pszF);
   out.Add(line);
 }
 
@@ -167,7 +142,7 @@ void CDeepBeam::MakeOutputVc() {
 
 void CDeepBeam::MakeOutputVertShear() {
   const CConcData& r = *m_pData;
-  const Display D{r};
+  const older_check::COlderUnits D(r);
   const double limit = IsRevisedSI() ? 30 : 40;  // cm
   const double s = 0.1 * r.m_dCtcStirrup;
   const double Av = r.GetAreaRebar(r.m_dDiaStirrup, r.m_dEaStirrup);
@@ -193,7 +168,7 @@ void CDeepBeam::MakeOutputVertShear() {
 
 void CDeepBeam::MakeOutputHoriShear() {
   const CConcData& r = *m_pData;
-  const Display D{r};
+  const older_check::COlderUnits D(r);
   const double limit = IsRevisedSI() ? 30 : 40;  // cm
   const double dDivisor = IsRevisedSI() ? 5 : 3;
   const double sh = 0.1 * r.m_dCtcWebH;
@@ -214,25 +189,25 @@ void CDeepBeam::MakeOutputHoriShear() {
   else
     out.Add(SheetFormat("         Avh = %c%.0f - %.1f EA (=%.3f %s)  ＜  %.4f x b x sh (=%.3f %s)    ∴ N.G\n\n",
                         m_cRebarMark, r.m_dDiaWebH, r.m_dEaWebH, D.A(Avh), pszA, m_dRatioMinAh, D.A(m_dMinAh), pszA));
-  out.Add(SheetFormat("       → Vs = [Av/s x (1+Ln/d)/12 + Avh/sh x (11-Ln/d)/12 ] x fy x d = %.3f %s\n\n", D.F(m_dVs),
+  out.Add(SheetFormat("       → Vs = [Av/s x (1+Ln/d)/12 + Avh/sh x (11-Ln/d)/12 ] x fy x d = %.3f %s\n\n", D.Ft(m_dVs),
                       r.m_strUnitForce.GetString()) +
           "\n");
 }
 
 void CDeepBeam::MakeOutputShearCheck() {
   const CConcData& r = *m_pData;
-  const Display D{r};
+  const older_check::COlderUnits D(r);
   const char* pszF = r.m_strUnitForce.GetString();
   CStringArray& out = m_arrOutput;
   out.Add("   ＊ 설계 전단강도\n\n");
   if (m_dVc + m_dVs <= m_dMaxVn)
-    out.Add(SheetFormat("      ΦVn = Φ x (Vs + Vc) = %.2f x (%.3f + %.3f)\n\n", m_dPiV, D.F(m_dVs), D.F(m_dVc)));
+    out.Add(SheetFormat("      ΦVn = Φ x (Vs + Vc) = %.2f x (%.3f + %.3f)\n\n", m_dPiV, D.Ft(m_dVs), D.Ft(m_dVc)));
   else
-    out.Add(SheetFormat("      ΦVn = Φ x Max Vn = %.2f x %.3f (∵ Max Vn ≤ Vs + Vc)\n\n", m_dPiV, D.F(m_dVn)));
-  CString line = SheetFormat("           = %.3f %s", D.F(m_dPiV * m_dVn), pszF);
+    out.Add(SheetFormat("      ΦVn = Φ x Max Vn = %.2f x %.3f (∵ Max Vn ≤ Vs + Vc)\n\n", m_dPiV, D.Ft(m_dVn)));
+  CString line = SheetFormat("           = %.3f %s", D.Ft(m_dPiV * m_dVn), pszF);
   if (m_dPiV * m_dVn >= r.m_dVu)
-    line += SheetFormat(" ≥ Vu(= %.3f %s)   ∴ O.K\n", D.F(r.m_dVu), pszF);
+    line += SheetFormat(" ≥ Vu(= %.3f %s)   ∴ O.K\n", D.Ft(r.m_dVu), pszF);
   else
-    line += SheetFormat(" ＜ Vu(= %.3f %s)   ∴ N.G\n", D.F(r.m_dVu), pszF);
+    line += SheetFormat(" ＜ Vu(= %.3f %s)   ∴ N.G\n", D.Ft(r.m_dVu), pszF);
   out.Add(line);
 }

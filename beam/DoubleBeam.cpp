@@ -9,8 +9,6 @@
 #include "beam/RectBeamInternal.h"
 #include "model/ConcData.h"
 
-using rectbeam_detail::kMaxIteration_cDist;
-using rectbeam_detail::kTolerance_cDist;
 using rectbeam_detail::Quotient;
 
 CDoubleBeam::CDoubleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect, long nTypeUnit,
@@ -29,9 +27,8 @@ CDoubleBeam::~CDoubleBeam() = default;
 void CDoubleBeam::CalculateAll() { Calclate_cDist(); }
 
 // The neutral-axis search of the doubly reinforced section
-// (beam_formulas::SearchNeutralAxisDoubly); ρmax keeps the factor 0.75
-// under every code, and the search stops after kMaxIteration_cDist
-// iterations with the values of its last one, as the newer beam check does.
+// (beam_formulas::SearchNeutralAxisDoubly, shared with the newer beam
+// check); ρmax keeps the factor 0.75 under every code.
 void CDoubleBeam::Calclate_cDist() {
   const CConcData& r = *m_pData;
   beam_formulas::DoublyInput in;
@@ -46,8 +43,6 @@ void CDoubleBeam::Calclate_cDist() {
   in.k1 = m_dK1;
   in.rhoB = m_dRhoBalance;
   in.dRhoMaxFactor = 0.75;
-  in.dTolerance = kTolerance_cDist;
-  in.nMaxIteration = kMaxIteration_cDist;
   m_dRhoTension = in.As / (in.b * in.d);
   m_dRhoComp = in.AsC / (in.b * in.d);
   const beam_formulas::DoublyResult res = beam_formulas::SearchNeutralAxisDoubly(in);

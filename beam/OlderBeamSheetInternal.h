@@ -1,4 +1,5 @@
-// What the sheets of the older beam family share.
+// What the sheets of the older beam family share; the newer beam's sheets
+// take their string-table lines the same way.
 #pragma once
 
 #include "platform/afx/AfxString.h"

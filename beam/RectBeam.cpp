@@ -6,6 +6,7 @@
 
 #include "beam/BeamFormulas.h"
 #include "beam/RectBeamInternal.h"
+#include "column/ColumnSheetInternal.h"
 #include "model/ConcBasic.h"
 #include "util/ConcreteValues.h"
 #include "util/SheetFormat.h"
@@ -16,7 +17,7 @@ using namespace rectbeam_detail;
 CRectBeam::CRectBeam(CConcBasic* pConc, int bCheckTempRebar) : m_pConcBasic(new CConcBasic) {
   if (pConc) *m_pConcBasic = *pConc;
   m_bCheckTempRebar = bCheckTempRebar;
-  m_cRebarMark = m_pConcBasic->m_dFy > 3000 ? 'H' : 'D';
+  m_cRebarMark = column_sheet::BarMark(*m_pConcBasic);
   m_nCountTrial = 0;
   InitializeVariables();
   CalulateAll();
@@ -29,7 +30,7 @@ CRectBeam::CRectBeam(CConcData* pData, CFactor* pFactor, int bCheckTempRebar) : 
   // defaults: such a check always runs in kgf units under design code 0.
   if (pData && pFactor) m_pConcBasic->ConvertConcDataToBasic(pData, pFactor);
   m_bCheckTempRebar = bCheckTempRebar;
-  m_cRebarMark = m_pConcBasic->m_dFy > 3000 ? 'H' : 'D';
+  m_cRebarMark = column_sheet::BarMark(*m_pConcBasic);
   m_nCountTrial = 0;
   InitializeVariables();
   CalulateAll();
@@ -82,7 +83,7 @@ void CRectBeam::CalulateAll() {
   m_dK1 = GetValueK1(r.m_dFck);
   m_dCoefVc = r.m_bVcCoefHigh != 0 ? 0.8 : 0.53;
   m_dPiFApply = r.m_dPiF;
-  m_dEpsTLimit = beam_formulas::GetEpsTLimit(r.m_dFy);
+  m_dEpsTLimit = older_check::GetEpsTLimit(r.m_dFy);
   CalculateRebarRate();
   CalculatePiValue();
   CalculateRebarRequired();

@@ -94,8 +94,6 @@ void CRectBeam::Calculate_cDist() {
   in.k1 = m_dK1;
   in.rhoB = m_dRhoBalanceSingle;
   in.dRhoMaxFactor = m_dRhoMaxFactor;
-  in.dTolerance = kTolerance_cDist;
-  in.nMaxIteration = kMaxIteration_cDist;
   m_dRhoUse = in.As / (in.b * in.d);
   m_dRhoComp = in.AsC / (in.b * in.d);
   const beam_formulas::DoublyResult res = beam_formulas::SearchNeutralAxisDoubly(in);

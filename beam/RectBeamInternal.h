@@ -1,26 +1,22 @@
 // What the topic files of CRectBeam share.
 #pragma once
 
+#include "column/OlderCheck.h"
+
 namespace rectbeam_detail {
 
 // Gravity base of every unit conversion: 1 tonf = 10 kN, 1 kgf/cm² = 0.1 MPa.
 const double kGravityBase = 10.0;
 // tonf·m to kgf·cm.
 const double kTonfMToKgfCm = 100000;
-// Ultimate concrete strain.
-const double kEpsCu = 0.003;
-// The neutral-axis search of a doubly reinforced section stops after this
-// many iterations and keeps the values of its last one, as the column
-// searches do.
-const int kMaxIteration_cDist = 200;
-// Force balance |T − C| the search aims at, kgf.
-const double kTolerance_cDist = 0.5;
+// Ultimate concrete strain, as the column checks take it.
+using older_check::kEpsCu;
 
 // The nominal diameters (mm) of the bar selection, by GetIdxDia.
 const double kDiaSeries[] = {10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41, 51};
 const long kCountDiaSeries = sizeof kDiaSeries / sizeof kDiaSeries[0];
 
 // a / b, or 0 where the divisor is 0 (a safety factor without a demand).
-inline double Quotient(double a, double b) { return b == 0 ? 0 : a / b; }
+using older_check::Quotient;
 
 }  // namespace rectbeam_detail

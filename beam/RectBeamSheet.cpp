@@ -130,8 +130,9 @@ void CRectBeam::MakeOutputRequiredAs() {
   AddLine(m_arrOutput, "              a = As x fy  / (0.85 x fck  x b)   ----------------   ②");
   AddLine(m_arrOutput, "       식②를 식①에 대입하여 이차방정식으로 As를 구한다");
   AddLine(m_arrOutput, "                fy ²                                Mu");
-  AddLine(m_arrOutput, LoadText(9) + SheetFormat(" , As =  %.3f %s", SheetArea(r, m_dAsReq), AreaName(r).GetString()));
-  AddLine(m_arrOutput, LoadText(10));
+  AddLine(m_arrOutput,
+          LoadSheetString(9) + SheetFormat(" , As =  %.3f %s", SheetArea(r, m_dAsReq), AreaName(r).GetString()));
+  AddLine(m_arrOutput, LoadSheetString(10));
 }
 
 // The tension bars layer by layer, from layer 1 to the first layer without
@@ -180,7 +181,7 @@ void CRectBeam::MakeOutputRebarRateVerdict(const char* pszLead) {
   if (nCode == 3 && m_bCheckTempRebar && m_dRhoUse < m_dRhoTemp)
     strVerdict = "      ρuse ＜ ρmin  → 사용철근비가 수축온도철근비보다 부족합니다.   ∴ N.G\n";
   else
-    strVerdict = LoadText(static_cast<UINT>(4 + nCode));
+    strVerdict = LoadSheetString(static_cast<UINT>(4 + nCode));
   AddLine(m_arrOutput, pszLead + strVerdict);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "beam/OlderBeamSheetInternal.h"
 #include "column/ColumnSheetInternal.h"
 #include "model/ConcBasic.h"
 #include "platform/afx/StdioFile.h"
@@ -23,11 +24,7 @@ using column_sheet::OutlineLength;  // mm of the record: mm under SI, cm otherwi
 using column_sheet::Stress;         // kgf/cm² in the record's stress unit
 
 // A string-table text (it may end in its own "\n").
-inline CString LoadText(UINT nID) {
-  CString s;
-  s.LoadString(nID);
-  return s;
-}
+using older_beam_sheet::LoadSheetString;
 
 // A concrete strength as the sheets print it: whole numbers (240 kgf/cm²,
 // 24 MPa) without decimals, any other value with the few decimals it needs

@@ -8,6 +8,7 @@
 #include "beam/RectBeam.h"
 #include "beam/RectBeamInternal.h"
 #include "beam/RectBeamSheetInternal.h"
+#include "beam/SectionTableInternal.h"
 #include "model/ConcBasic.h"
 
 using namespace rectbeam_detail;
@@ -104,19 +105,6 @@ long CRectBeam::MakeOutputDesignExcel_SectionInfo(CXLControl* pXL, long nRow, lo
   const long c = nCol;
   pXL->SetXL(nRow, c, "   ＊ 단면제원 및 설계가정", 0);
   pXL->SetXL(nRow + 1, c + 1, MaterialLine(r, m_dK1, r.m_dPiF), 0);
-  for (int j = 0; j < 6; ++j) {
-    const long col = c + 1 + 3 * j;
-    pXL->SetXL(nRow + 2, col, captions[j], 0);
-    pXL->SetMergeCell(nRow + 2, col, nRow + 2, col + 2);
-    pXL->SetXL(nRow + 3, col, SheetFormat("%.3f", values[j]), 0);
-    pXL->SetMergeCell(nRow + 3, col, nRow + 3, col + 2);
-  }
-  const long r2 = nRow + 2, r3 = nRow + 3, c1 = c + 1, c18 = c + 18;
-  pXL->SetCellColor(r2, c1, r2, c18, 34);
-  pXL->CellOutLineAll(r2, c1, r3, c18, 1, 1, 2);
-  pXL->CellOutLine(r2, c1, r2, c18, -4119, 1, 2);
-  pXL->CellOutLine(r2, c1, r3, c18, 1, 1, 3);
-  pXL->SetHoriAlign(r2, c1, r3, c18, 6);
-  pXL->SetNumberFormat(r2, c1, r3, c18, "0.000");
+  section_table::WriteSectionTable(pXL, nRow + 2, c + 1, captions, values);
   return nRow + 4;
 }

@@ -8,6 +8,7 @@
 #include "beam/BarRecordCheckInternal.h"
 #include "beam/BeamFormulas.h"
 #include "beam/RectBeamInternal.h"
+#include "column/OlderCheck.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 #include "util/ConcreteValues.h"
@@ -30,7 +31,7 @@ CSingleBeam::CSingleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSel
     m_dEs = pFactor->m_dEs;
     m_dEc = pFactor->m_dEc;
   }
-  m_cRebarMark = m_dFy > 3000 ? 'H' : 'D';
+  m_cRebarMark = older_check::BarMark(m_dFy);
   m_dVs = m_dVc = m_dVn = m_dMinAv = m_dAvReq = m_dAvUse = m_dVsMax = m_dsMax = 0;
   m_dFs = m_dFsa = m_dW = m_dWa = m_dSa = m_dS = m_dSa1 = m_dSa2 = 0;
   m_dAsReq = m_dAsUse = m_dMn = 0;
@@ -142,7 +143,7 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
 
 void CSingleBeam::CalculateAll() {
   m_pData->SetStringUnitType();
-  m_dEpsTLimit = GetEpsTLimit(m_dFy);
+  m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
   CalcK1Value();
   m_dCoefVc = m_pData->m_bVcCoefHigh == 0 ? 0.53 : 0.8;
   CalcMaxRebarRate();

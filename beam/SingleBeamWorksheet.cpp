@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "beam/DeepBeam.h"
+#include "beam/SectionTableInternal.h"
 #include "beam/SingleBeam.h"
 #include "model/ConcData.h"
 #include "platform/afx/WinApp.h"
@@ -127,21 +128,7 @@ long CSingleBeam::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol
                            L(r.m_dDistT[0]),
                            ToDisplay(r.m_dMu, "tonf.m", r.m_strUnitMoment),
                            ToDisplay(r.m_dVu, "tonf", r.m_strUnitForce)};
-  for (int i = 0; i < 6; ++i) {
-    const long col = c0 + 1 + 3 * i;
-    pXL->SetXL(r0 + 2, col, captions[i], 0);
-    pXL->SetMergeCell(r0 + 2, col, r0 + 2, col + 2);
-    pXL->SetXL(r0 + 3, col, SheetFormat("%.3f", values[i]), 0);
-    pXL->SetMergeCell(r0 + 3, col, r0 + 3, col + 2);
-  }
-  const long C1 = c0 + 1;
-  const long C2 = c0 + 18;
-  pXL->SetCellColor(r0 + 2, C1, r0 + 2, C2, 34);
-  pXL->CellOutLineAll(r0 + 2, C1, r0 + 3, C2, 1, 1, 2);
-  pXL->CellOutLine(r0 + 2, C1, r0 + 2, C2, -4119, 1, 2);
-  pXL->CellOutLine(r0 + 2, C1, r0 + 3, C2, 1, 1, 3);
-  pXL->SetHoriAlign(r0 + 2, C1, r0 + 3, C2, 6);
-  pXL->SetNumberFormat(r0 + 2, C1, r0 + 3, C2, "0.000");
+  section_table::WriteSectionTable(pXL, r0 + 2, c0 + 1, captions, values);
   return r0 + 4;
 }
 
