@@ -9,6 +9,7 @@
 #include "model/ConcBasic.h"
 #include "platform/draw/GridPlandorEx.h"
 #include "platform/draw/VelkorOptionStd.h"
+#include "util/MathConstants.h"
 #include "util/NumberMarks.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
@@ -50,7 +51,7 @@ void CDrawPM::SetEnv(CPlandor* pDrawing, long nEnv) const {
 double CDrawPM::GetSlopeAngle(double M, double P) const {
   const double y = P * m_dScaleY, x = M * m_dScaleX;
   if (x == 0 && y == 0) return 0;
-  return DrawValue(std::atan(y / x) * 57.29577951308232);
+  return DrawValue(std::atan(y / x) * kDegPerRad);
 }
 
 void CDrawPM::AddRecordLoadPoint(CColumn* pCol) {
