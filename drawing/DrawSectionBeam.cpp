@@ -13,7 +13,6 @@
 
 namespace {
 
-const double kBarMarkRadius = 25.0;  // mm, whatever the bar diameter
 // More bars in one row than any section carries: such a count is not drawn,
 // it would fill the host's memory with circles.
 const double kMaxBarsInRow = 10000.0;
