@@ -72,7 +72,6 @@ void CGridPlandorEx::Draw(int nFirstRow, int bInnerLines) {
 
 void CGridPlandorEx::DrawOutLine() {
   const double w = std::accumulate(m_grid.arrColumnWidth.begin(), m_grid.arrColumnWidth.end(), 0.0);
-  double h = 0;
-  for (int r = 0; r < m_grid.GetRowCount(); ++r) h += m_grid.arrRowHeight[static_cast<size_t>(r)];
+  const double h = std::accumulate(m_grid.arrRowHeight.begin(), m_grid.arrRowHeight.end(), 0.0);
   Rectangle(m_grid.ptBase.x, m_grid.ptBase.y - h, m_grid.ptBase.x + w, m_grid.ptBase.y);
 }
