@@ -184,11 +184,8 @@ void CSvgWriter::ExtendEntity(const CPlandorEntity& e) {
     }
     case PLANDOR_GRID: {
       const CPlandorGrid& g = e.grid;
-      double w = 0, h = 0;
-      for (double v : g.arrColumnWidth) w += v;
-      for (double v : g.arrRowHeight) h += v;
       Extend(g.ptBase.x, g.ptBase.y);
-      Extend(g.ptBase.x + w, g.ptBase.y - h);
+      Extend(g.ptBase.x + g.GetWidth(), g.ptBase.y - g.GetHeight());
       break;
     }
     default:
