@@ -9,6 +9,7 @@
 #include "model/ConcBasic.h"
 #include "platform/draw/GridPlandorEx.h"
 #include "platform/draw/VelkorOptionStd.h"
+#include "util/MathConstants.h"
 #include "util/NumberMarks.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
@@ -47,10 +48,15 @@ void CDrawPM::SetEnv(CPlandor* pDrawing, long nEnv) const {
   if (m_pOptionStd) m_pOptionStd->SetEnvType(pDrawing, nEnv, 0, -1);
 }
 
+void CDrawPM::SetTextEnv(CPlandor* pDrawing, long nEnv) const {
+  SetEnv(pDrawing, nEnv);
+  pDrawing->SetTextHeight(2.0);
+}
+
 double CDrawPM::GetSlopeAngle(double M, double P) const {
   const double y = P * m_dScaleY, x = M * m_dScaleX;
   if (x == 0 && y == 0) return 0;
-  return DrawValue(std::atan(y / x) * 57.29577951308232);
+  return DrawValue(std::atan(y / x) * kDegPerRad);
 }
 
 void CDrawPM::AddRecordLoadPoint(CColumn* pCol) {
@@ -105,16 +111,14 @@ void CDrawPM::DrawPM_Axis(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText) {
 
   // 2. Frame.
   CPlandor child(pDrawing);
-  SetEnv(&child, VELKOR_ENV_MAIN);
-  child.SetTextHeight(2.0);
+  SetTextEnv(&child, VELKOR_ENV_MAIN);
   child.LineTo(0, 0, W, 0, -1);
   child.LineTo(0, 0, 0, Ht, -1);
   child.LineTo(0, Ht, W, Ht, -1);
   child.LineTo(W, 0, W, Ht, -1);
 
   // 3-4. The origin and the moment values, upright along the axis.
-  SetEnv(&child, VELKOR_ENV_AXIS_TEXT);
-  child.SetTextHeight(2.0);
+  SetTextEnv(&child, VELKOR_ENV_AXIS_TEXT);
   const double th = child.GetTextHeight(1);
   child.TextOut(-th, -0.5 * th, "0");
   child.SetTextAlignHorz(PLANDOR_ALIGN_RIGHT);
@@ -127,13 +131,11 @@ void CDrawPM::DrawPM_Axis(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText) {
 
   // 5. Moment title at the end of the axis (the environment turns the text
   // back to 0 degrees and to the left).
-  SetEnv(&child, VELKOR_ENV_AXIS_TEXT);
-  child.SetTextHeight(2.0);
+  SetTextEnv(&child, VELKOR_ENV_AXIS_TEXT);
   child.TextOut(W, -2.2 * th, SheetFormat("Mn(%s)", GetUnitNameSI("tonf.m", pData->m_nTypeUnit, 0).GetString()));
 
   // 6. Axial values and title.
-  SetEnv(&child, VELKOR_ENV_AXIS_TEXT);
-  child.SetTextHeight(2.0);
+  SetTextEnv(&child, VELKOR_ENV_AXIS_TEXT);
   child.SetTextAlignHorz(PLANDOR_ALIGN_RIGHT);
   const double stepP = GetTickStep(Po);
   for (int k = 1; k * stepP < Po; ++k) {
@@ -144,8 +146,7 @@ void CDrawPM::DrawPM_Axis(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText) {
 
   // 7. The axial force below which φ leaves φc (design code 0).
   if (pData->m_nDesignCode == DESIGN_CODE_BASE) {
-    SetEnv(&child, VELKOR_ENV_AUXILIARY);
-    child.SetTextHeight(2.0);
+    SetTextEnv(&child, VELKOR_ENV_AUXILIARY);
     const double P = DrawValue(pCol->GetValue_MinPiPn()) * 0.001;
     child.SetTextAlignHorz(PLANDOR_ALIGN_RIGHT);
     child.TextOut(W, P * sy + 0.2 * th,
@@ -169,8 +170,7 @@ void CDrawPM::DrawPM_Table(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText, d
   const long kCentred = 9;
 
   CGridPlandorEx grid(pDrawing);
-  SetEnv(&grid, VELKOR_ENV_MAIN);
-  grid.SetTextHeight(2.0);
+  SetTextEnv(&grid, VELKOR_ENV_MAIN);
   const double S = grid.GetScaleDim();
   grid.SetBasePoint(W - 40 * S, Ht);
   grid.SetColumnCount(3);

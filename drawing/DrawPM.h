@@ -62,6 +62,8 @@ class CDrawPM {
   // origin stays upright; 0 for the origin itself.
   double GetSlopeAngle(double M, double P) const;
   void SetEnv(CPlandor* pDrawing, long nEnv) const;
+  // SetEnv, then the diagram's text height of 2.0.
+  void SetTextEnv(CPlandor* pDrawing, long nEnv) const;
   void DrawLineFromOrigin(CPlandor* pDrawing, double M, double P, const CString& strLabel);
   void DrawPM_Table(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText, double W, double Ht);
   // The record's (Mu, Pu) as the one load point of a column without any.

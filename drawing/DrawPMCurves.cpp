@@ -35,8 +35,7 @@ CDPoint DiagramPoint(const CColumn& col, int i) {
 void CDrawPM::DrawLineFromOrigin(CPlandor* pDrawing, double M, double P, const CString& strLabel) {
   const double x = M * m_dScaleX, y = P * m_dScaleY;
   CPlandor child(pDrawing);
-  SetEnv(&child, VELKOR_ENV_AUXILIARY);
-  child.SetTextHeight(2.0);
+  SetTextEnv(&child, VELKOR_ENV_AUXILIARY);
   child.MoveTo(0, 0);
   child.LineTo(x, y, -1);
   child.SetTextColor(0);
@@ -70,8 +69,7 @@ void CDrawPM::DrawPM_Curve(CPlandor* pDrawing, CColumn* pCol) {
   const double sx = m_dScaleX, sy = m_dScaleY;
   const int n = pCol->m_arrPointPM.GetSize();
   CPlandor child(pDrawing);
-  SetEnv(&child, VELKOR_ENV_MAIN);
-  child.SetTextHeight(2.0);
+  SetTextEnv(&child, VELKOR_ENV_MAIN);
   const double th = child.GetTextHeight(1);
   if (n >= 2) {
     const CDPoint p0 = DiagramPoint(*pCol, 0);
@@ -84,15 +82,12 @@ void CDrawPM::DrawPM_Curve(CPlandor* pDrawing, CColumn* pCol) {
       // minimum-eccentricity line through the first point.
       const CString t = SheetFormat("Pn=%.3f", ConvertUnitValue(p0.y, "tonf", pData->m_strUnitForce, 10.0));
       child.LineTo(0, p0.y * sy, p0.x * sx, p0.y * sy, -1);
-      SetEnv(&child, VELKOR_ENV_MAIN);
-      child.SetTextHeight(2.0);
+      SetTextEnv(&child, VELKOR_ENV_MAIN);
       child.SetTextAlignHorz(PLANDOR_ALIGN_LEFT);
       child.TextOut(0.1 * p0.x * sx, p0.y * sy + th / 3, t);
-      SetEnv(&child, VELKOR_ENV_AUXILIARY);
-      child.SetTextHeight(2.0);
+      SetTextEnv(&child, VELKOR_ENV_AUXILIARY);
       child.LineTo(0, 0, p0.x * sx, p0.y * sy, -1);
-      SetEnv(&child, VELKOR_ENV_MAIN);
-      child.SetTextHeight(2.0);
+      SetTextEnv(&child, VELKOR_ENV_MAIN);
       child.SetTextColor(0);
       child.SetTextAngle(GetSlopeAngle(p0.x, p0.y));
       child.SetTextAlignHorz(PLANDOR_ALIGN_RIGHT);
@@ -112,8 +107,7 @@ void CDrawPM::DrawPM_PiCurve(CPlandor* pDrawing, CColumn* pCol) {
   // column keeps one per point.
   if (bByDepth) n = std::min(n, pCol->m_arrCDistPM.GetSize());
   CPlandor child(pDrawing);
-  SetEnv(&child, VELKOR_ENV_MAIN);
-  child.SetTextHeight(2.0);
+  SetTextEnv(&child, VELKOR_ENV_MAIN);
   const double th = child.GetTextHeight(1);
   auto designPoint = [&](int i) {
     const CDPoint p = DiagramPoint(*pCol, i);
@@ -144,8 +138,7 @@ void CDrawPM::DrawPM_MarkPoint(CPlandor* pDrawing, CColumn* pCol) {
   for (int i = 0; i < pCol->m_arrPointLoad.GetSize(); ++i) {
     const CDPoint p = pCol->m_arrPointLoad.GetAt(i);
     const double x = DrawValue(p.x) * sx, y = DrawValue(p.y) * sy;
-    SetEnv(&child, VELKOR_ENV_MAIN);
-    child.SetTextHeight(2.0);
+    SetTextEnv(&child, VELKOR_ENV_MAIN);
     const double th = child.GetTextHeight(1);
     child.Circle(x, y, th / 4, 1, 0.0);
     child.SetTextAlignHorz(PLANDOR_ALIGN_LEFT);
@@ -159,8 +152,7 @@ void CDrawPM::DrawPM_MomentLimitLine(CPlandor* pDrawing, CColumn* pCol) {
   const double M = DrawValue(pCol->GetMomentByAxialOnPiPmCurver(Pu));
   const double X = M * m_dScaleX, Y = Pu * m_dScaleY;
   CPlandor child(pDrawing);
-  SetEnv(&child, VELKOR_ENV_MAIN);
-  child.SetTextHeight(2.0);
+  SetTextEnv(&child, VELKOR_ENV_MAIN);
   child.SetScaleDim(pDrawing->GetScaleDim());
   const double th = child.GetTextHeight(1);
   child.LineTo(X, Y, X, 0, -1);

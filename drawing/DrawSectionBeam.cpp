@@ -13,7 +13,6 @@
 
 namespace {
 
-const double kBarMarkRadius = 25.0;  // mm, whatever the bar diameter
 // More bars in one row than any section carries: such a count is not drawn,
 // it would fill the host's memory with circles.
 const double kMaxBarsInRow = 10000.0;
@@ -26,6 +25,12 @@ struct LayerDists {
     for (int L = 0; L < 3; ++L) v[L] = DrawValue(p[L]);
   }
   double operator[](int L) const { return v[L]; }
+  // The distance of the innermost layer: the last one above 0, else layer 0.
+  double Innermost() const {
+    if (v[2] > 0) return v[2];
+    if (v[1] > 0) return v[1];
+    return v[0];
+  }
 };
 
 // One row of n bars spread across the width B at height y; a count that is
@@ -91,16 +96,11 @@ void CDrawSection::TextInfoRectBeam(CPlandor* pDrawing, CConcBasic* pBasic) {
   const double B = DrawValue(r.m_dB), H = DrawValue(r.m_dH);
   const LayerDists t(r.m_dDistT1), c(r.m_dDistC1);
   CPlandor child(pDrawing);
-  // Over the innermost tension layer.
-  double y = t[0];
-  if (t[1] > 0) y = t[1];
-  if (t[2] > 0) y = t[2];
-  child.TextOut(B / 2, y + 42.5, SheetFormat("As = %.3f cm²", pBasic->GetRebarAreaTension(-1)));
+  // Over the innermost tension layer, under the innermost compression layer.
+  child.TextOut(B / 2, t.Innermost() + 42.5, SheetFormat("As = %.3f cm²", pBasic->GetRebarAreaTension(-1)));
   if (pBasic->IsDoubleBeam()) {
     const double th = child.GetTextHeight(1);
-    y = H - c[0];
-    if (c[1] > 0) y = H - c[1];
-    if (c[2] > 0) y = H - c[2];
+    const double y = H - c.Innermost();
     child.TextOut(B / 2, y - th - 42.5, SheetFormat("Asf = %.3f cm²", pBasic->GetRebarAreaCompression(-1)));
   }
   *pDrawing << child;

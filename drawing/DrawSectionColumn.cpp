@@ -12,8 +12,6 @@
 
 namespace {
 
-const double kBarMarkRadius = 25.0;  // mm, whatever the bar diameter
-
 // A point that is not finite is drawn at 0 in that coordinate (a record
 // whose sizes are not numbers gives the column no finite points).
 CDPoint DrawPoint(const CDPoint& p) { return CDPoint(DrawValue(p.x), DrawValue(p.y)); }

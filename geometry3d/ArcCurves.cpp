@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "util/Angles.h"
+#include "util/MathConstants.h"
 
 CDRect GetArcExtent(CDPoint ptCenter, double dRadius, double dStart, double dSweep) {
   if (dSweep < 0) {
@@ -23,7 +24,7 @@ CDRect GetArcExtent(CDPoint ptCenter, double dRadius, double dStart, double dSwe
   };
   // The quadrant points 0, pi/2, ... 7*pi/2 that the sweep passes, ends
   // included; a0 < 2*pi and a sweep of one turn reach at most 4*pi.
-  for (double q = 0; q < 12.566370614359172; q += 1.5707963267948966) {
+  for (double q = 0; q < 2 * kTwoPi; q += kPi / 2) {
     if (a0 <= q && q <= a1) take(onArc(q));
   }
   take(onArc(a1));

@@ -11,8 +11,6 @@ namespace {
 
 const double kInsideTol = 0.0001;
 
-CVector PlaneNormal(const CVectorArray& a, const CVector& normal) { return normal.IsZero() ? a.GetNormal(0) : normal; }
-
 // Least distance from p to the closed outline of the polygon a.
 double DistanceToEdges(const CVectorArray& a, const CVector& p) {
   const int n = a.GetSize();
@@ -26,7 +24,7 @@ double DistanceToEdges(const CVectorArray& a, const CVector& p) {
 double CVectorArray::GetDistanceToPoint(const CVector& p, CVector normal) const {
   if (GetSize() < 3) return 0;
   CVector proj;
-  if (IsPointInside(p, proj, PlaneNormal(*this, normal), FALSE, kInsideTol)) return (p - proj).GetLength();
+  if (IsPointInside(p, proj, GetNormalOr(normal), FALSE, kInsideTol)) return (p - proj).GetLength();
   return DistanceToEdges(*this, p);
 }
 
@@ -47,7 +45,7 @@ double CVectorArray::GetDistanceToPointByStrip(const CVector& p) const {
 double CVectorArray::GetDistanceToSegment(const CVector& a, const CVector& b, CVector normal) const {
   const int n = GetSize();
   if (n < 3) return 0;
-  const CVector N = PlaneNormal(*this, normal);
+  const CVector N = GetNormalOr(normal);
   if (IntersectSegment(a, b, N, FALSE, kInsideTol)) return 0;
   const CVector p0 = GetAt(0);
   const double sa = (a - p0).Dot(N);

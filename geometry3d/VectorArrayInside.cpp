@@ -5,17 +5,11 @@
 #include "util/MathConstants.h"
 #include "util/VectorArray.h"
 
-namespace {
-
-CVector PlaneNormal(const CVectorArray& a, const CVector& normal) { return normal.IsZero() ? a.GetNormal(0) : normal; }
-
-}  // namespace
-
 BOOL CVectorArray::IsPointInside(const CVector& p, CVector& proj, CVector normal, BOOL bBoundaryOut,
                                  double dTol) const {
   const int n = GetSize();
   if (n < 3) return FALSE;
-  const CVector N = PlaneNormal(*this, normal);
+  const CVector N = GetNormalOr(normal);
   proj = p + N * (GetAt(0) - p).Dot(N);
   // Points all on one line span no plane: nothing lies inside them.
   if (N.IsZero()) return FALSE;
@@ -48,7 +42,7 @@ BOOL CVectorArray::IntersectSegment(const CVector& a, const CVector& b, CVector 
 BOOL CVectorArray::IntersectSegment(CVector& x, const CVector& a, const CVector& b, CVector normal, BOOL bBoundaryOut,
                                     double dTol) const {
   if (GetSize() < 3) return FALSE;
-  const CVector N = PlaneNormal(*this, normal);
+  const CVector N = GetNormalOr(normal);
   const CVector p0 = GetAt(0);
   if ((a - p0).Dot(N) * (b - p0).Dot(N) >= 0) return FALSE;
   // The ends lie strictly on both sides, so the line meets the plane.

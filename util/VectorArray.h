@@ -110,4 +110,8 @@ class CVectorArray : public COwnPtrArray<CVector> {
   // Plate to plate: the smaller of this to the edges of other and other to
   // the edges of this. 0 when either has fewer than three points.
   double GetDistance(const CVectorArray& other, BOOL bThisPolygon, BOOL bOtherPolygon) const;
+
+ private:
+  // The normal given, or GetNormal(0) for a zero one.
+  CVector GetNormalOr(const CVector& normal) const { return normal.IsZero() ? GetNormal(0) : normal; }
 };

@@ -42,24 +42,26 @@ const char* FileCause(int cause) {
   }
 }
 
+// "<kind> <file>: <cause>: <detail>", the file and the detail left out
+// where empty.
+std::string WhatText(const char* pszKind, const CString& strFile, const char* pszCause, const CString& strDetail) {
+  std::string s = pszKind;
+  if (!strFile.IsEmpty()) s += std::string(" ") + strFile.GetString();
+  s += std::string(": ") + pszCause;
+  if (!strDetail.IsEmpty()) s += std::string(": ") + strDetail.GetString();
+  return s;
+}
+
 }  // namespace
 
 // "archive data.rcd: invalid count or length: string length 300: 300 bytes
 // wanted, 12 left"; without a file "archive: ...".
 CArchiveException::CArchiveException(int cause, const CString& strFileName, const CString& strDetail)
-    : m_cause(cause), m_strFileName(strFileName) {
-  m_strWhat = "archive";
-  if (!strFileName.IsEmpty()) m_strWhat += std::string(" ") + strFileName.GetString();
-  m_strWhat += std::string(": ") + ArchiveCause(cause);
-  if (!strDetail.IsEmpty()) m_strWhat += std::string(": ") + strDetail.GetString();
-}
+    : m_cause(cause),
+      m_strFileName(strFileName),
+      m_strWhat(WhatText("archive", strFileName, ArchiveCause(cause), strDetail)) {}
 
 // "file data.rcd: cannot open: No such file or directory"; a file without a
 // name is "file: ...".
 CFileException::CFileException(int cause, const CString& fileName, const CString& strDetail)
-    : m_cause(cause), m_strFileName(fileName) {
-  m_strWhat = "file";
-  if (!fileName.IsEmpty()) m_strWhat += std::string(" ") + fileName.GetString();
-  m_strWhat += std::string(": ") + FileCause(cause);
-  if (!strDetail.IsEmpty()) m_strWhat += std::string(": ") + strDetail.GetString();
-}
+    : m_cause(cause), m_strFileName(fileName), m_strWhat(WhatText("file", fileName, FileCause(cause), strDetail)) {}

@@ -1,6 +1,5 @@
 #include "platform/draw/GridPlandorEx.h"
 
-#include <numeric>
 #include <utility>
 
 CGridPlandorEx::CGridPlandorEx(CPlandor* pParent) : CPlandor(pParent) {}
@@ -71,8 +70,7 @@ void CGridPlandorEx::Draw(int nFirstRow, int bInnerLines) {
 }
 
 void CGridPlandorEx::DrawOutLine() {
-  const double w = std::accumulate(m_grid.arrColumnWidth.begin(), m_grid.arrColumnWidth.end(), 0.0);
-  double h = 0;
-  for (int r = 0; r < m_grid.GetRowCount(); ++r) h += m_grid.arrRowHeight[static_cast<size_t>(r)];
+  const double w = m_grid.GetWidth();
+  const double h = m_grid.GetHeight();
   Rectangle(m_grid.ptBase.x, m_grid.ptBase.y - h, m_grid.ptBase.x + w, m_grid.ptBase.y);
 }

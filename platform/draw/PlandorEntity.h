@@ -3,6 +3,7 @@
 // read it back and the SVG writer can show it.
 #pragma once
 
+#include <numeric>
 #include <vector>
 
 #include "platform/afx/AfxString.h"
@@ -75,6 +76,9 @@ struct CPlandorGrid {
   bool bInnerLines = true;                // the lines between the cells
   int GetColumnCount() const { return static_cast<int>(arrColumnWidth.size()); }
   int GetRowCount() const { return static_cast<int>(arrRowHeight.size()); }
+  // The column widths and the row heights summed in order.
+  double GetWidth() const { return std::accumulate(arrColumnWidth.begin(), arrColumnWidth.end(), 0.0); }
+  double GetHeight() const { return std::accumulate(arrRowHeight.begin(), arrRowHeight.end(), 0.0); }
   const CPlandorGridCell& GetCell(int row, int col) const {
     return arrCell[static_cast<size_t>(row) * arrColumnWidth.size() + static_cast<size_t>(col)];
   }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/afx/AfxString.h"
 #include "platform/draw/PlandorBase.h"
 #include "platform/text/Cp949.h"
 
@@ -47,14 +48,12 @@ const char* ColorOf(long nIndex) {
 
 bool Finite(const CPlandorPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-bool IsDoubleByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-
 // Width of a text of height h: a half-width character 0.6 h, a double-byte
 // one h (an estimate: the writer knows no font metrics).
 double TextWidth(const CString& s, double h) {
   double w = 0;
   for (int i = 0; i < s.GetLength(); ++i) {
-    if (IsDoubleByte(static_cast<unsigned char>(s.GetAt(i))) && i + 1 < s.GetLength()) {
+    if (IsCp949LeadByte(static_cast<unsigned char>(s.GetAt(i))) && i + 1 < s.GetLength()) {
       w += h;
       ++i;
     } else {
@@ -185,11 +184,8 @@ void CSvgWriter::ExtendEntity(const CPlandorEntity& e) {
     }
     case PLANDOR_GRID: {
       const CPlandorGrid& g = e.grid;
-      double w = 0, h = 0;
-      for (double v : g.arrColumnWidth) w += v;
-      for (double v : g.arrRowHeight) h += v;
       Extend(g.ptBase.x, g.ptBase.y);
-      Extend(g.ptBase.x + w, g.ptBase.y - h);
+      Extend(g.ptBase.x + g.GetWidth(), g.ptBase.y - g.GetHeight());
       break;
     }
     default:
