@@ -284,7 +284,7 @@ double CCirColumn::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.0
 
 void CCirColumn::GetPointPM(CDPoint* pts) const {
   if (!m_recordCheck.IsAccepted()) {
-    for (int k = 0; k < 50; ++k) pts[k] = CDPoint(-1.0, -1.0);
+    older_check::FillRefusedPM(pts);
     return;
   }
   older_check::FillPointPM(pts, m_dPnMax, m_dCPno, GetDistBalanced(), m_dCMnx, [&](double c) {

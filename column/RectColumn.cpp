@@ -239,7 +239,7 @@ double CRectColumn::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.
 
 void CRectColumn::GetPointPM(CDPoint* pts) const {
   if (!m_recordCheck.IsAccepted()) {
-    for (int k = 0; k < 50; ++k) pts[k] = CDPoint(-1.0, -1.0);
+    older_check::FillRefusedPM(pts);
     return;
   }
   CEpsillon band(m_dFy, m_dEs);
