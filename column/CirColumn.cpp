@@ -226,7 +226,7 @@ void CCirColumn::CalcMaxPn() {
   const CConcData& r = *m_pConcData;
   const double As = r.GetUsedAreaTension();
   const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
-  m_dPnMax = k * (0.85 * m_dFck * (GetAreaGross() - As) + m_dFy * As);
+  m_dPnMax = older_check::GetPnMax(k, m_dFck, m_dFy, GetAreaGross(), As);
 }
 
 void CCirColumn::CalcReductionFactor() {

@@ -54,6 +54,12 @@ inline double GetAreaEffective(double Pu, double fck, double fy, double Ag) {
   return Aeff <= Ag / 2 ? Ag / 2 : Aeff;
 }
 
+// The largest nominal axial strength k·(0.85·fck·(Ag - Ast) + fy·Ast)
+// (kgf), k 0.85 with spirals and 0.80 with ties.
+inline double GetPnMax(double k, double fck, double fy, double Ag, double Ast) {
+  return k * (0.85 * fck * (Ag - Ast) + fy * Ast);
+}
+
 // --- the record ------------------------------------------------------------
 
 // The magnitude up to which an older check computes every value of a

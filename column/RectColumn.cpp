@@ -179,7 +179,7 @@ void CRectColumn::CalcMaxPn() {
   const CConcData& r = *m_pConcData;
   const double Ast = 2 * (r.GetUsedAreaTension() + r.GetUsedAreaCompression());
   const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
-  m_dPnMax = k * (0.85 * m_dFck * (GetAreaGross() - Ast) + m_dFy * Ast);
+  m_dPnMax = older_check::GetPnMax(k, m_dFck, m_dFy, GetAreaGross(), Ast);
 }
 
 void CRectColumn::CalcReductionFactor() {
