@@ -226,7 +226,7 @@ void CCirColumn::CalcMaxPn() {
   const CConcData& r = *m_pConcData;
   const double As = r.GetUsedAreaTension();
   const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
-  m_dPnMax = k * (0.85 * m_dFck * (GetAreaGross() - As) + m_dFy * As);
+  m_dPnMax = older_check::GetPnMax(k, m_dFck, m_dFy, GetAreaGross(), As);
 }
 
 void CCirColumn::CalcReductionFactor() {
@@ -284,7 +284,7 @@ double CCirColumn::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.0
 
 void CCirColumn::GetPointPM(CDPoint* pts) const {
   if (!m_recordCheck.IsAccepted()) {
-    for (int k = 0; k < 50; ++k) pts[k] = CDPoint(-1.0, -1.0);
+    older_check::FillRefusedPM(pts);
     return;
   }
   older_check::FillPointPM(pts, m_dPnMax, m_dCPno, GetDistBalanced(), m_dCMnx, [&](double c) {

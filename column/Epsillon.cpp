@@ -7,9 +7,12 @@
 
 #include <algorithm>
 
+#include "column/OlderCheck.h"
+
+using older_check::kEpsCu;
+
 namespace {
 
-const double kEpsCu = 0.003;
 // 1 / 0.003, held as the sheets' constant.
 const double kInvEpsCu = 333.3333333333333;
 

@@ -54,6 +54,12 @@ inline double GetAreaEffective(double Pu, double fck, double fy, double Ag) {
   return Aeff <= Ag / 2 ? Ag / 2 : Aeff;
 }
 
+// The largest nominal axial strength k·(0.85·fck·(Ag - Ast) + fy·Ast)
+// (kgf), k 0.85 with spirals and 0.80 with ties.
+inline double GetPnMax(double k, double fck, double fy, double Ag, double Ast) {
+  return k * (0.85 * fck * (Ag - Ast) + fy * Ast);
+}
+
 // --- the record ------------------------------------------------------------
 
 // The magnitude up to which an older check computes every value of a
@@ -146,7 +152,6 @@ double GetPiValue(long nDesignCode, double P, double Pb, double fck, double Ag, 
 // bending in steps of 4 % from 12 %. at(c) gives (Mn kgf·cm, Pn kgf) at c.
 template <class At>
 void FillPointPM(CDPoint* pts, double PnMax, double cPno, double cb, double cMnx, At at) {
-  for (int k = 0; k < 50; ++k) pts[k] = CDPoint(-1.0, -1.0);
   pts[0] = CDPoint(0, PnMax * 0.001);
   double cPrev = cPno;
   for (int k = 1; k < 50; ++k) {
@@ -156,6 +161,11 @@ void FillPointPM(CDPoint* pts, double PnMax, double cPno, double cb, double cMnx
     pts[k] = CDPoint(mp.x * 1e-5, mp.y * 0.001);
     cPrev = c;
   }
+}
+
+// The 50 points of a refused check: every one (-1, -1).
+inline void FillRefusedPM(CDPoint* pts) {
+  for (int k = 0; k < 50; ++k) pts[k] = CDPoint(-1.0, -1.0);
 }
 
 // --- printed values ------------------------------------------------------------

@@ -179,7 +179,7 @@ void CRectColumn::CalcMaxPn() {
   const CConcData& r = *m_pConcData;
   const double Ast = 2 * (r.GetUsedAreaTension() + r.GetUsedAreaCompression());
   const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
-  m_dPnMax = k * (0.85 * m_dFck * (GetAreaGross() - Ast) + m_dFy * Ast);
+  m_dPnMax = older_check::GetPnMax(k, m_dFck, m_dFy, GetAreaGross(), Ast);
 }
 
 void CRectColumn::CalcReductionFactor() {
@@ -239,7 +239,7 @@ double CRectColumn::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.
 
 void CRectColumn::GetPointPM(CDPoint* pts) const {
   if (!m_recordCheck.IsAccepted()) {
-    for (int k = 0; k < 50; ++k) pts[k] = CDPoint(-1.0, -1.0);
+    older_check::FillRefusedPM(pts);
     return;
   }
   CEpsillon band(m_dFy, m_dEs);

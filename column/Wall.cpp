@@ -157,7 +157,7 @@ void CWall::CalcUltimateLoad() {
 
 void CWall::CalcMaxPn() {
   const double Ast = m_pConcData->GetUsedAreaTension() + m_pConcData->GetUsedAreaCompression();
-  m_dPnMax = 0.80 * (0.85 * m_dFck * (GetAreaGross() - Ast) + m_dFy * Ast);
+  m_dPnMax = older_check::GetPnMax(0.80, m_dFck, m_dFy, GetAreaGross(), Ast);
 }
 
 void CWall::CalcReductionFactor() {
