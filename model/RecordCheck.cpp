@@ -24,15 +24,17 @@ BOOL CRecordCheck::Fail(const CString& strReason) {
   return FALSE;
 }
 
+CString FormatRecordValue(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "+∞" : "-∞";
+  const double a = std::fabs(v);
+  if (a > 1e6 || (a != 0 && a < 1e-6)) return SheetFormat("%.1e", v);
+  return SheetFormat("%.3f", v);
+}
+
 BOOL CRecordCheck::FailValue(double v, const char* pszField, const char* pszUnit, const char* pszWhy) {
   if (!m_bAccepted) return FALSE;
-  CString value;
-  if (std::isnan(v))
-    value = "NaN";
-  else if (std::isinf(v))
-    value = v > 0 ? "+∞" : "-∞";
-  else
-    value = SheetFormat("%.3f", v);
+  CString value = FormatRecordValue(v);
   if (pszUnit && *pszUnit) value += CString(" ") + pszUnit;
   return Fail(SheetFormat("%s = %s : %s", pszField, (const char*)value, pszWhy));
 }
@@ -94,8 +96,42 @@ BOOL CRecordCheck::KnownBar(double dDia, double dCount, const CDPointArray& arrD
   // A user table may hold any area; one above 1000 cm² (a bar of 36 cm) is
   // no bar.
   const double a = LookupBarArea(arrDiaArea, dDia);
-  if (std::isfinite(a) && a > 0 && a <= 1000) return TRUE;
+  if (std::isfinite(a) && a > 0 && a <= record_range::kMaxBarAreaCm2) return TRUE;
+  if (arrDiaArea.GetSize() > 0 && a != 0 && m_bAccepted) {
+    return Fail(SheetFormat("사용자 철근표 지름 %s mm의 단면적 = %s cm² : 허용 범위(0 초과 %g 이하) 밖",
+                            (const char*)FormatRecordValue(dDia), (const char*)FormatRecordValue(a),
+                            record_range::kMaxBarAreaCm2));
+  }
   return FailValue(dDia, pszField, "mm", "철근표에 없는 지름");
+}
+
+BOOL CRecordCheck::Fck(double v, const char* pszField) {
+  return InRange(v, record_range::kFckMin, record_range::kFckMax, pszField, "kgf/cm²");
+}
+BOOL CRecordCheck::Fy(double v, const char* pszField) {
+  return InRange(v, record_range::kFyMin, record_range::kFyMax, pszField, "kgf/cm²");
+}
+BOOL CRecordCheck::Modulus(double v, const char* pszField) {
+  return InRange(v, record_range::kModulusMin, record_range::kModulusMax, pszField, "kgf/cm²");
+}
+BOOL CRecordCheck::Phi(double v, const char* pszField) { return InOpenClosed(v, 0, 1, pszField); }
+BOOL CRecordCheck::SizeMm(double v, const char* pszField) {
+  return Positive(v, pszField, "mm") && InRange(v, record_range::kMinSizeMm, record_range::kMaxSizeMm, pszField, "mm");
+}
+BOOL CRecordCheck::LengthMm(double v, const char* pszField) {
+  return NotNegative(v, pszField, "mm") && InRange(v, 0, record_range::kMaxSizeMm, pszField, "mm");
+}
+BOOL CRecordCheck::SizeCm(double v, const char* pszField) {
+  return Positive(v, pszField, "cm") && InRange(v, record_range::kMinSizeCm, record_range::kMaxSizeCm, pszField, "cm");
+}
+BOOL CRecordCheck::LengthCm(double v, const char* pszField) {
+  return NotNegative(v, pszField, "cm") && InRange(v, 0, record_range::kMaxSizeCm, pszField, "cm");
+}
+BOOL CRecordCheck::Count(double n, const char* pszField) {
+  return NotNegative(n, pszField) && InRange(n, 0, record_range::kMaxCount, pszField);
+}
+BOOL CRecordCheck::Force(double v, const char* pszField, const char* pszUnit) {
+  return Magnitude(v, record_range::kMaxForce, pszField, pszUnit);
 }
 
 BOOL CRecordCheck::Require(BOOL bHolds, double v, const char* pszField, const char* pszUnit, const char* pszWhy) {

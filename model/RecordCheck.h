@@ -64,6 +64,26 @@ class CRecordOutline {
   CDPoint m_normal[8];
 };
 
+// The ranges within which every member check computes a record, in the
+// stored units of either record (the newer record's lengths in mm, the older
+// record's in cm). A value beyond them is refused by every class alike; the
+// upper limits keep every product of a check finite, the lower limits of
+// values that must not be 0 keep its quotients finite.
+namespace record_range {
+const double kFckMin = 1, kFckMax = 1e4;            // fck, kgf/cm²
+const double kFyMin = 1, kFyMax = 1e5;              // fy, kgf/cm²
+const double kModulusMin = 1, kModulusMax = 1e8;    // Es, Ec, kgf/cm²
+const double kMinSizeMm = 1, kMaxSizeMm = 1e5;      // sizes, covers, diameters, spacings
+const double kMinSizeCm = 0.1, kMaxSizeCm = 1e4;    // the same lengths in the older record
+const double kMaxCount = 1000;                      // bars of one slot or edge, stirrup legs
+const double kMaxForce = 1e9;                       // forces and moments, tonf and tonf·m
+const double kMaxBarAreaCm2 = 1000;                 // one bar (10⁵ mm²)
+}  // namespace record_range
+
+// A value as a reason names it: "NaN", "+∞", "-∞"; beyond 10⁶ or below 10⁻⁶
+// in exponent form ("1.0e+300"); else with three decimals.
+CString FormatRecordValue(double v);
+
 class CRecordCheck {
  public:
   CRecordCheck() { Reset(); }
@@ -98,9 +118,22 @@ class CRecordCheck {
   // finite and |v| <= dMax: a force or moment of either sign.
   BOOL Magnitude(double v, double dMax, const char* pszField, const char* pszUnit = NULL);
   // A bar diameter (mm) that the record's bar table knows with an area above
-  // 0 and at most 1000 cm², when dCount bars of it are placed (any finite
-  // diameter for 0).
+  // 0 and at most kMaxBarAreaCm2, when dCount bars of it are placed (any
+  // finite diameter for 0). A user table's entry with an area outside that
+  // range is named with its area.
   BOOL KnownBar(double dDia, double dCount, const CDPointArray& arrDiaArea, const char* pszField);
+
+  // The ranges of record_range, one rule per kind of quantity:
+  BOOL Fck(double v, const char* pszField = "fck");         // 1 to 10⁴ kgf/cm²
+  BOOL Fy(double v, const char* pszField = "fy");           // 1 to 10⁵ kgf/cm²
+  BOOL Modulus(double v, const char* pszField);             // 1 to 10⁸ kgf/cm² (Es, Ec)
+  BOOL Phi(double v, const char* pszField);                 // a strength reduction factor in (0, 1]
+  BOOL SizeMm(double v, const char* pszField);              // 1 to 10⁵ mm: a size that must not be 0
+  BOOL LengthMm(double v, const char* pszField);            // 0 to 10⁵ mm: a cover, a diameter, a haunch
+  BOOL SizeCm(double v, const char* pszField);              // 0.1 to 10⁴ cm
+  BOOL LengthCm(double v, const char* pszField);            // 0 to 10⁴ cm
+  BOOL Count(double n, const char* pszField);               // 0 to 1000, fractions allowed
+  BOOL Force(double v, const char* pszField, const char* pszUnit);  // |v| ≤ 10⁹ tonf or tonf·m
   // A geometric rule of the member check: bHolds, else the failure names v
   // and pszWhy (e.g. "철근이 단면 밖에 있음").
   BOOL Require(BOOL bHolds, double v, const char* pszField, const char* pszUnit, const char* pszWhy);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -128,3 +129,91 @@ TEST(RecordOutline, ClearanceOfAVoid) {
 }
 
 }  // namespace
+
+// A reason names a value with three decimals, or in exponent form beyond
+// 10⁶ and below 10⁻⁶, so that 1e300 is not printed with 301 digits.
+TEST(CRecordCheckValueText, ExponentFormOutsideTheMillionRange) {
+  const struct {
+    double v;
+    const char* text;
+  } cases[] = {{0, "0.000"},           {12.5, "12.500"},         {-3, "-3.000"},         {1e6, "1000000.000"},
+               {1e6 + 1, "1.0e+06"},   {1e300, "1.0e+300"},      {-2e6, "-2.0e+06"},     {1e-6, "0.000"},
+               {9e-7, "9.0e-07"},      {1e-300, "1.0e-300"},     {5e-324, "4.9e-324"}};
+  for (const auto& k : cases) EXPECT_STREQ(FormatRecordValue(k.v), k.text) << k.v;
+  CRecordCheck c;
+  c.Positive(1e-300, "B", "mm");
+  EXPECT_TRUE(c.IsAccepted());
+  c.SizeMm(1e-300, "B");
+  EXPECT_STREQ(c.GetReason(), "B = 1.0e-300 mm : 계산할 수 있는 범위(1 ~ 100000) 밖");
+}
+
+// The ranges every check shares, in stored units, each bound itself inside.
+TEST(CRecordCheckRanges, BoundsOfEachQuantity) {
+  struct Case {
+    const char* what;
+    std::function<BOOL(CRecordCheck&, double)> rule;
+    double lo, hi;  // the range; values just outside fail
+    bool bOpenLo;
+  };
+  const Case cases[] = {
+      {"fck", [](CRecordCheck& c, double v) { return c.Fck(v); }, 1, 1e4, false},
+      {"fy", [](CRecordCheck& c, double v) { return c.Fy(v); }, 1, 1e5, false},
+      {"Es", [](CRecordCheck& c, double v) { return c.Modulus(v, "Es"); }, 1, 1e8, false},
+      {"phi", [](CRecordCheck& c, double v) { return c.Phi(v, "Φ"); }, 0, 1, true},
+      {"size mm", [](CRecordCheck& c, double v) { return c.SizeMm(v, "B"); }, 1, 1e5, false},
+      {"length mm", [](CRecordCheck& c, double v) { return c.LengthMm(v, "cover"); }, 0, 1e5, false},
+      {"size cm", [](CRecordCheck& c, double v) { return c.SizeCm(v, "B"); }, 0.1, 1e4, false},
+      {"length cm", [](CRecordCheck& c, double v) { return c.LengthCm(v, "cover"); }, 0, 1e4, false},
+      {"count", [](CRecordCheck& c, double v) { return c.Count(v, "n"); }, 0, 1000, false},
+      {"force", [](CRecordCheck& c, double v) { return c.Force(v, "Pu", "tonf"); }, -1e9, 1e9, false},
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (const Case& k : cases) {
+    auto accepts = [&](double v) {
+      CRecordCheck c;
+      const BOOL b = k.rule(c, v);
+      EXPECT_EQ(b, c.IsAccepted()) << k.what << " " << v;
+      if (!b) {
+        EXPECT_GT(c.GetReason().GetLength(), 0) << k.what;
+      }
+      return b == TRUE;
+    };
+    EXPECT_EQ(accepts(k.lo), !k.bOpenLo) << k.what;
+    EXPECT_TRUE(accepts(k.hi)) << k.what;
+    EXPECT_FALSE(accepts(k.hi * (1 + 1e-9) + 1e-9)) << k.what;
+    EXPECT_FALSE(accepts(k.lo - std::fabs(k.lo) * 1e-9 - 1e-9)) << k.what;
+    EXPECT_FALSE(accepts(nan)) << k.what;
+    EXPECT_FALSE(accepts(inf)) << k.what;
+    EXPECT_FALSE(accepts(-inf)) << k.what;
+  }
+}
+
+// A user bar table's entry is judged where a bar of its diameter is placed:
+// an area that is not finite, not above 0 or beyond 1000 cm² is named with
+// the area, not reported as a diameter missing from the table.
+TEST(CRecordCheckUserBarTable, NamesTheAreaOfTheEntry) {
+  CDPointArray table;
+  table.Add(CDPoint(22, 3.871));
+  table.Add(CDPoint(25, 1e9));
+  table.Add(CDPoint(29, std::numeric_limits<double>::infinity()));
+  table.Add(CDPoint(32, -1));
+  {
+    CRecordCheck c;
+    EXPECT_TRUE(c.KnownBar(22, 4, table, "철근 지름"));
+    EXPECT_TRUE(c.KnownBar(25, 0, table, "철근 지름"));  // no bar of it placed
+  }
+  const struct {
+    double dia;
+    const char* reason;
+  } cases[] = {
+      {25, "사용자 철근표 지름 25.000 mm의 단면적 = 1.0e+09 cm² : 허용 범위(0 초과 1000 이하) 밖"},
+      {29, "사용자 철근표 지름 29.000 mm의 단면적 = +∞ cm² : 허용 범위(0 초과 1000 이하) 밖"},
+      {32, "사용자 철근표 지름 32.000 mm의 단면적 = -1.000 cm² : 허용 범위(0 초과 1000 이하) 밖"},
+      {19, "철근 지름 = 19.000 mm : 철근표에 없는 지름"},
+  };
+  for (const auto& k : cases) {
+    CRecordCheck c;
+    EXPECT_FALSE(c.KnownBar(k.dia, 2, table, "철근 지름"));
+    EXPECT_STREQ(c.GetReason(), k.reason) << k.dia;
+  }
+}
