@@ -177,10 +177,10 @@ TEST(CRectColumn, RefusedRecords) {
       {[](CConcData& r, CFactor&) { r.m_dB = 0; }, "단면 폭 B"},
       {[](CConcData& r, CFactor&) { r.m_dDistT[0] = 25; }, "철근이 단면 밖에 있음"},  // H = 2d': no band
       {[](CConcData& r, CFactor&) { r.m_dEaC[0] = -2; }, "철근 개수"},
-      {[](CConcData& r, CFactor&) { r.m_dDiaT[0] = 23; }, "철근 표에 없는 지름"},
+      {[](CConcData& r, CFactor&) { r.m_dDiaT[0] = 23; }, "철근표에 없는 지름"},
       {[](CConcData&, CFactor& f) { f.m_dFck = NAN; }, "fck"},
       {[](CConcData&, CFactor& f) { f.m_dPiC = 0; }, "Φc"},
-      {[](CConcData&, CFactor& f) { f.m_dEs = 1e300; }, "계산할 수 있는 범위 밖"},
+      {[](CConcData&, CFactor& f) { f.m_dEs = 1e300; }, "Es = 1.0e+300 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖"},
   };
   for (const auto& k : cases) {
     Rect s;

@@ -1,6 +1,7 @@
 // Loads the older checks have no rule for are refused, never passed: an
 // axial tension or a negative moment or shear on the wall, no compression
-// or a negative moment on the columns, and a slender column that buckles.
+// or a negative moment on the columns, and a slender column that buckles
+// (the slender-column check's own lines for it are in long_column_test.cpp).
 // Each of these printed "∴ O.K" for a comparison that did not hold (or did
 // not mean what it said) before it was refused.
 #include <gtest/gtest.h>
@@ -123,25 +124,6 @@ TEST(OlderChecks, LoadsWithoutARuleAreRefusedNeverPassed) {
        "계수축력 Pu"},
       {"slender, tension", MakeSlenderRectColumn, [](CConcData& r, CFactor&) { r.m_dPu = -50; }, RunLong,
        "계수축력 Pu"},
-      // Pc = 761.544 tonf (lu 6 m): with Φc = 0.85, Pu = 600 lies between
-      // 0.75·Pc = 571.158 and Φc·Pc = 647.312. The sheet printed no N.G
-      // and "δns = 0.867 / {1.0 - 600.000 / (0.75 x 761.544)} = 1.000".
-      {"slender, beyond 0.75 Pc", MakeSlenderRectColumn,
-       [](CConcData& r, CFactor& f) {
-         r.m_dPu = 600;
-         f.m_dPiC = 0.85;
-       },
-       RunLong, "0.75 Pc (= 571.158 tonf) 이상, 좌굴"},
-      // Unbraced, Q capped at 0.6, so δs comes from Pc: Pu = 560 < 0.75·Pc
-      // but above Φc·Pc = 0.70 × 761.544 = 533.080.
-      {"slender unbraced, beyond Φc Pc", MakeSlenderRectColumn,
-       [](CConcData& r, CFactor&) {
-         r.m_bBraced = FALSE;
-         r.m_dVu = 10;
-         r.m_dDelta0 = 1;
-         r.m_dPu = 560;
-       },
-       RunLong, "ΦPc (= 533.080 tonf)"},
   };
   for (const Case& k : cases) {
     CConcData r;
