@@ -75,7 +75,8 @@ void CCirColumn::CheckRecord(long nUnit) {
   if (check.NotNegative(r.m_dMu, "계수모멘트 Mu", "tonf.m")) check.Force(r.m_dMu, "계수모멘트 Mu", "tonf.m");
   older_check::CheckBars(check, r, {TRUE, TRUE, r.m_dH / 2, 1u, 0u});
   if (check.IsAccepted()) check.Positive(r.GetUsedAreaTension(), "주철근 단면적 As", "cm²");
-  if (check.IsAccepted() && GetBarCount(r) <= 0) check.Fail("주철근 개수 (인장측 1단) : 원주 배치에 철근이 없음");
+  if (check.IsAccepted())
+    check.Require(GetBarCount(r) > 0, r.m_dEaT[0], "주철근 개수 (인장측 1단)", NULL, "원주 배치에 철근이 없음");
   older_check::CheckPhiDepth(check, r);
   older_check::CheckSlenderness(check, m_pConcData, m_pFactor);
 }

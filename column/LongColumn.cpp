@@ -110,8 +110,10 @@ void CLongColumn::CheckMagnifier() {
     return;
   }
   if (!UsesPc() || (!IsBeyondPhiPc() && !IsBeyondPc75())) return;
-  m_recordCheck.Fail(SheetFormat("계수축력 Pu = %s tonf : ΦPc (= %.3f tonf) 또는 0.75 Pc (= %.3f tonf) 이상, 좌굴",
-                                 FormatRecordValue(r.m_dPu).GetString(), m_dPhiC * m_dPc, 0.75 * m_dPc));
+  m_recordCheck.Fail(SheetFormat("계수축력 Pu = %s tonf : ΦPc (= %s tonf) 또는 0.75 Pc (= %s tonf) 이상, 좌굴",
+                                 FormatRecordValue(r.m_dPu).GetString(),
+                                 FormatRecordValue(m_dPhiC * m_dPc).GetString(),
+                                 FormatRecordValue(0.75 * m_dPc).GetString()));
 }
 
 BOOL CLongColumn::IsBeyondPhiPc() const { return m_dPhiC * m_dPc < m_pConcData->m_dPu; }

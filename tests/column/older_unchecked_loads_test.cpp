@@ -120,6 +120,26 @@ TEST(OlderChecks, LoadsWithoutARuleAreRefusedNeverPassed) {
       {"circle, negative moment", MakeCirColumn, [](CConcData& r, CFactor&) { r.m_dMu = -20; }, RunCir,
        "계수모멘트 Mu"},
       {"circle, buckling", MakeCirColumn, [](CConcData& r, CFactor&) { MakeTallBraced(r); }, RunCir, "좌굴"},
+      // Their slender-column check keeps its facts (long_column_test.cpp),
+      // but no strength may rest on a magnifier that does not apply: k·lu/r
+      // = 20/0.15 = 133 with a finite δ = 2.40 (Pu 30, M1 = M2 = 0), and Pu
+      // = 600 between 0.75·Pc = 571.158 and Φc·Pc = 647.312 (Φc 0.85).
+      {"rectangle, k·lu/r above 100", MakeRectColumn,
+       [](CConcData& r, CFactor&) {
+         SetBracedSlenderness(r, 20);
+         r.m_dM1 = r.m_dM2 = 0;
+         r.m_dPu = 30;
+       },
+       RunRect, "세장비 k·lu/r = 133.333"},
+      {"circle, k·lu/r above 100", MakeCirColumn, [](CConcData& r, CFactor&) { SetBracedSlenderness(r, 20); },
+       RunCir, "세장비 k·lu/r = 133.333"},
+      {"rectangle, between 0.75 Pc and Φc Pc", MakeRectColumn,
+       [](CConcData& r, CFactor& f) {
+         SetBracedSlenderness(r, 6);
+         r.m_dPu = 600;
+         f.m_dPiC = 0.85;
+       },
+       RunRect, "0.75 Pc (= 571.158 tonf) 이상, 좌굴"},
       {"slender, no axial force", MakeSlenderRectColumn, [](CConcData& r, CFactor&) { r.m_dPu = 0; }, RunLong,
        "계수축력 Pu"},
       {"slender, tension", MakeSlenderRectColumn, [](CConcData& r, CFactor&) { r.m_dPu = -50; }, RunLong,
