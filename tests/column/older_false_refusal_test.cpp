@@ -269,6 +269,12 @@ namespace {
 
 const double kNaN = std::nan("");
 
+template <class Check>
+void ExpectAccepted(const Check& c, std::initializer_list<double> results, const char* what) {
+  EXPECT_TRUE(c.GetRecordCheck().IsAccepted()) << what << ": " << Why(c.GetRecordCheck());
+  older_test::ExpectFinite(results, what);
+}
+
 // A value the asked calculation does not read is not judged: each record
 // below holds a NaN in such a field and is checked like the sound one.
 // Each was refused before its rule was narrowed to what the check reads.
@@ -328,47 +334,34 @@ TEST(OlderFalseRefusal, UnreadValuesAreNotJudged) {
     k.make(r);
     MakeFactor(f);
     k.spoil(r, f);
-    BOOL bAccepted = FALSE;
-    std::string why;
     switch (k.check) {
       case 0: {
         CLongColumn c(&r, &f);
-        bAccepted = c.GetRecordCheck().IsAccepted();
-        why = Why(c.GetRecordCheck());
-        older_test::ExpectFinite({c.GetDeltaS(), c.GetDistPyunSim()}, k.what);
+        ExpectAccepted(c, {c.GetDeltaS(), c.GetDistPyunSim()}, k.what);
         break;
       }
       case 1: {
         CRectColumn c(&r, &f, 0, UNIT_KGF);
-        bAccepted = c.GetRecordCheck().IsAccepted();
-        why = Why(c.GetRecordCheck());
-        older_test::ExpectFinite({c.GetValuePiPn(), c.GetValuePiMn(), c.GetRebarRate()}, k.what);
+        ExpectAccepted(c, {c.GetValuePiPn(), c.GetValuePiMn(), c.GetRebarRate()}, k.what);
         break;
       }
       case 2: {
         CCirColumn c(&r, &f, 0, UNIT_KGF);
-        bAccepted = c.GetRecordCheck().IsAccepted();
-        why = Why(c.GetRecordCheck());
-        older_test::ExpectFinite({c.GetValuePiPn(), c.GetValuePiMn(), c.GetRebarRate()}, k.what);
+        ExpectAccepted(c, {c.GetValuePiPn(), c.GetValuePiMn(), c.GetRebarRate()}, k.what);
         break;
       }
       case 3: {
         CWall c(&r, &f, UNIT_KGF);
-        bAccepted = c.GetRecordCheck().IsAccepted();
-        why = Why(c.GetRecordCheck());
-        older_test::ExpectFinite({c.GetValuePiPn(), c.GetValuePiVn(), c.GetSafeFactorShear()}, k.what);
+        ExpectAccepted(c, {c.GetValuePiPn(), c.GetValuePiVn(), c.GetSafeFactorShear()}, k.what);
         break;
       }
       default: {
         CColumn c(&r, &f, TRUE, 0, -1);
         c.CalculateAll(TRUE);
-        bAccepted = c.GetRecordCheck().IsAccepted();
-        why = Why(c.GetRecordCheck());
-        older_test::ExpectFinite({c.GetPiPn(), c.GetPiMn(), c.GetRebarUsedRate()}, k.what);
+        ExpectAccepted(c, {c.GetPiPn(), c.GetPiMn(), c.GetRebarUsedRate()}, k.what);
         break;
       }
     }
-    EXPECT_TRUE(bAccepted) << k.what << ": " << why;
   }
 }
 
@@ -413,8 +406,7 @@ TEST(OlderFalseRefusal, ColumnCheckReadsOnlyWhatItUses) {
     k.spoil(r);
     CColumn c(&r, TRUE, 0, k.nForceIndex);
     c.CalculateAll(TRUE);
-    EXPECT_TRUE(c.GetRecordCheck().IsAccepted()) << k.what << ": " << Why(c.GetRecordCheck());
-    older_test::ExpectFinite({c.GetPiPn(), c.GetPiMn(), c.GetSafeFactorAxial()}, k.what);
+    ExpectAccepted(c, {c.GetPiPn(), c.GetPiMn(), c.GetSafeFactorAxial()}, k.what);
   }
 }
 
