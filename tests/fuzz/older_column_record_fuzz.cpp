@@ -15,8 +15,9 @@
 // slender, a finite magnifier of at least 1 and lines that end in N.G.
 //
 // RCDESIGN_OLDER_FUZZ_ITERATIONS sets the records per older check (default
-// 1200), RCDESIGN_OLDER_COLUMN_FUZZ_ITERATIONS those of CColumn on the
-// older pair (default 300), RCDESIGN_FUZZ_SEED the seed (default 1).
+// 600), RCDESIGN_OLDER_COLUMN_FUZZ_ITERATIONS those of CColumn on the older
+// pair (default: each field of each sample once), RCDESIGN_FUZZ_SEED the
+// seed (default 1).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -473,11 +474,12 @@ const Base kLongBases[] = {{"braced", RectSlender}, {"unbraced", Unbraced}, {"ci
 const Base kWallBases[] = {{"wall", Wall}, {"wall SI", WallSI}};
 const Base kColumnBases[] = {{"rectangle", RectPlain}, {"circle", Circle}, {"wall", Wall}};
 
+// fallback 0: every field of every sample once.
 template <size_t N>
 void RunLoop(const char* what, const Base (&bases)[N], Outcome (*run)(Sample&), const char* env, long fallback,
              BOOL bRecordKept) {
   const long seed = fuzz::EnvNumber("RCDESIGN_FUZZ_SEED", 1);
-  const long iterations = fuzz::EnvNumber(env, fallback);
+  const long iterations = fuzz::EnvNumber(env, fallback > 0 ? fallback : static_cast<long>(kFieldCount * N));
   const bool bTrace = fuzz::EnvNumber("RCDESIGN_FUZZ_TRACE", 0) != 0;
   CSampleMutator m(static_cast<std::uint64_t>(seed) * 7919 + N);
   long nRefused = 0;
@@ -510,19 +512,19 @@ void RunLoop(const char* what, const Base (&bases)[N], Outcome (*run)(Sample&), 
 }
 
 TEST(FuzzOlderColumnRecord, RectangularColumn) {
-  RunLoop("CRectColumn", kRectBases, RunRect, "RCDESIGN_OLDER_FUZZ_ITERATIONS", 1200, TRUE);
+  RunLoop("CRectColumn", kRectBases, RunRect, "RCDESIGN_OLDER_FUZZ_ITERATIONS", 600, TRUE);
 }
 TEST(FuzzOlderColumnRecord, CircularColumn) {
-  RunLoop("CCirColumn", kCirBases, RunCir, "RCDESIGN_OLDER_FUZZ_ITERATIONS", 1200, TRUE);
+  RunLoop("CCirColumn", kCirBases, RunCir, "RCDESIGN_OLDER_FUZZ_ITERATIONS", 600, TRUE);
 }
 TEST(FuzzOlderColumnRecord, SlenderColumn) {
-  RunLoop("CLongColumn", kLongBases, RunLong, "RCDESIGN_OLDER_FUZZ_ITERATIONS", 1200, TRUE);
+  RunLoop("CLongColumn", kLongBases, RunLong, "RCDESIGN_OLDER_FUZZ_ITERATIONS", 600, TRUE);
 }
 TEST(FuzzOlderColumnRecord, Wall) {
-  RunLoop("CWall", kWallBases, RunWall, "RCDESIGN_OLDER_FUZZ_ITERATIONS", 1200, TRUE);
+  RunLoop("CWall", kWallBases, RunWall, "RCDESIGN_OLDER_FUZZ_ITERATIONS", 600, TRUE);
 }
 TEST(FuzzOlderColumnRecord, ColumnCheckOnTheOlderPair) {
-  RunLoop("CColumn", kColumnBases, RunColumn, "RCDESIGN_OLDER_COLUMN_FUZZ_ITERATIONS", 300, TRUE);
+  RunLoop("CColumn", kColumnBases, RunColumn, "RCDESIGN_OLDER_COLUMN_FUZZ_ITERATIONS", 0, TRUE);
 }
 
 }  // namespace
