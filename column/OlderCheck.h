@@ -119,8 +119,9 @@ void CheckPhiDepth(CRecordCheck& check, const CConcData& r);
 // then does CLongColumn write its lines or magnify its moment.
 inline bool HasSlendernessData(const CConcData& r) { return r.m_dLu != 0 && r.m_dK != 0; }
 
-// A column with slenderness data whose slender-column check refuses it (a
-// record that check cannot compute, or a column that buckles) is refused
+// A column with slenderness data whose slender-column check does not accept
+// it (a record that check cannot compute, or a slender column whose
+// magnifier does not apply: beyond k·lu/r = 100, or buckling) is refused
 // with the same reason: its strength verdicts would pass on a moment that
 // has no magnifier.
 void CheckSlenderness(CRecordCheck& check, CConcData* pData, CFactor* pFactor);
