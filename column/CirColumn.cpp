@@ -59,19 +59,25 @@ CCirColumn::~CCirColumn() { m_arrOutput.RemoveAll(); }
 
 // A compression member of kind 5 with a ring of bars inside the circle; Pu
 // must be a compression (e = Mu/Pu), and a slender column must stand
-// (CheckSlenderness).
+// (CheckSlenderness). The ring is the tension slots (every distance enters
+// their centroid, slots 1 and 2 also the count of bars); the summary prints
+// the width and the diameter of slot 0. The compression slots are not read.
 void CCirColumn::CheckRecord(long nUnit) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
   check.CodeWord(r.m_nTypeMember, DATA_COLUMN_CIRCLE, DATA_COLUMN_CIRCLE, "부재 종류");
   older_check::CheckCodeWords(check, nUnit, r);
+  older_check::CheckRhoMode(check, m_nRhoMode);
   older_check::CheckFactor(check, *m_pFactor, FALSE);
-  older_check::Positive(check, r.m_dH, "원형 단면 지름 D", "cm");
-  older_check::Positive(check, r.m_dPu, "계수축력 Pu", "tonf");
-  older_check::NotNegative(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
-  older_check::CheckBars(check, r, TRUE, 10, r.m_dH / 2);
-  older_check::Positive(check, r.GetUsedAreaTension(), "주철근 단면적 As", "cm²");
-  if (check.IsAccepted() && GetBarCount(r) <= 0) check.Fail("주철근 개수 (인장측 1단) : 원주 배치에 철근이 없음");
+  check.SizeCm(r.m_dH, "원형 단면 지름 D");
+  check.LengthCm(r.m_dB, "단면 폭 B");
+  older_check::AxialCompression(check, r.m_dPu);
+  if (check.NotNegative(r.m_dMu, "계수모멘트 Mu", "tonf.m")) check.Force(r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  older_check::CheckBars(check, r, {TRUE, TRUE, r.m_dH / 2, 1u, 0u});
+  if (check.IsAccepted()) check.Positive(r.GetUsedAreaTension(), "주철근 단면적 As", "cm²");
+  if (check.IsAccepted())
+    check.Require(GetBarCount(r) > 0, r.m_dEaT[0], "주철근 개수 (인장측 1단)", NULL, "원주 배치에 철근이 없음");
+  older_check::CheckPhiDepth(check, r);
   older_check::CheckSlenderness(check, m_pConcData, m_pFactor);
 }
 
@@ -279,7 +285,7 @@ double CCirColumn::GetValuePn() const {
   if (!m_recordCheck.IsAccepted()) return 0;
   return std::min(m_dPn, m_dPnMax) * 0.001;
 }
-double CCirColumn::GetValuePiPn() const { return m_dPhi * GetValuePn(); }
+double CCirColumn::GetValuePiPn() const { return m_recordCheck.IsAccepted() ? m_dPhi * GetValuePn() : 0; }
 double CCirColumn::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.01; }
 
 void CCirColumn::GetPointPM(CDPoint* pts) const {

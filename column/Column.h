@@ -51,13 +51,17 @@ class CColumn {
   //
   // nForceIndex: the load case of the record's m_arrColumnForce to check.
   // The check writes its Pu, and Mux and Muy as M2ns + M2s, into the record
-  // (with slenderness on, the magnified moments of that case); with an index
-  // outside 0 to count − 1 (-1, say) the record's own Pu, Mux and Muy are
-  // checked and slenderness is not computed.
+  // (with slenderness on, the magnified moments of that case). Only -1 (and
+  // 0 on an empty list) checks the record's own Pu, Mux and Muy, without
+  // slenderness; any other index outside 0 to count − 1 is refused
+  // (GetRecordCheck).
   CColumn(CConcBasic* pData, int bInnerRebar, long nRhoMode, long nForceIndex);
   // On an older record pair: converts it once into a section record of its
   // own (the host's pair is not read again, and nothing is written back to
   // it), which the check owns and frees. Calculates nothing, like the first.
+  // A pair whose lengths or side-bar counts the conversion cannot carry over
+  // (not finite, out of range, a count it would drop) is refused by every
+  // CalculateAll, with the older field named.
   CColumn(CConcData* pData, CFactor* pFactor, int bInnerRebar, long nRhoMode, long nForceIndex);
   virtual ~CColumn();
 
@@ -290,6 +294,9 @@ class CColumn {
   void JudgeWallBars();
   void JudgeForces();
   void JudgeSlenderness();
+  // The older record pair, before its conversion (ColumnOlderRecord.cpp):
+  // the values the conversion scales or drops, in the older record's units.
+  void JudgeOlderRecord(const CConcData& old);
   // Every result of a refused record 0, its lists empty.
   void RefuseRecord();
   BOOL IsRefused() const { return !m_recordCheck.IsAccepted(); }
@@ -381,6 +388,10 @@ class CColumn {
   CString GetSheetMemberName(const char* strJoin);
 
   CRecordCheck m_recordCheck;
+  // The judgement of the older record pair the check was built on (always
+  // accepted for a section record); a refusal there refuses every
+  // calculation.
+  CRecordCheck m_olderRecordCheck;
   long m_nCountPnMn;
   // Within one calculation the neutral-axis angle and the turned outlines do
   // not change; they are kept here while m_bCacheValid holds.

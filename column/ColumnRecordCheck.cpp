@@ -1,22 +1,25 @@
 // CColumn: the judgement of the record and the chosen load case before the
 // check calculates, and the state of a refused record.
 //
-// A column or wall record is accepted when an engineer could compute it:
+// A column or wall record is accepted when an engineer could compute it;
+// each value is judged only where the calculation or its outputs read it,
+// by the ranges every check shares (model/RecordCheck.h, record_range):
 //  - the code words lie within their sets: design code 0 or 1, unit word 0
 //    or 1, member kind 3 (wall), 4, 5, 6, 9, 10 or 11, centroid type 0 or 1,
 //    rebar-ratio mode 0 to 3, load-case index -1 or within the list (0 too
 //    when the list is empty: the record's own forces), and with slenderness
-//    on the sway type and the delta-s method 0 to 2;
+//    on and a load case chosen the sway type and the delta-s method 0 to 2;
 //  - fck 1 to 10 000, fy 1 to 100 000 and Es 1 to 10⁸ kgf/cm², the strength
 //    reduction factors in (0, 1] and not below 0.01; a user bar table's
 //    areas above 0 and at most 1000 cm²;
-//  - every outline and void size and a wall's stirrup spacing 0 or 1 mm to
-//    100 m; the outline its sizes give is the one its kind names (a
-//    rectangle of B, H > 0 for walls and kind 4, a circle of R > 0 for kind
-//    5, chamfers of both legs for kinds 9 and 10, a corner radius with a
-//    straight part for kind 11; kind 6 takes any outline with an area),
-//    never a radius and chamfers at once; a column's void has an area and
-//    leaves concrete all round it, a wall has none;
+//  - every outline and void size (a wall's haunch, which only a wall reads)
+//    and a wall's stirrup spacing 0 or 1 mm to 100 m; the outline its sizes
+//    give is the one its kind names (a rectangle of B, H > 0 for walls and
+//    kind 4, a circle of R > 0 for kind 5, chamfers of both legs for kinds 9
+//    and 10, a corner radius with a straight part for kind 11; kind 6 takes
+//    any outline with an area), never a radius and chamfers at once; a
+//    column's void has an area and leaves concrete all round it, a wall has
+//    none;
 //  - bar counts whole (a wall's rows, counted per its width, may be
 //    fractions), not negative, at most kMaxBarsPerRow on one edge or arc,
 //    only where the outline has that edge or arc, and no more than fit: the
@@ -26,16 +29,22 @@
 //    in the concrete (its centre at least half a diameter from the outline
 //    and from the void); inner bars only around a void;
 //  - forces and moments of either sign, at most kMaxForce in magnitude
-//    (tonf, tonf.m): those of the chosen load case, the record's own and its
-//    load points;
-//  - with slenderness on: Ec 0 to 10⁸ kgf/cm², lengths 0 or 1 mm to 10 km,
-//    effective-length factors 0 or 0.001 to 100, second moments 0 or 10⁻¹²
-//    to 10⁶ m⁴, column count 0 or 1 to 10 000, sustained-load ratios 0 to
-//    100.
+//    (tonf, tonf.m): those of the chosen load case, the record's own where
+//    no load case replaces them (its Pu also where the rebar-ratio limits
+//    read it: mode 1 of a column, a wall with fy of 4000 or more), Vu and
+//    the load points;
+//  - with slenderness on and a load case chosen: Ec 0 to 10⁸ kgf/cm²,
+//    lengths 0 or 1 mm to 10 km, effective-length factors 0 or 0.001 to 100,
+//    sustained-load ratios 0 to 100, and,
+//    where k comes from the restraints (m_bKByPsi), the second moments 0 or
+//    10⁻¹² to 10⁶ m⁴, the column count and the beam span.
 // The upper limits keep every product of the check finite; the lower limits
 // of non-zero values keep its quotients finite. The bar limit bounds the
 // work of one calculation whatever the counts: at most 3 layers, 2 rings
 // and 8 edges and arcs of kMaxBarsPerRow bars each.
+//
+// On the older record pair the check first judges the values its
+// conversion reads, in the older record's cm (ColumnOlderRecord.cpp).
 #include <cmath>
 
 #include "column/Column.h"
@@ -46,10 +55,11 @@
 
 namespace {
 
-const double kMaxLength = 100000;  // mm, any outline, void, cover or spacing
-const double kMinLength = 1;       // mm, a size that is not 0
-const double kMaxBarsPerRow = 1000;
-const double kMaxForce = 1e9;  // tonf, tonf.m
+// The ranges every check shares (model/RecordCheck.h), in mm.
+const double kMaxLength = record_range::kMaxSizeMm;  // any outline, void, cover or spacing
+const double kMinLength = record_range::kMinSizeMm;  // a size that is not 0
+const double kMaxBarsPerRow = record_range::kMaxCount;
+const double kMaxForce = record_range::kMaxForce;  // tonf, tonf.m
 // Bars may touch the face or each other within this (mm).
 const double kTouch = 1e-6;
 
@@ -117,9 +127,7 @@ const FieldNames& Names() {
 BOOL IsForce(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxForce; }
 
 // A cover, spacing or bar diameter: 0 to kMaxLength mm.
-BOOL Length(CRecordCheck& c, double v, const char* pszField) {
-  return c.NotNegative(v, pszField, "mm") && c.InRange(v, 0, kMaxLength, pszField, "mm");
-}
+BOOL Length(CRecordCheck& c, double v, const char* pszField) { return c.LengthMm(v, pszField); }
 
 // A size that is 0 or lies in [kMinLength, kMaxLength] mm.
 BOOL OptionalSize(CRecordCheck& c, double v, const char* pszField) {
@@ -196,6 +204,7 @@ KindMismatch SizeAgainstKind(long nType, double B, double H, double R, double Ch
 
 void CColumn::JudgeRecord() {
   m_recordCheck.Reset();
+  if (!m_olderRecordCheck.IsAccepted()) m_recordCheck.Fail(m_olderRecordCheck.GetReason());
   JudgeCodeWords();
   JudgeMaterials();
   JudgeOutline();
@@ -226,7 +235,7 @@ void CColumn::JudgeCodeWords() {
       m_nForceIndex == -1 || (m_nForceIndex >= 0 && m_nForceIndex < nCount) || (nCount == 0 && m_nForceIndex == 0);
   if (!bIndex && c.IsAccepted())
     c.Fail(SheetFormat("하중 조합 번호 = %ld : 하중 조합 %ld개 밖", m_nForceIndex + 1, nCount));
-  if (r.m_bSlenderness != 0) {
+  if (r.m_bSlenderness != 0 && m_nForceIndex >= 0 && m_nForceIndex < nCount) {
     c.CodeWord(r.m_nTypeSway, SWAY_BY_Q, SWAY_BRACED, "횡구속 구분");
     c.CodeWord(r.m_nTypeDeltaS, DELTAS_Q_THEN_PC, DELTAS_BY_PC, "δs 산정 방법");
   }
@@ -235,16 +244,16 @@ void CColumn::JudgeCodeWords() {
 void CColumn::JudgeMaterials() {
   CRecordCheck& c = m_recordCheck;
   const CConcBasic& r = *m_pConcBasic;
-  c.InRange(r.m_dFck, 1, 1e4, "fck", "kgf/cm²");
-  c.InRange(r.m_dFy, 1, 1e5, "fy", "kgf/cm²");
-  c.InRange(r.m_dEs, 1, 1e8, "Es", "kgf/cm²");
+  c.Fck(r.m_dFck);
+  c.Fy(r.m_dFy);
+  c.Modulus(r.m_dEs, "Es");
   // A factor in (0, 1]; below 0.01 the required steel Av/φ loses its value.
   const struct {
     double phi;
     const char* name;
   } factors[3] = {{r.m_dPiC, "Φc"}, {r.m_dPiF, "Φf"}, {r.m_dPiV, "Φv"}};
   for (const auto& f : factors) {
-    if (c.InOpenClosed(f.phi, 0, 1, f.name)) c.InRange(f.phi, 0.01, 1, f.name);
+    if (c.Phi(f.phi, f.name)) c.InRange(f.phi, 0.01, 1, f.name);
   }
 }
 
@@ -253,7 +262,8 @@ void CColumn::JudgeOutline() {
   const CConcBasic& r = *m_pConcBasic;
   OptionalSize(c, r.m_dB, "B");
   OptionalSize(c, r.m_dH, "H");
-  OptionalSize(c, r.m_dHaunch, "헌치");
+  // Only a wall reads its haunch (the effective height H + haunch/3).
+  if (IsWall()) OptionalSize(c, r.m_dHaunch, "헌치");
   OptionalSize(c, r.m_dR, "R");
   OptionalSize(c, r.m_dChamferH, "모따기 높이 Ch");
   OptionalSize(c, r.m_dChamferB, "모따기 폭 Cb");
@@ -435,52 +445,59 @@ void CColumn::JudgeWallBars() {
 void CColumn::JudgeForces() {
   CRecordCheck& c = m_recordCheck;
   const CConcBasic& r = *m_pConcBasic;
-  c.Magnitude(r.m_dVu, kMaxForce, "Vu", "tonf");
+  c.Force(r.m_dVu, "Vu", "tonf");
   const BOOL bCase = m_nForceIndex >= 0 && m_nForceIndex < r.m_arrColumnForce.GetSize();
   if (bCase) {
     const CColumnForce* f = r.m_arrColumnForce.GetAt(static_cast<int>(m_nForceIndex));
-    c.Magnitude(f->m_dPu, kMaxForce, "하중 조합 Pu", "tonf");
+    c.Force(f->m_dPu, "하중 조합 Pu", "tonf");
     for (int d = 0; d < 2; ++d) {
-      c.Magnitude(f->m_dM2ns[d], kMaxForce, Names().forceCase[d][CASE_M2NS], "tonf.m");
-      c.Magnitude(f->m_dM2s[d], kMaxForce, Names().forceCase[d][CASE_M2S], "tonf.m");
+      c.Force(f->m_dM2ns[d], Names().forceCase[d][CASE_M2NS], "tonf.m");
+      c.Force(f->m_dM2s[d], Names().forceCase[d][CASE_M2S], "tonf.m");
     }
   }
-  // Read even when a load case replaces them: the reduced minimum ratio of
-  // rebar-ratio mode 1 takes the record's Pu.
-  c.Magnitude(r.m_dPu, kMaxForce, "Pu", "tonf");
-  c.Magnitude(r.m_dMux, kMaxForce, "Mux", "tonf.m");
-  c.Magnitude(r.m_dMuy, kMaxForce, "Muy", "tonf.m");
+  // A load case replaces the record's own forces before they are used,
+  // except the Pu that the limits of the rebar ratio read first: the
+  // reduced minimum of rebar-ratio mode 1 and the plain-concrete wall test.
+  const BOOL bWall = IsWall();
+  if (!bCase || (m_nRhoMode == 1 && !bWall) || (bWall && r.m_dFy >= 4000)) c.Force(r.m_dPu, "Pu", "tonf");
+  if (!bCase) {
+    c.Force(r.m_dMux, "Mux", "tonf.m");
+    c.Force(r.m_dMuy, "Muy", "tonf.m");
+  }
   for (int i = 0; i < r.m_arrPointLoad.GetSize() && c.IsAccepted(); ++i) {
     const CDPoint* p = r.m_arrPointLoad.GetPtr(i);
-    if (!IsForce(p->x)) c.Magnitude(p->x, kMaxForce, SheetFormat("하중점 %d Mu", i + 1), "tonf.m");
-    if (!IsForce(p->y)) c.Magnitude(p->y, kMaxForce, SheetFormat("하중점 %d Pu", i + 1), "tonf");
+    if (!IsForce(p->x)) c.Force(p->x, SheetFormat("하중점 %d Mu", i + 1), "tonf.m");
+    if (!IsForce(p->y)) c.Force(p->y, SheetFormat("하중점 %d Pu", i + 1), "tonf");
   }
 }
 
 void CColumn::JudgeSlenderness() {
   CRecordCheck& c = m_recordCheck;
   const CConcBasic& r = *m_pConcBasic;
-  if (r.m_bSlenderness == 0) return;
-  c.InRange(r.m_dEc, 0, 1e8, "Ec", "kgf/cm²");
+  // Slenderness magnifies the chosen load case only.
+  if (r.m_bSlenderness == 0 || m_nForceIndex < 0 || m_nForceIndex >= r.m_arrColumnForce.GetSize()) return;
+  c.InRange(r.m_dEc, 0, record_range::kModulusMax, "Ec", "kgf/cm²");
   OptionalRange(c, r.m_dLu, 1e-3, 1e4, "Lu", "m");
   OptionalRange(c, r.m_dLc, 1e-3, 1e4, "Lc", "m");
   OptionalRange(c, r.m_dKBraced, 1e-3, 100, "k (횡구속)", NULL);
   OptionalRange(c, r.m_dKSway, 1e-3, 100, "k (비횡구속)", NULL);
-  OptionalRange(c, r.m_dInertiaBeam, 1e-12, 1e6, "보의 단면2차모멘트", "m⁴");
-  OptionalRange(c, r.m_dInertiaFooting, 1e-12, 1e6, "기초의 단면2차모멘트", "m⁴");
-  OptionalRange(c, r.m_dColumnCount, 1, 1e4, "기둥 개수", NULL);
-  OptionalRange(c, r.m_dSpanBeam, 1e-3, 1e4, "보 경간", "m");
-  if (m_nForceIndex < 0 || m_nForceIndex >= r.m_arrColumnForce.GetSize()) return;
+  // The restraints of the beams and the footing give k only when asked.
+  if (r.m_bKByPsi == 1) {
+    OptionalRange(c, r.m_dInertiaBeam, 1e-12, 1e6, "보의 단면2차모멘트", "m⁴");
+    OptionalRange(c, r.m_dInertiaFooting, 1e-12, 1e6, "기초의 단면2차모멘트", "m⁴");
+    OptionalRange(c, r.m_dColumnCount, 1, 1e4, "기둥 개수", NULL);
+    OptionalRange(c, r.m_dSpanBeam, 1e-3, 1e4, "보 경간", "m");
+  }
   const CColumnForce* f = r.m_arrColumnForce.GetAt(static_cast<int>(m_nForceIndex));
   for (int d = 0; d < 2; ++d) {
     const CString* names = Names().forceCase[d];
-    c.Magnitude(f->m_dM1ns[d], kMaxForce, names[CASE_M1NS], "tonf.m");
-    c.Magnitude(f->m_dM1s[d], kMaxForce, names[CASE_M1S], "tonf.m");
+    c.Force(f->m_dM1ns[d], names[CASE_M1NS], "tonf.m");
+    c.Force(f->m_dM1s[d], names[CASE_M1S], "tonf.m");
     c.InRange(f->m_dBetaDBraced[d], 0, 100, names[CASE_BETA_BRACED]);
     c.InRange(f->m_dBetaDSway[d], 0, 100, names[CASE_BETA_SWAY]);
-    c.Magnitude(f->m_dVuStorey[d], kMaxForce, names[CASE_VU], "tonf");
-    c.Magnitude(f->m_dDeltaStorey[d], kMaxForce, names[CASE_DELTA], "m");
-    if (f->m_bUserMoment[d] != 0) c.Magnitude(f->m_dMuUser[d], kMaxForce, names[CASE_MU_USER], "tonf.m");
+    c.Force(f->m_dVuStorey[d], names[CASE_VU], "tonf");
+    c.Force(f->m_dDeltaStorey[d], names[CASE_DELTA], "m");
+    if (f->m_bUserMoment[d] != 0) c.Force(f->m_dMuUser[d], names[CASE_MU_USER], "tonf.m");
   }
 }
 

@@ -37,73 +37,107 @@ CLongColumn::CLongColumn(CConcData* pData, CFactor* pFactor)
       m_dPc(0),
       m_dEI1(0),
       m_dEI2(0),
-      m_dQ(0) {
-  CheckRecord(*pFactor);
-  if (m_recordCheck.IsAccepted()) CalculateDeltaS();
-  if (m_recordCheck.IsAccepted()) CheckStability();
+      m_dQ(0),
+      m_bComputed(FALSE) {
+  CheckRecord();
+  if (m_recordCheck.IsAccepted()) {
+    SetValiables();
+    SetSeJangBee();
+    if (m_dSlenderness >= m_dSlenderLimit) CheckSlenderInputs(*pFactor);
+  }
+  if (!m_recordCheck.IsAccepted()) {
+    m_dRadius = m_dSteelThick = m_dIg = m_dIse = m_dAg = m_dSlenderness = m_dSlenderLimit = 0;
+    return;
+  }
+  m_bComputed = TRUE;
+  CalculateDeltaS();
+  CheckMagnifier();
 }
 
-// The section must have a depth and bars inside it, the loads an axial
-// compression (the eccentricity divides by Pu), the lengths and factors
-// must be finite and not negative.
-void CLongColumn::CheckRecord(const CFactor& f) {
+// Every calculation reads the section's depth and width (0 for a circle),
+// Pu and Mu (the eccentricity divides by Pu) and the slenderness data; a
+// braced column the end moments of its limit.
+void CLongColumn::CheckRecord() {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
-  older_check::Positive(check, r.m_dH, "단면 높이 H", "cm");
-  older_check::NotNegative(check, r.m_dB, "단면 폭 B", "cm");
-  older_check::Positive(check, r.m_dPu, "계수축력 Pu", "tonf");
-  older_check::Finite(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
-  older_check::Finite(check, r.m_dVu, "층 전단력 Vu", "tonf");
-  older_check::Finite(check, r.m_dM1, "단부모멘트 M1", "tonf.m");
-  older_check::Finite(check, r.m_dM2, "단부모멘트 M2", "tonf.m");
-  older_check::NotNegative(check, r.m_dLu, "기둥 길이 lu", "m");
-  older_check::NotNegative(check, r.m_dK, "유효길이계수 k");
-  older_check::NotNegative(check, r.m_dBetaD, "지속하중계수 βd");
-  older_check::Finite(check, r.m_dDelta0, "층간 변위 Δ0", "m");
-  older_check::NotNegative(check, f.m_dEc, "콘크리트 탄성계수 Ec", "kgf/cm²");
-  older_check::NotNegative(check, f.m_dEs, "철근 탄성계수 Es", "kgf/cm²");
-  // The tension bars' line lies inside the section on both axes; of the
-  // compression slots only the area is read.
+  check.SizeCm(r.m_dH, "단면 높이 H");
+  check.LengthCm(r.m_dB, "단면 폭 B");
+  older_check::AxialCompression(check, r.m_dPu);
+  check.Force(r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  older_check::OptionalRange(check, r.m_dLu, 1e-3, 1e4, "기둥 길이 lu", "m");
+  older_check::OptionalRange(check, r.m_dK, 1e-3, 100, "유효길이계수 k", NULL);
+  if (r.m_bBraced) {
+    check.Force(r.m_dM1, "단부모멘트 M1", "tonf.m");
+    check.Force(r.m_dM2, "단부모멘트 M2", "tonf.m");
+  }
+}
+
+// An unbraced slender column reads its storey shear and drift (Q); where
+// the magnifier comes from Pc, the moduli, βd, Φc and the bars of EI (the
+// tension bars inside the section on both axes; of the compression slots
+// only the area, which the sheet prints for a rectangle).
+void CLongColumn::CheckSlenderInputs(const CFactor& f) {
+  const CConcData& r = *m_pConcData;
+  CRecordCheck& check = m_recordCheck;
+  if (!r.m_bBraced) {
+    check.Force(r.m_dVu, "층 전단력 Vu", "tonf");
+    check.Force(r.m_dDelta0, "층간 변위 Δ0", "m");
+    if (!check.IsAccepted()) return;
+    m_dQ = GetStabilityIndex();
+  }
+  if (!UsesPc()) return;
+  check.InRange(f.m_dEc, 0, record_range::kModulusMax, "콘크리트 탄성계수 Ec", "kgf/cm²");
+  check.Modulus(f.m_dEs, "철근 탄성계수 Es");
+  check.InRange(r.m_dBetaD, 0, 100, "지속하중계수 βd");
+  check.Phi(f.m_dPiC, "강도감소계수 Φc");
   const double dMax = r.m_dB > 0 ? std::min(r.m_dB, r.m_dH) / 2 : r.m_dH / 2;
-  older_check::CheckBars(check, r, TRUE, 10, dMax);
-  older_check::CheckBars(check, r, FALSE, 10, 0);
+  older_check::CheckBars(check, r, {TRUE, TRUE, dMax, 0u, 0u});
+  if (r.m_dB != 0) older_check::CheckBars(check, r, {FALSE, FALSE, 0, 0u, 0u});
 }
 
 // Moment magnification holds up to k·lu/r = 100; a slenderer column needs a
-// second-order analysis, which this check does not make, so it is refused
-// rather than judged on a magnifier that does not apply.
-// The magnifier from Pc exists only below 0.75·Pc (its denominator
-// 1 - Pu/(0.75·Pc) is then positive), and the column stands only while
-// Pu ≤ Φc·Pc. A column beyond either bound buckles: no magnified moment,
-// and so no strength check built on it, can pass; it is refused.
-void CLongColumn::CheckStability() {
+// second-order analysis, which this check does not make. The magnifier
+// from Pc exists only below 0.75·Pc (its denominator 1 - Pu/(0.75·Pc) is
+// then positive), and the column stands only while Pu ≤ Φc·Pc. Beyond
+// either the column keeps its facts, but no strength check may rest on its
+// magnifier.
+void CLongColumn::CheckMagnifier() {
   const CConcData& r = *m_pConcData;
   if (!IsLongColumn()) return;
   if (m_dSlenderness > 100) {
-    m_recordCheck.Fail(
-        SheetFormat("세장비 k·lu/r = %.3f : 100을 초과하여 모멘트 확대계수법으로 검토할 수 없음", m_dSlenderness));
-    m_dDelta = m_dEDist = 0;
+    m_recordCheck.Fail(SheetFormat("세장비 k·lu/r = %s : 100을 초과하여 모멘트 확대계수법으로 검토할 수 없음",
+                                   FormatRecordValue(m_dSlenderness).GetString()));
     return;
   }
-  if (!UsesPc()) return;
-  if (r.m_dPu < 0.75 * m_dPc && r.m_dPu <= m_dPhiC * m_dPc) return;
-  m_recordCheck.Fail(SheetFormat("계수축력 Pu = %.3f tonf : ΦPc (= %.3f tonf) 또는 0.75 Pc (= %.3f tonf) 이상, 좌굴",
-                                 r.m_dPu, m_dPhiC * m_dPc, 0.75 * m_dPc));
-  m_dDelta = m_dEDist = 0;
+  if (!UsesPc() || (!IsBeyondPhiPc() && !IsBeyondPc75())) return;
+  m_recordCheck.Fail(SheetFormat("계수축력 Pu = %s tonf : ΦPc (= %s tonf) 또는 0.75 Pc (= %s tonf) 이상, 좌굴",
+                                 FormatRecordValue(r.m_dPu).GetString(),
+                                 FormatRecordValue(m_dPhiC * m_dPc).GetString(),
+                                 FormatRecordValue(0.75 * m_dPc).GetString()));
+}
+
+BOOL CLongColumn::IsBeyondPhiPc() const { return m_dPhiC * m_dPc < m_pConcData->m_dPu; }
+BOOL CLongColumn::IsBeyondPc75() const { return m_pConcData->m_dPu >= 0.75 * m_dPc; }
+
+double CLongColumn::GetStabilityIndex() const {
+  const CConcData& r = *m_pConcData;
+  const double Vu = r.m_dVu != 0 ? r.m_dVu : 0.001;
+  const double Q = older_check::Quotient(r.m_dPu * r.m_dDelta0, Vu * r.m_dLu);
+  return Q >= 0.6 ? 0.6 : Q;
 }
 
 // Braced columns magnify by Pc; unbraced ones only when 1/(1 - Q) > 1.5.
 BOOL CLongColumn::UsesPc() const { return m_pConcData->m_bBraced || 1 / (1 - m_dQ) > 1.5; }
 
 int CLongColumn::IsLongColumn() const {
-  if (!m_recordCheck.IsAccepted()) return 0;
+  if (!m_bComputed) return 0;
   return m_dSlenderness >= m_dSlenderLimit ? 1 : 0;
 }
 
+// After SetValiables and SetSeJangBee, which the judgement needs. Pc only
+// where the magnifier comes from it: the moduli and βd are judged there.
 void CLongColumn::CalculateDeltaS() {
-  SetValiables();
-  SetSeJangBee();
-  CalculatePc();
+  if (IsLongColumn() && UsesPc()) CalculatePc();
   if (m_pConcData->m_bBraced)
     CalculateDeltaS_FixColumn();
   else
@@ -165,8 +199,8 @@ void CLongColumn::CalculateDeltaS_FixColumn() {
   }
   m_dDelta = 1.0;
   if (IsLongColumn()) {
-    // Pu at or beyond 0.75·Pc leaves no positive denominator: such a
-    // column is refused (CheckStability).
+    // Pu at or beyond 0.75·Pc leaves no positive denominator: the
+    // magnifier keeps its lower bound and does not apply (CheckMagnifier).
     const double denom = 1 - older_check::Quotient(r.m_dPu, 0.75 * m_dPc);
     m_dDelta = m_dPc > 0 && denom > 0 ? m_dCm / denom : 1.0;
     if (m_dDelta <= 1.0) m_dDelta = 1.0;
@@ -176,9 +210,7 @@ void CLongColumn::CalculateDeltaS_FixColumn() {
 
 void CLongColumn::CalculateDeltaS_MoveColumn() {
   const CConcData& r = *m_pConcData;
-  const double Vu = r.m_dVu != 0 ? r.m_dVu : 0.001;
-  m_dQ = older_check::Quotient(r.m_dPu * r.m_dDelta0, Vu * r.m_dLu);
-  if (m_dQ >= 0.6) m_dQ = 0.6;
+  m_dQ = IsLongColumn() ? GetStabilityIndex() : 0;
   m_dDelta = 1.0;
   if (IsLongColumn()) {
     m_dDelta = 1 / (1 - m_dQ);
@@ -202,7 +234,7 @@ void CLongColumn::CalculateEccentricity() {
 void CLongColumn::MakeOutput(CStringArray* pArr) {
   const CConcData& r = *m_pConcData;
   if (!older_check::HasSlendernessData(r)) return;
-  if (!m_recordCheck.IsAccepted()) {
+  if (!m_bComputed) {
     pArr->Add(m_recordCheck.GetSheetLine() + "\n\n\n");
     return;
   }
@@ -232,7 +264,7 @@ void CLongColumn::MakeOutputFix(CStringArray* pArr) {
     MakeOutputOver100(pArr);
     return;
   }
-  MakeOutputPiPc(pArr);
+  if (!MakeOutputPiPc(pArr)) return;
   pArr->Add("    - 모멘트 확대계수의 산정\n");
   if (r.m_bCmOne)
     pArr->Add("        Cm = 1.000\n");
@@ -265,7 +297,7 @@ void CLongColumn::MakeOutputMove(CStringArray* pArr) {
   pArr->Add(SheetFormat("           = %.3f\n\n", m_dQ));
   if (dDeltaQ > 1.5) {
     pArr->Add("        δs가 1.5를 초과하므로 Pc를 계산하여 δs를 재산정한다. 『콘크리트구조설계기준 123p』\n\n");
-    MakeOutputPiPc(pArr);
+    if (!MakeOutputPiPc(pArr)) return;
     pArr->Add("    - 모멘트 확대계수의 재산정\n");
     pArr->Add(SheetFormat("       δs = %5.3f / {1.0 - %.3f / (0.75 x %.3f)} = %.3f (≥ 1.0)\n", 1.0, r.m_dPu, m_dPc,
                           m_dDelta));
@@ -273,7 +305,7 @@ void CLongColumn::MakeOutputMove(CStringArray* pArr) {
   MakeOutputMomentSet(pArr);
 }
 
-void CLongColumn::MakeOutputPiPc(CStringArray* pArr) {
+BOOL CLongColumn::MakeOutputPiPc(CStringArray* pArr) {
   const CConcData& r = *m_pConcData;
   const double EI = std::max(m_dEI1, m_dEI2);
   const double dAst = r.m_dB != 0 && r.m_dH != 0 ? 0.0002 * (r.GetUsedAreaCompression() + r.GetUsedAreaTension())
@@ -290,6 +322,16 @@ void CLongColumn::MakeOutputPiPc(CStringArray* pArr) {
       SheetFormat("              Es = %10.1f kgf/cm²  :  철근의 탄성계수『콘크리트 구조물 설계기준 67p』\n", m_dEs));
   pArr->Add(SheetFormat("             βd = %5.2f 『콘크리트 구조물 설계기준 109p,121p』\n\n", r.m_dBetaD));
   pArr->Add(SheetFormat("        Pc = π²x %11.3f / (%4.2f x %6.3f)²   = %12.3f tonf\n\n", EI, r.m_dK, r.m_dLu, m_dPc));
+  // At 0.75·Pc and beyond the magnifier's denominator is not positive: the
+  // column buckles even where Φc·Pc still exceeds Pu.
+  if (IsBeyondPhiPc())
+    pArr->Add("      ΦPc ＜ Pu  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~\n");
+  else if (IsBeyondPc75())
+    pArr->Add(SheetFormat("      Pu ≥ 0.75 x Pc (= %.3f tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~\n", 0.75 * m_dPc));
+  else
+    return TRUE;
+  pArr->Add("        ☞ 이하의 계산과정은 無效....\n\n");
+  return FALSE;
 }
 
 void CLongColumn::MakeOutputMomentSet(CStringArray* pArr) {

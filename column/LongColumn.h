@@ -10,11 +10,22 @@
 // these unit words whatever the record's unit system.
 //
 // The constructor calculates. The record (not owned) must outlive the
-// object; MakeOutput reads it again. A record it cannot compute is refused
-// (GetRecordCheck): IsLongColumn and every getter return 0 and MakeOutput
-// writes the refusal line. So is a slender column that buckles (Pu at or
-// above Φc·Pc or 0.75·Pc, where its magnifier needs Pc): it has no
-// magnified moment to check.
+// object; MakeOutput reads it again. It judges what its calculation reads:
+// the section, Pu, Mu and the slenderness data always, the storey shear
+// and drift of an unbraced slender column, and the moduli, βd, Φc and bars
+// where the magnifier comes from the critical load Pc.
+//
+// GetRecordCheck() is not accepted in two cases:
+//  - a record it cannot compute: IsLongColumn and every getter return 0 and
+//    MakeOutput writes the refusal line;
+//  - a slender column whose magnifier does not apply: k·lu/r above 100, or
+//    Pu above Φc·Pc or at 0.75·Pc and beyond where the magnifier needs Pc
+//    (the column buckles). Its facts stand: IsLongColumn is 1, GetDeltaS
+//    the magnifier (1.0 where its denominator is not positive) and
+//    GetDistPyunSim the design eccentricity; MakeOutput writes the
+//    slenderness lines, which end in their N.G (or "無效") line. The older
+//    columns refuse such a record: their strength would rest on that
+//    magnifier.
 #pragma once
 
 #include "model/RecordCheck.h"
@@ -35,14 +46,17 @@ class CLongColumn {
   double GetDeltaS() const { return m_dDelta; }
   double GetDistPyunSim() const { return m_dEDist; }  // cm
   // Appends the slenderness lines (entries ending in "\n"), or the refusal
-  // line, to the caller's array when the record's lu and k are both
-  // non-zero.
+  // line of a record it cannot compute, to the caller's array when the
+  // record's lu and k are both non-zero.
   void MakeOutput(CStringArray* pArr);
 
   const CRecordCheck& GetRecordCheck() const { return m_recordCheck; }
 
  private:
-  void CheckRecord(const CFactor& f);
+  // The section, the loads and the slenderness data.
+  void CheckRecord();
+  // What a slender column's magnifier reads besides.
+  void CheckSlenderInputs(const CFactor& f);
   void CalculateDeltaS();
   void SetValiables();
   void SetSeJangBee();
@@ -50,15 +64,24 @@ class CLongColumn {
   void CalculateDeltaS_FixColumn();
   void CalculateDeltaS_MoveColumn();
   void CalculateEccentricity();
-  // Refuses a slender column whose Pu reaches Φc·Pc or 0.75·Pc.
-  void CheckStability();
+  // Tells a slender column whose magnifier does not apply (GetRecordCheck).
+  void CheckMagnifier();
   BOOL UsesPc() const;  // the magnifier comes from Pc
+  // Q = Pu·Δ0/(Vu·lu) of an unbraced column, at most 0.6 (a storey shear of
+  // 0 taken as 0.001 tonf).
+  double GetStabilityIndex() const;
+  // A slender column buckles when Pu passes Φc·Pc (the sheet's N.G) or
+  // reaches 0.75·Pc (no positive denominator of the magnifier).
+  BOOL IsBeyondPhiPc() const;
+  BOOL IsBeyondPc75() const;
   // M1 and M2 as the limit and Cm take them: 0.0001 for 0 or less.
   double GetM1() const;
   double GetM2() const;
   void MakeOutputFix(CStringArray* pArr);
   void MakeOutputMove(CStringArray* pArr);
-  void MakeOutputPiPc(CStringArray* pArr);
+  // The ΦPc lines; FALSE when the column buckles, after the N.G and "無效"
+  // lines that say so.
+  BOOL MakeOutputPiPc(CStringArray* pArr);
   void MakeOutputMomentSet(CStringArray* pArr);
   // Over 100 the magnifier method does not apply.
   void MakeOutputOver100(CStringArray* pArr);
@@ -80,5 +103,8 @@ class CLongColumn {
   double m_dPc;           // tonf
   double m_dEI1, m_dEI2;  // tonf·m²
   double m_dQ;
+  // The record passed the rules of CheckRecord and CheckSlenderInputs: the
+  // results are the calculation's.
+  BOOL m_bComputed;
   CRecordCheck m_recordCheck;
 };

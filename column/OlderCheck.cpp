@@ -5,37 +5,28 @@
 #include <cmath>
 
 #include "column/LongColumn.h"
+#include "model/BarAreaTable.h"
 #include "util/SheetFormat.h"
 
 namespace older_check {
 
-namespace {
-
-BOOL Bounded(CRecordCheck& check, double v, const char* pszField, const char* pszUnit) {
-  if (std::fabs(v) <= kMaxValue) return TRUE;
-  return check.Fail(
-      SheetFormat("%s = %.3e%s%s : 계산할 수 있는 범위 밖", pszField, v, pszUnit ? " " : "", pszUnit ? pszUnit : ""));
+BOOL AxialCompression(CRecordCheck& check, double Pu) {
+  return check.Positive(Pu, "계수축력 Pu", "tonf") &&
+         check.InRange(Pu, kMinAxial, record_range::kMaxForce, "계수축력 Pu", "tonf");
 }
 
-}  // namespace
-
-BOOL Positive(CRecordCheck& check, double v, const char* pszField, const char* pszUnit) {
-  return check.Positive(v, pszField, pszUnit) && Bounded(check, v, pszField, pszUnit);
-}
-BOOL NotNegative(CRecordCheck& check, double v, const char* pszField, const char* pszUnit) {
-  return check.NotNegative(v, pszField, pszUnit) && Bounded(check, v, pszField, pszUnit);
-}
-BOOL Finite(CRecordCheck& check, double v, const char* pszField, const char* pszUnit) {
-  return check.Finite(v, pszField, pszUnit) && Bounded(check, v, pszField, pszUnit);
+BOOL OptionalRange(CRecordCheck& check, double v, double lo, double hi, const char* pszField, const char* pszUnit) {
+  if (!check.NotNegative(v, pszField, pszUnit)) return FALSE;
+  return v == 0 || check.InRange(v, lo, hi, pszField, pszUnit);
 }
 
 void CheckFactor(CRecordCheck& check, const CFactor& f, BOOL bShear) {
-  Positive(check, f.m_dFck, "콘크리트 설계기준강도 fck", "kgf/cm²");
-  Positive(check, f.m_dFy, "철근 항복강도 fy", "kgf/cm²");
-  Positive(check, f.m_dEs, "철근 탄성계수 Es", "kgf/cm²");
-  check.InOpenClosed(f.m_dPiC, 0, 1, "강도감소계수 Φc");
-  check.InOpenClosed(f.m_dPiF, 0, 1, "강도감소계수 Φf");
-  if (bShear) check.InOpenClosed(f.m_dPiV, 0, 1, "강도감소계수 Φv");
+  check.Fck(f.m_dFck, "콘크리트 설계기준강도 fck");
+  check.Fy(f.m_dFy, "철근 항복강도 fy");
+  check.Modulus(f.m_dEs, "철근 탄성계수 Es");
+  check.Phi(f.m_dPiC, "강도감소계수 Φc");
+  check.Phi(f.m_dPiF, "강도감소계수 Φf");
+  if (bShear) check.Phi(f.m_dPiV, "강도감소계수 Φv");
 }
 
 void CheckCodeWords(CRecordCheck& check, long nUnit, const CConcData& r) {
@@ -43,28 +34,60 @@ void CheckCodeWords(CRecordCheck& check, long nUnit, const CConcData& r) {
   check.CodeWord(r.m_nDesignCode, DESIGN_CODE_BASE, DESIGN_CODE_REVISED, "설계기준");
 }
 
+void CheckRhoMode(CRecordCheck& check, long nRhoMode) { check.CodeWord(nRhoMode, 0, 3, "철근비 검토 방법"); }
+
+namespace {
+
+// The bar slots of each group of the older record.
+const int kBarSlots = 10;
+
+bool InRange(double v, double lo, double hi) { return lo <= v && v <= hi; }
+
+}  // namespace
+
 // The field names are built only for the slot that fails, so that judging
 // a sound record costs no text.
-void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlots, double dMaxDist) {
-  const double* dia = bTension ? r.m_dDiaT : r.m_dDiaC;
-  const double* dist = bTension ? r.m_dDistT : r.m_dDistC;
-  const double* ea = bTension ? r.m_dEaT : r.m_dEaC;
-  const char* side = bTension ? "인장측" : "압축측";
-  for (int i = 0; i < nSlots && check.IsAccepted(); ++i) {
-    const bool bFinite = std::isfinite(dia[i]) && std::isfinite(dist[i]) && ea[i] >= 0 && ea[i] <= kMaxValue;
-    const bool bBars = bFinite && ea[i] != 0 && dia[i] != 0;
-    const bool bKnown = !bBars || r.GetAreaRebar(dia[i], 1) > 0;
-    const bool bInside = !bBars || dMaxDist <= 0 || (dist[i] > 0 && dist[i] < dMaxDist);
-    if (bFinite && bKnown && bInside) continue;
+void CheckBars(CRecordCheck& check, const CConcData& r, const BarReads& reads) {
+  using record_range::kMaxBarAreaCm2;
+  using record_range::kMaxCount;
+  using record_range::kMaxSizeCm;
+  using record_range::kMaxSizeMm;
+  const double* dia = reads.bTension ? r.m_dDiaT : r.m_dDiaC;
+  const double* dist = reads.bTension ? r.m_dDistT : r.m_dDistC;
+  const double* ea = reads.bTension ? r.m_dEaT : r.m_dEaC;
+  const char* side = reads.bTension ? "인장측" : "압축측";
+  const BOOL bTable = r.m_arrDiaArea.GetSize() > 0;
+  for (int i = 0; i < kBarSlots && check.IsAccepted(); ++i) {
+    const bool bCount = InRange(ea[i], 0, kMaxCount);
+    const bool bBars = bCount && ea[i] != 0;
+    const bool bDiaRead = bBars || (reads.nDiaRead >> i & 1u) != 0;
+    const double a = bTable || bBars ? LookupBarArea(r.m_arrDiaArea, dia[i]) : 0;
+    const bool bDia = !bDiaRead || InRange(dia[i], 0, kMaxSizeMm);
+    const bool bArea = std::isfinite(a) && (!bBars || (a > 0 && a <= kMaxBarAreaCm2));
+    const bool bDistRead = reads.bDistances || (reads.nDistPrinted >> i & 1u) != 0;
+    bool bDist = !bDistRead || std::isfinite(dist[i]);
+    if (bDist && bDistRead && (bBars || !reads.bDistances)) bDist = InRange(dist[i], 0, kMaxSizeCm);
+    const bool bInside = !bBars || !reads.bDistances || reads.dMaxDist <= 0 ||
+                         (dist[i] > 0 && dist[i] < reads.dMaxDist);
+    if (bCount && bDia && bArea && bDist && bInside) continue;
     const CString strSlot = SheetFormat("%s %d단", side, i + 1);
-    check.Finite(dia[i], SheetFormat("철근 지름 (%s)", strSlot.GetString()), "mm");
-    NotNegative(check, ea[i], SheetFormat("철근 개수 (%s)", strSlot.GetString()));
-    check.Finite(dist[i], SheetFormat("피복 두께 (%s)", strSlot.GetString()), "cm");
-    if (!bKnown)
-      check.Fail(SheetFormat("철근 지름 (%s) = %.3f mm : 철근 표에 없는 지름", strSlot.GetString(), dia[i]));
-    else if (!bInside)
-      check.Fail(SheetFormat("피복 두께 (%s) = %.3f cm : 철근이 단면 밖에 있음", strSlot.GetString(), dist[i]));
+    const CString strDia = SheetFormat("철근 지름 (%s)", strSlot.GetString());
+    const CString strDist = SheetFormat("피복 두께 (%s)", strSlot.GetString());
+    check.Count(ea[i], SheetFormat("철근 개수 (%s)", strSlot.GetString()));
+    if (bDiaRead) check.LengthMm(dia[i], strDia);
+    if (!bArea) check.KnownBar(dia[i], bBars ? ea[i] : 1, r.m_arrDiaArea, strDia);
+    if (bDistRead) {
+      if (bBars || !reads.bDistances)
+        check.LengthCm(dist[i], strDist);
+      else
+        check.Finite(dist[i], strDist, "cm");
+    }
+    check.Require(bInside, dist[i], strDist, "cm", "철근이 단면 밖에 있음");
   }
+}
+
+void CheckPhiDepth(CRecordCheck& check, const CConcData& r) {
+  if (r.m_nDesignCode != DESIGN_CODE_BASE) check.LengthCm(r.m_dDistT[0], "피복 두께 (인장측 1단)");
 }
 
 void CheckSlenderness(CRecordCheck& check, CConcData* pData, CFactor* pFactor) {

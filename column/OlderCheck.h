@@ -60,33 +60,68 @@ inline double GetPnMax(double k, double fck, double fy, double Ag, double Ast) {
   return k * (0.85 * fck * (Ag - Ast) + fy * Ast);
 }
 
-// --- the record ------------------------------------------------------------
+// --- the record ---------------------------------------------------------------
+//
+// The older checks judge their records by the ranges every check shares
+// (record_range, in the older record's cm), each value only where the asked
+// calculation or its outputs read it.
 
-// The magnitude up to which an older check computes every value of a
-// record (cm, tonf, tonf·m, kgf/cm², counts) without overflow.
-const double kMaxValue = 1e8;
-// The shared rules of CRecordCheck, with |v| ≤ kMaxValue besides.
-BOOL Positive(CRecordCheck& check, double v, const char* pszField, const char* pszUnit = NULL);
-BOOL NotNegative(CRecordCheck& check, double v, const char* pszField, const char* pszUnit = NULL);
-BOOL Finite(CRecordCheck& check, double v, const char* pszField, const char* pszUnit = NULL);
+// The smallest axial compression an older check divides by (tonf): the
+// column check takes a smaller |Pu| as no axial force, and the eccentricity
+// Mu/Pu of a smaller one would overflow.
+const double kMinAxial = 1e-5;
+// The most bars of one side face of the rectangular column that the column
+// check can take over: it adds the two corner bars to the count.
+const double kMaxSideBars = record_range::kMaxCount - 2;
 
-// The material record: strengths and modulus positive, the reduction
-// factors within (0, 1] (Φv only with bShear).
+// A length the older record may hold (cm): 0 to kMaxSizeCm.
+inline bool IsLength(double v) { return v >= 0 && v <= record_range::kMaxSizeCm; }
+
+// Pu a compression the eccentricity can divide by: kMinAxial to kMaxForce.
+BOOL AxialCompression(CRecordCheck& check, double Pu);
+// A size that is 0 or lies in [lo, hi] (the slenderness lengths and factors).
+BOOL OptionalRange(CRecordCheck& check, double v, double lo, double hi, const char* pszField, const char* pszUnit);
+
+// The material record: fck, fy and Es within their ranges, Φc and Φf in
+// (0, 1] (Φv too with bShear).
 void CheckFactor(CRecordCheck& check, const CFactor& f, BOOL bShear);
 // The unit word and the design-code word.
 void CheckCodeWords(CRecordCheck& check, long nUnit, const CConcData& r);
-// Slots 0 to nSlots-1 of one bar group (bTension: m_dDiaT…, else m_dDiaC…):
-// counts finite and not negative; a slot holding bars has a diameter of the
-// bar table and, unless dMaxDist is 0 (distances not read), a distance
-// from its face above 0 and below dMaxDist (cm).
-void CheckBars(CRecordCheck& check, const CConcData& r, BOOL bTension, int nSlots, double dMaxDist);
+// The rebar-ratio mode: 0 to 3, the modes of the column check.
+void CheckRhoMode(CRecordCheck& check, long nRhoMode);
+
+// What a check reads of one bar group (m_dDiaT… or m_dDiaC…), slot by slot.
+struct BarReads {
+  BOOL bTension;
+  // Distances read: every slot's enters the group's centroid, so each is
+  // finite; a slot holding bars lies inside the section, above 0 and below
+  // dMaxDist (cm). FALSE: the distances are not read (a group counted by
+  // its area alone).
+  BOOL bDistances;
+  double dMaxDist;
+  // The slots whose diameter the outputs print, or a rule reads, whatever
+  // their count: bit i for slot i.
+  unsigned nDiaRead;
+  // The slots whose distance the sheet prints even where the group's
+  // centroid does not read it: bit i for slot i.
+  unsigned nDistPrinted;
+};
+// Every slot's count 0 to kMaxCount; a slot holding bars has a diameter of
+// the record's bar table (a user table's bad area named with its entry);
+// a diameter read without bars is a length; a user table's area of a
+// diameter in any slot is finite (it enters the sums times the count).
+void CheckBars(CRecordCheck& check, const CConcData& r, const BarReads& reads);
+// The distance of tension slot 0, which the strength reduction factor of the
+// revised code reads as dt = H - m_dDistT[0] whether or not it holds bars.
+void CheckPhiDepth(CRecordCheck& check, const CConcData& r);
 
 // A column has slenderness data when its lu and k are both non-zero; only
 // then does CLongColumn write its lines or magnify its moment.
 inline bool HasSlendernessData(const CConcData& r) { return r.m_dLu != 0 && r.m_dK != 0; }
 
-// A column with slenderness data whose slender-column check refuses it (a
-// record that check cannot compute, or a column that buckles) is refused
+// A column with slenderness data whose slender-column check does not accept
+// it (a record that check cannot compute, or a slender column whose
+// magnifier does not apply: beyond k·lu/r = 100, or buckling) is refused
 // with the same reason: its strength verdicts would pass on a moment that
 // has no magnifier.
 void CheckSlenderness(CRecordCheck& check, CConcData* pData, CFactor* pFactor);

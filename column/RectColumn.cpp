@@ -44,20 +44,32 @@ CRectColumn::~CRectColumn() { m_arrOutput.RemoveAll(); }
 
 // The check computes a compression member of kind 4 with bars inside the
 // section; Pu must be a compression (e = Mu/Pu), and a slender column must
-// stand (CheckSlenderness).
+// stand (CheckSlenderness). The tension slots enter As and d' (every
+// distance, and the diameters of slots 0 and 2 that the summary prints);
+// the side bars enter by their area, and the sheet prints the distances of
+// those it lists beside the tension layers.
 void CRectColumn::CheckRecord(long nUnit) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
   check.CodeWord(r.m_nTypeMember, DATA_COLUMN_RECT, DATA_COLUMN_RECT, "부재 종류");
   older_check::CheckCodeWords(check, nUnit, r);
+  older_check::CheckRhoMode(check, m_nRhoMode);
   older_check::CheckFactor(check, *m_pFactor, FALSE);
-  older_check::Positive(check, r.m_dB, "단면 폭 B", "cm");
-  older_check::Positive(check, r.m_dH, "단면 높이 H", "cm");
-  older_check::Positive(check, r.m_dPu, "계수축력 Pu", "tonf");
-  older_check::NotNegative(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
-  older_check::CheckBars(check, r, TRUE, 10, r.m_dH / 2);
-  // The side bars' distances are not read.
-  older_check::CheckBars(check, r, FALSE, 10, 0);
+  check.SizeCm(r.m_dB, "단면 폭 B");
+  check.SizeCm(r.m_dH, "단면 높이 H");
+  older_check::AxialCompression(check, r.m_dPu);
+  if (check.NotNegative(r.m_dMu, "계수모멘트 Mu", "tonf.m")) check.Force(r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  const unsigned kSummarySlots = 1u | 4u;  // slots 0 and 2
+  older_check::CheckBars(check, r, {TRUE, TRUE, r.m_dH / 2, kSummarySlots, 0u});
+  // The sheet lists the layers up to the first without tension bars, each
+  // with its side bars where their diameter is not 0.
+  unsigned nListed = 0, nSideListed = 0;
+  for (int i = 0; i < 3 && r.m_dDiaT[i] != 0 && r.m_dEaT[i] != 0; ++i) {
+    nListed |= 1u << i;
+    if (r.m_dDiaC[i] != 0) nSideListed |= 1u << i;
+  }
+  older_check::CheckBars(check, r, {FALSE, FALSE, 0, kSummarySlots | nListed, nSideListed});
+  older_check::CheckPhiDepth(check, r);
   older_check::CheckSlenderness(check, m_pConcData, m_pFactor);
 }
 

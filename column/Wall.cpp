@@ -38,29 +38,39 @@ CWall::~CWall() { m_arrOutput.RemoveAll(); }
 // tension has no strength of its own here (ΦPn ≥ Pu would compare a
 // compression strength with a tension), a negative moment would put the
 // other face in tension, and a shear force is its magnitude (a negative one
-// would pass ΦVc ≥ Vu whatever its size).
+// would pass ΦVc ≥ Vu whatever its size). Both bar groups enter by area and
+// centroid; the minimum ratio reads every tension diameter, the summary the
+// diameters of slots 0 to 5. The shear design runs whatever Vu, so the
+// stirrups are always read.
 void CWall::CheckRecord(long nUnit) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
   older_check::CheckCodeWords(check, nUnit, r);
   older_check::CheckFactor(check, *m_pFactor, TRUE);
-  older_check::Positive(check, r.m_dB, "벽체 폭 B", "cm");
-  older_check::Positive(check, r.m_dH, "벽체 두께 H", "cm");
-  older_check::NotNegative(check, r.m_dHaunch, "헌치 높이", "cm");
-  if (older_check::Finite(check, r.m_dPu, "계수축력 Pu", "tonf") && r.m_dPu < 0)
-    check.Fail(SheetFormat("계수축력 Pu = %.3f tonf : 축방향 인장은 검토할 수 없음", r.m_dPu));
-  older_check::NotNegative(check, r.m_dMu, "계수모멘트 Mu", "tonf.m");
-  older_check::NotNegative(check, r.m_dVu, "계수전단력 Vu", "tonf");
-  older_check::CheckBars(check, r, TRUE, 10, r.m_dH);
-  older_check::CheckBars(check, r, FALSE, 10, r.m_dH);
-  older_check::Finite(check, r.m_dDiaStirrup, "전단철근 지름", "mm");
-  older_check::NotNegative(check, r.m_dEaStirrup, "전단철근 개수");
-  older_check::NotNegative(check, r.m_dCtcStirrup, "전단철근 간격", "cm");
+  check.SizeCm(r.m_dB, "벽체 폭 B");
+  check.SizeCm(r.m_dH, "벽체 두께 H");
+  check.LengthCm(r.m_dHaunch, "헌치 높이");
+  if (check.Finite(r.m_dPu, "계수축력 Pu", "tonf") && r.m_dPu < 0)
+    check.Fail(SheetFormat("계수축력 Pu = %s tonf : 축방향 인장은 검토할 수 없음", FormatRecordValue(r.m_dPu).GetString()));
+  // Without an axial force e is 0; a smaller one than the column check's
+  // least would make Mu/Pu overflow.
+  if (r.m_dPu != 0) older_check::AxialCompression(check, r.m_dPu);
+  if (check.NotNegative(r.m_dMu, "계수모멘트 Mu", "tonf.m")) check.Force(r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  if (check.NotNegative(r.m_dVu, "계수전단력 Vu", "tonf")) check.Force(r.m_dVu, "계수전단력 Vu", "tonf");
+  const unsigned kSummarySlots = 0x3Fu;  // slots 0 to 5
+  older_check::CheckBars(check, r, {TRUE, TRUE, r.m_dH, 0x3FFu, 0u});
+  older_check::CheckBars(check, r, {FALSE, TRUE, r.m_dH, kSummarySlots, 0u});
+  older_check::CheckPhiDepth(check, r);
+  check.LengthMm(r.m_dDiaStirrup, "전단철근 지름");
+  check.Count(r.m_dEaStirrup, "전단철근 개수");
+  check.LengthCm(r.m_dCtcStirrup, "전단철근 간격");
   if (check.IsAccepted() && r.m_dDiaStirrup != 0 && r.m_dEaStirrup != 0) {
-    if (r.GetAreaRebar(r.m_dDiaStirrup, 1) <= 0)
-      check.Fail(SheetFormat("전단철근 지름 = %.3f mm : 철근 표에 없는 지름", r.m_dDiaStirrup));
-    else
-      older_check::Positive(check, r.m_dCtcStirrup, "전단철근 간격", "cm");
+    if (check.KnownBar(r.m_dDiaStirrup, r.m_dEaStirrup, r.m_arrDiaArea, "전단철근 지름"))
+      check.SizeCm(r.m_dCtcStirrup, "전단철근 간격");
+  } else if (check.IsAccepted() && r.m_arrDiaArea.GetSize() > 0) {
+    // A user table's area enters Av = a·n even without legs.
+    if (!std::isfinite(r.GetAreaRebar(r.m_dDiaStirrup, 1)))
+      check.KnownBar(r.m_dDiaStirrup, 1, r.m_arrDiaArea, "전단철근 지름");
   }
 }
 
@@ -221,9 +231,12 @@ double CWall::GetValuePiPn() const {
 double CWall::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.01; }
 double CWall::GetValue_eDist() const { return m_dEDist; }
 double CWall::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
-double CWall::GetValuePiVc() const { return m_dPhiV * m_dVc; }
-double CWall::GetValuePiVn() const { return m_dPhiV * m_dVn; }
-double CWall::GetSafeFactorShear() const { return Quotient(GetValuePiVn(), m_pConcData->m_dVu); }
+// A refused record's Φv is not a number to multiply by: 0.
+double CWall::GetValuePiVc() const { return m_recordCheck.IsAccepted() ? m_dPhiV * m_dVc : 0; }
+double CWall::GetValuePiVn() const { return m_recordCheck.IsAccepted() ? m_dPhiV * m_dVn : 0; }
+double CWall::GetSafeFactorShear() const {
+  return m_recordCheck.IsAccepted() ? Quotient(GetValuePiVn(), m_pConcData->m_dVu) : 0;
+}
 
 long CWall::GetCheckShearForce() const {
   if (!m_recordCheck.IsAccepted()) return 3;

@@ -37,6 +37,14 @@ BOOL GetDiagramSize(const CColumn& col, double& Po, double& Mmax) {
 
 CString NumberText(double v) { return SheetFormat("%.0f", v); }
 
+// A refused column has no diagram: its drawing holds the reason line.
+void DrawRefusal(CPlandor* pDrawing, const CColumn& col) {
+  CPlandor child(pDrawing);
+  child.SetTextAlignHorz(PLANDOR_ALIGN_LEFT);
+  child.TextOut(0, 0, col.GetRecordCheck().GetSheetLine());
+  *pDrawing << child;
+}
+
 }  // namespace
 
 CDrawPM::CDrawPM(CVelkorOptionStd* pOptionStd, int nFlag)
@@ -82,6 +90,10 @@ double CDrawPM::GetTickStep(double dLength) {
 }
 
 void CDrawPM::DrawPM(CPlandor* pDrawing, CColumn* pCol, BOOL bMomentLimit, BOOL bTableText) {
+  if (!pCol->GetRecordCheck().IsAccepted()) {
+    DrawRefusal(pDrawing, *pCol);
+    return;
+  }
   double Po, Mmax;
   if (!GetDiagramSize(*pCol, Po, Mmax)) return;
   CPlandor child(pDrawing);

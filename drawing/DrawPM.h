@@ -32,7 +32,8 @@ class CDrawPM {
   virtual ~CDrawPM();
 
   // The whole diagram in a child of pDrawing, under environment 40 at a
-  // dimension scale of 70. A column without diagram points gets nothing.
+  // dimension scale of 70. A column without diagram points gets nothing; a
+  // column whose record was refused gets its reason line.
   void DrawPM(CPlandor* pDrawing, CColumn* pCol, BOOL bMomentLimit, BOOL bTableText);
   // Scales, frame, axis values and titles, the ΦPn limit line (design
   // code 0) and the value table (with the host's table texts when

@@ -26,7 +26,8 @@ class CDrawSection {
 
   // --- column ---------------------------------------------------------------
   // The outer outline and the void: straight edges, corner arcs (R > 0)
-  // and chamfers (both legs > 0), from the column's outline points.
+  // and chamfers (both legs > 0), from the column's outline points; for a
+  // column whose record was refused, its reason line instead.
   void DrawColumnSection(CPlandor* pDrawing, CColumn* pCol);
   // The X and Y axes past the outline and, when its angle θ is not 0, the
   // neutral axis turned by θ with "θ=…".

@@ -56,6 +56,14 @@ CDrawSection::~CDrawSection() = default;
 void CDrawSection::DrawColumnSection(CPlandor* pDrawing, CColumn* pCol) {
   const CConcBasic* r = pCol->m_pConcBasic;
   CPlandor child(pDrawing);
+  // The outline of a refused record would come from the values refused:
+  // the sketch is the reason line.
+  if (!pCol->GetRecordCheck().IsAccepted()) {
+    child.SetTextAlignHorz(PLANDOR_ALIGN_LEFT);
+    child.TextOut(0, 0, pCol->GetRecordCheck().GetSheetLine());
+    *pDrawing << child;
+    return;
+  }
   DrawOutline(child, pCol, TRUE, DrawValue(r->m_dB), DrawValue(r->m_dH), DrawValue(r->m_dR), DrawValue(r->m_dChamferH),
               DrawValue(r->m_dChamferB));
   DrawOutline(child, pCol, FALSE, DrawValue(r->m_dHollowB), DrawValue(r->m_dHollowH), DrawValue(r->m_dHollowR),

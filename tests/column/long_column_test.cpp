@@ -118,35 +118,111 @@ TEST(CLongColumn, UnbracedMagnifierRecomputedFromPc) {
   EXPECT_NE(s.find("δs = 1.000 / {1.0 - 100.000 / (0.75 x 761.544)} = 1.212 (≥ 1.0)"), std::string::npos);
 }
 
-// Beyond 100 the magnifier is not used; at 100 it still is. A column at
-// or past its buckling bounds is refused (the cases are in
-// older_unchecked_loads_test.cpp).
-TEST(CLongColumn, LimitsOfTheMethod) {
+// Where the magnifier does not apply the column keeps its facts: slender,
+// the magnifier of the formula (1.0 where its denominator is not positive),
+// the design eccentricity (at least 1.5 + 0.03·50 = 3 cm); its sheet ends
+// in the line that says why, and its judgement tells that the magnifier
+// does not apply.
+//
+// The 40 × 50 rectangle braced with k = 1 and βd = 0.5: r = 0.15 m,
+// EI = EI2 = 4·250 000·0.0041667/1.5 = 2777.778 tonf·m², Pc = π²·EI/lu².
+//  - lu 20 m, M1 = M2 = 0 (limit 34 - 12 = 22, Cm = 1): k·lu/r = 133.333 >
+//    100; Pc = 68.539, 0.75·Pc = 51.404. Pu 100: 1 - 100/51.404 < 0, δ =
+//    1.0, e = 15/100·100 = 15 cm. Pu 30: δ = 1/(1 - 30/51.404) = 2.401595,
+//    e = 15·2.401595/30·100 = 120.080 cm.
+//  - lu 12 m, M1 = M2 = 0, Pu 150: k·lu/r = 80; Pc = 190.386, Φc·Pc =
+//    133.270 < Pu (and 0.75·Pc = 142.789 < Pu): δ = 1.0, e = 10 cm.
+//  - lu 6 m, M1 10, M2 15 (limit 26), Φc 0.85, Pu 600: Pc = 761.544,
+//    0.75·Pc = 571.158 ≤ Pu ≤ Φc·Pc = 647.312: no N.G of ΦPc, but no
+//    positive denominator; δ = 1.0, e = 2.5 < 3, so 3 cm.
+//  - unbraced, lu 6 m, Vu 10, Δ0 1, Pu 560: Q = 9.33 taken as 0.6, 1/(1 -
+//    Q) = 2.5 > 1.5 so Pc: Φc·Pc = 533.080 < Pu < 0.75·Pc: δ = 1/(1 -
+//    560/571.158) = 51.18973, e = 15·δ/560·100 = 137.115 cm.
+TEST(CLongColumn, MagnifierThatDoesNotApplyKeepsTheFacts) {
+  const struct Case {
+    const char* what;
+    double lu, Pu, M1, M2, phiC;
+    BOOL bBraced;
+    double delta, e;
+    const char* last;    // the sheet's last lines
+    const char* reason;  // a part of GetRecordCheck's reason
+  } cases[] = {
+      {"k·lu/r 133, buckling", 20, 100, 0, 0, 0.70, TRUE, 1.0, 15.0,
+       "≥  34 - 12 x 0.000 / 0.000 = 22.000   ∴ 장주로 설계\n\n"
+       "      세장비가 100을 초과함. ~~~~~ 시방서 66페이지에 따라 해석.\n"
+       "      ☞ 이하의 계산과정은 無效....\n\n",
+       "세장비 k·lu/r = 133.333"},
+      {"k·lu/r 133, finite magnifier", 20, 30, 0, 0, 0.70, TRUE, 1 / (1 - 30 / (0.75 * 68.53891945200944)),
+       15 * (1 / (1 - 30 / (0.75 * 68.53891945200944))) / 30 * 100,
+       "      세장비가 100을 초과함. ~~~~~ 시방서 66페이지에 따라 해석.\n"
+       "      ☞ 이하의 계산과정은 無效....\n\n",
+       "세장비 k·lu/r = 133.333"},
+      {"Φc·Pc < Pu", 12, 150, 0, 0, 0.70, TRUE, 1.0, 10.0,
+       "        Pc = π²x    2777.778 / (1.00 x 12.000)²   =      190.386 tonf\n\n"
+       "      ΦPc ＜ Pu  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~\n"
+       "        ☞ 이하의 계산과정은 無效....\n\n",
+       "ΦPc (= 133.270 tonf)"},
+      {"0.75·Pc ≤ Pu ≤ Φc·Pc", 6, 600, 10, 15, 0.85, TRUE, 1.0, 3.0,
+       "=      761.544 tonf\n\n"
+       "      Pu ≥ 0.75 x Pc (= 571.158 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~\n"
+       "        ☞ 이하의 계산과정은 無效....\n\n",
+       "0.75 Pc (= 571.158 tonf) 이상, 좌굴"},
+      {"unbraced, Φc·Pc < Pu", 6, 560, 10, 15, 0.70, FALSE, 1 / (1 - 560 / (0.75 * 761.5435494667714)),
+       15 * (1 / (1 - 560 / (0.75 * 761.5435494667714))) / 560 * 100,
+       "      ΦPc ＜ Pu  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~\n"
+       "        ☞ 이하의 계산과정은 無效....\n\n",
+       "ΦPc (= 533.080 tonf)"},
+  };
+  for (const Case& k : cases) {
+    CConcData r;
+    CFactor f;
+    MakeSlenderRectColumn(r);
+    MakeFactor(f);
+    r.m_dLu = k.lu;
+    r.m_dPu = k.Pu;
+    r.m_dM1 = k.M1;
+    r.m_dM2 = k.M2;
+    r.m_bBraced = k.bBraced;
+    r.m_dVu = 10;
+    r.m_dDelta0 = 1;
+    f.m_dPiC = k.phiC;
+    CLongColumn c(&r, &f);
+    EXPECT_EQ(c.IsLongColumn(), 1) << k.what;
+    EXPECT_NEAR(c.GetDeltaS(), k.delta, 1e-9) << k.what;
+    EXPECT_NEAR(c.GetDistPyunSim(), k.e, 1e-9) << k.what;
+    EXPECT_FALSE(c.GetRecordCheck().IsAccepted()) << k.what;
+    EXPECT_NE(std::string(c.GetRecordCheck().GetReason()).find(k.reason), std::string::npos)
+        << k.what << ": " << older_test::Readable(c.GetRecordCheck().GetReason().str());
+    const std::string s = Lines(c);
+    const std::string last = k.last;
+    ASSERT_GE(s.size(), last.size()) << k.what;
+    EXPECT_EQ(s.substr(s.size() - last.size()), last) << k.what << ":\n" << older_test::Readable(s);
+    EXPECT_EQ(s.find("※"), std::string::npos) << k.what;  // no refusal line: the record was computed
+    // Nothing rests on the magnifier: no δ after Pc, no magnified moment.
+    EXPECT_EQ(s.find("모멘트 확대계수의 재산정"), std::string::npos) << k.what;
+    EXPECT_EQ(s.find("δns ="), std::string::npos) << k.what;
+    EXPECT_EQ(s.find("        Mu = "), std::string::npos) << k.what;
+  }
+}
+
+// At k·lu/r = 100 the magnifier still applies: Pc = π²·2777.778/225 =
+// 121.847 tonf, Φc·Pc = 85.293 > Pu = 50, δns = 0.86667/(1 - 50/91.385) =
+// 1.913727.
+TEST(CLongColumn, MagnifierAppliesUpToSlenderness100) {
   CConcData r;
   CFactor f;
   MakeSlenderRectColumn(r);
   MakeFactor(f);
-  r.m_dLu = 15.5;  // k·lu/r = 103.3
-  r.m_dPu = 50;    // below Φc·Pc = 0.7·π²·2777.8/15.5² = 79.9
-  CLongColumn tall(&r, &f);
-  // Beyond k·lu/r = 100 the magnifier does not apply: refused, never judged.
-  EXPECT_FALSE(tall.GetRecordCheck().IsAccepted());
-  EXPECT_NE(std::string(tall.GetRecordCheck().GetReason()).find("세장비 k·lu/r = 103.333"), std::string::npos)
-      << older_test::Readable(tall.GetRecordCheck().GetReason().str());
-  EXPECT_EQ(tall.GetDeltaS(), 0);
-  std::string s = Lines(tall);
-  EXPECT_EQ(s, tall.GetRecordCheck().GetSheetLine().str() + "\n\n\n");
-
-  r.m_dLu = 15;  // k·lu/r = 100: Pc = π²·2777.8/225 = 121.8 tonf, Φc·Pc = 85.3
-  CLongColumn limit(&r, &f);
-  s = Lines(limit);
+  r.m_dLu = 15;
+  r.m_dPu = 50;
+  CLongColumn c(&r, &f);
+  ASSERT_TRUE(c.GetRecordCheck().IsAccepted()) << older_test::Readable(c.GetRecordCheck().GetReason().str());
+  EXPECT_NEAR(c.GetDeltaS(), (0.6 + 0.4 * 10 / 15) / (1 - 50 / (0.75 * 9.869604401089358 * 2777.777777777778 / 225)),
+              1e-9);
+  const std::string s = Lines(c);
   EXPECT_EQ(s.find("세장비가 100을 초과함"), std::string::npos);
-  EXPECT_NE(s.find("모멘트 확대계수의 산정"), std::string::npos) << older_test::Readable(s);
-
-  r.m_dPu = 200;
-  CLongColumn weak(&r, &f);
-  EXPECT_FALSE(weak.GetRecordCheck().IsAccepted());
-  EXPECT_EQ(Lines(weak), weak.GetRecordCheck().GetSheetLine().str() + "\n\n\n");
+  EXPECT_NE(s.find("δns = 0.867 / {1.0 - 50.000 / (0.75 x 121.847)} = 1.914 (≥ 1.0)"), std::string::npos)
+      << older_test::Readable(s);
 }
 
 // Circle of diameter 1 m (b = 0), d' = 5 cm, 100 cm² of bars: Ds = 0.9,

@@ -3,7 +3,11 @@
 // a record built directly.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "column/Column.h"
+#include "platform/text/Cp949.h"
 #include "model/ConcBasic.h"
 #include "tests/column/older_sections.h"
 
@@ -69,6 +73,57 @@ TEST(CColumnOnOlderRecords, ConvertsOnceAndOwnsTheRecord) {
   EXPECT_DOUBLE_EQ(ref.GetValue_Pb(), Pb);
   EXPECT_DOUBLE_EQ(ref.m_dPn, Pn);
   delete pCol;  // frees the converted record (the leak check of the sanitizer build sees it)
+}
+
+// What the conversion cannot carry over is refused before it, with the
+// older field named in cm: a side-bar count it would drop (the rectangle's
+// 4 + 4 face bars and 2 × 3 side bars are 14 bars; a count of -1, NaN or
+// -∞ became 0 side bars and left 8), and lengths beyond the shared ranges.
+// Every CalculateAll refuses the record, whatever the host does to the
+// converted one.
+TEST(CColumnOnOlderRecords, RefusesWhatTheConversionCannotCarry) {
+  const struct Case {
+    void (*spoil)(CConcData&);
+    const char* reason;
+  } cases[] = {
+      {[](CConcData& r) { r.m_dEaC[0] = -1; }, "측면 철근 개수 (압축측 1단) = -1.000 : 음수일 수 없음"},
+      {[](CConcData& r) { r.m_dEaC[0] = NAN; }, "측면 철근 개수 (압축측 1단) = NaN : 유한한 값이 아님"},
+      {[](CConcData& r) { r.m_dEaC[0] = -INFINITY; }, "측면 철근 개수 (압축측 1단) = -∞ : 유한한 값이 아님"},
+      {[](CConcData& r) { r.m_dEaC[1] = 2.5; }, "측면 철근 개수 (압축측 2단) = 2.500 : 정수가 아님"},
+      {[](CConcData& r) { r.m_dEaC[2] = 999; },
+       "측면 철근 개수 (압축측 3단) = 999.000 : 배치할 수 있는 개수를 넘음"},
+      {[](CConcData& r) { r.m_dB = 1e300; }, "단면 폭 B = 1.0e+300 cm : 계산할 수 있는 범위(0.1 ~ 10000) 밖"},
+      {[](CConcData& r) { r.m_dDistT[0] = INFINITY; }, "피복 두께 (인장측 1단) = +∞ cm : 유한한 값이 아님"},
+      {[](CConcData& r) { r.m_dOuterDepth = 1e-300; },
+       "중공 H = 1.0e-300 cm : 계산할 수 있는 범위(0.1 ~ 10000) 밖"},
+  };
+  for (const Case& k : cases) {
+    CConcData r;
+    CFactor f;
+    MakeRectColumn(r);
+    MakeFactor(f);
+    r.m_dEaC[0] = 3;
+    k.spoil(r);
+    CColumn col(&r, &f, TRUE, 0, -1);
+    col.CalculateAll(TRUE);
+    EXPECT_FALSE(col.GetRecordCheck().IsAccepted()) << k.reason;
+    EXPECT_EQ(Cp949ToUtf8(col.GetRecordCheck().GetReason().str()), Cp949ToUtf8(k.reason));
+    EXPECT_FALSE(col.IsOkAxial()) << k.reason;
+    EXPECT_EQ(col.GetPiPn(), 0) << k.reason;
+    col.m_pConcBasic->m_dEaOuterSide[0] = 5;  // the host mends the converted record
+    col.CalculateAll(TRUE);
+    EXPECT_FALSE(col.GetRecordCheck().IsAccepted()) << k.reason;
+  }
+  // The sound record: 3 side bars become 5 on the H edge, corners included.
+  CConcData r;
+  CFactor f;
+  MakeRectColumn(r);
+  MakeFactor(f);
+  r.m_dEaC[0] = 3;
+  CColumn col(&r, &f, TRUE, 0, -1);
+  col.CalculateAll(TRUE);
+  EXPECT_TRUE(col.GetRecordCheck().IsAccepted());
+  EXPECT_EQ(col.m_pConcBasic->m_dEaOuterSide[0], 5);
 }
 
 }  // namespace

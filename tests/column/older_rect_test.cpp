@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "column/CirColumn.h"
 #include "column/Column.h"
 #include "column/RectColumn.h"
 #include "model/ConcBasic.h"
@@ -177,10 +178,10 @@ TEST(CRectColumn, RefusedRecords) {
       {[](CConcData& r, CFactor&) { r.m_dB = 0; }, "단면 폭 B"},
       {[](CConcData& r, CFactor&) { r.m_dDistT[0] = 25; }, "철근이 단면 밖에 있음"},  // H = 2d': no band
       {[](CConcData& r, CFactor&) { r.m_dEaC[0] = -2; }, "철근 개수"},
-      {[](CConcData& r, CFactor&) { r.m_dDiaT[0] = 23; }, "철근 표에 없는 지름"},
+      {[](CConcData& r, CFactor&) { r.m_dDiaT[0] = 23; }, "철근표에 없는 지름"},
       {[](CConcData&, CFactor& f) { f.m_dFck = NAN; }, "fck"},
       {[](CConcData&, CFactor& f) { f.m_dPiC = 0; }, "Φc"},
-      {[](CConcData&, CFactor& f) { f.m_dEs = 1e300; }, "계산할 수 있는 범위 밖"},
+      {[](CConcData&, CFactor& f) { f.m_dEs = 1e300; }, "Es = 1.0e+300 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖"},
   };
   for (const auto& k : cases) {
     Rect s;
@@ -250,6 +251,28 @@ TEST(CRectColumn, DegenerateSectionsStayFinite) {
                 EXPECT_NE(file.m_text.find(c.GetRecordCheck().GetSheetLine().str()), std::string::npos) << where;
             }
   EXPECT_GT(nAccepted, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The rebar-ratio modes of the column check, 0 to 3, are known to both
+// older columns (2 and 3 act as 0 for the rectangle, 3 for the circle); any
+// other is refused with its value named.
+TEST(OlderColumns, UnknownRebarRatioModesAreRefused) {
+  for (long nMode : {-1L, 0L, 1L, 2L, 3L, 4L, 99L, 1000000000L}) {
+    const BOOL bKnown = nMode >= 0 && nMode <= 3;
+    const std::string reason = SheetFormat("철근비 검토 방법 = %ld : 알 수 없는 값", nMode).str();
+    older_sections::Pair<older_sections::MakeRectColumn> rect;
+    CRectColumn r(&rect.r, &rect.f, nMode, UNIT_KGF);
+    EXPECT_EQ(r.GetRecordCheck().IsAccepted(), bKnown) << nMode;
+    EXPECT_EQ(std::string(r.GetRecordCheck().GetReason().str()), bKnown ? "" : reason);
+    older_sections::Pair<older_sections::MakeCirColumn> cir;
+    CCirColumn c(&cir.r, &cir.f, nMode, UNIT_KGF);
+    EXPECT_EQ(c.GetRecordCheck().IsAccepted(), bKnown) << nMode;
+    EXPECT_EQ(std::string(c.GetRecordCheck().GetReason().str()), bKnown ? "" : reason);
+  }
 }
 
 }  // namespace

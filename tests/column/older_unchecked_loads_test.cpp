@@ -1,6 +1,7 @@
 // Loads the older checks have no rule for are refused, never passed: an
 // axial tension or a negative moment or shear on the wall, no compression
-// or a negative moment on the columns, and a slender column that buckles.
+// or a negative moment on the columns, and a slender column that buckles
+// (the slender-column check's own lines for it are in long_column_test.cpp).
 // Each of these printed "∴ O.K" for a comparison that did not hold (or did
 // not mean what it said) before it was refused.
 #include <gtest/gtest.h>
@@ -119,29 +120,30 @@ TEST(OlderChecks, LoadsWithoutARuleAreRefusedNeverPassed) {
       {"circle, negative moment", MakeCirColumn, [](CConcData& r, CFactor&) { r.m_dMu = -20; }, RunCir,
        "계수모멘트 Mu"},
       {"circle, buckling", MakeCirColumn, [](CConcData& r, CFactor&) { MakeTallBraced(r); }, RunCir, "좌굴"},
+      // Their slender-column check keeps its facts (long_column_test.cpp),
+      // but no strength may rest on a magnifier that does not apply: k·lu/r
+      // = 20/0.15 = 133 with a finite δ = 2.40 (Pu 30, M1 = M2 = 0), and Pu
+      // = 600 between 0.75·Pc = 571.158 and Φc·Pc = 647.312 (Φc 0.85).
+      {"rectangle, k·lu/r above 100", MakeRectColumn,
+       [](CConcData& r, CFactor&) {
+         SetBracedSlenderness(r, 20);
+         r.m_dM1 = r.m_dM2 = 0;
+         r.m_dPu = 30;
+       },
+       RunRect, "세장비 k·lu/r = 133.333"},
+      {"circle, k·lu/r above 100", MakeCirColumn, [](CConcData& r, CFactor&) { SetBracedSlenderness(r, 20); },
+       RunCir, "세장비 k·lu/r = 133.333"},
+      {"rectangle, between 0.75 Pc and Φc Pc", MakeRectColumn,
+       [](CConcData& r, CFactor& f) {
+         SetBracedSlenderness(r, 6);
+         r.m_dPu = 600;
+         f.m_dPiC = 0.85;
+       },
+       RunRect, "0.75 Pc (= 571.158 tonf) 이상, 좌굴"},
       {"slender, no axial force", MakeSlenderRectColumn, [](CConcData& r, CFactor&) { r.m_dPu = 0; }, RunLong,
        "계수축력 Pu"},
       {"slender, tension", MakeSlenderRectColumn, [](CConcData& r, CFactor&) { r.m_dPu = -50; }, RunLong,
        "계수축력 Pu"},
-      // Pc = 761.544 tonf (lu 6 m): with Φc = 0.85, Pu = 600 lies between
-      // 0.75·Pc = 571.158 and Φc·Pc = 647.312. The sheet printed no N.G
-      // and "δns = 0.867 / {1.0 - 600.000 / (0.75 x 761.544)} = 1.000".
-      {"slender, beyond 0.75 Pc", MakeSlenderRectColumn,
-       [](CConcData& r, CFactor& f) {
-         r.m_dPu = 600;
-         f.m_dPiC = 0.85;
-       },
-       RunLong, "0.75 Pc (= 571.158 tonf) 이상, 좌굴"},
-      // Unbraced, Q capped at 0.6, so δs comes from Pc: Pu = 560 < 0.75·Pc
-      // but above Φc·Pc = 0.70 × 761.544 = 533.080.
-      {"slender unbraced, beyond Φc Pc", MakeSlenderRectColumn,
-       [](CConcData& r, CFactor&) {
-         r.m_bBraced = FALSE;
-         r.m_dVu = 10;
-         r.m_dDelta0 = 1;
-         r.m_dPu = 560;
-       },
-       RunLong, "ΦPc (= 533.080 tonf)"},
   };
   for (const Case& k : cases) {
     CConcData r;

@@ -113,7 +113,8 @@ const RefusedCase kRefused[] = {
     {"a wall with a void", column_sections::MakeWall, [](CConcBasic& r) { r.m_dHollowB = r.m_dHollowH = 100; }, -1,
      "벽체에는 중공을 둘 수 없음"},
     {"negative unsupported length", column_sections::MakeRectangle, [](CConcBasic& r) {
-       r.m_bSlenderness = TRUE; r.m_dLu = -3; }, -1, "Lu = -3.000 m : 음수일 수 없음"},
+       r.m_bSlenderness = TRUE; r.m_dLu = -3; r.m_arrColumnForce.Add(new CColumnForce); }, 0,
+     "Lu = -3.000 m : 음수일 수 없음"},
     {"NaN load point", column_sections::MakeRectangle, [](CConcBasic& r) {
        r.m_arrPointLoad.Add(CDPoint(1, 2)); r.m_arrPointLoad.Add(CDPoint(kNaN, 2)); }, -1, "하중점 2 Mu"},
     {"a force beyond 1e9 tonf", column_sections::MakeRectangle, [](CConcBasic& r) { r.m_dPu = 1e300; }, -1,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "column/Column.h"
+#include "drawing/DrawPM.h"
 #include "drawing/DrawSection.h"
 #include "model/ConcBasic.h"
 #include "platform/draw/Plandor.h"
@@ -265,4 +266,23 @@ TEST(CDrawSection, ARecordWithASizeThatIsNotANumberDrawsOnlyFiniteNumbers) {
     ds.DrawColumnRebar(&root, &s.col);
     EXPECT_TRUE(drawing_test::AllFinite(root)) << c.name;
   }
+}
+
+// A refused record has no outline or diagram the check stands behind: the
+// section sketch and the interaction diagram each hold its reason line.
+TEST(CDrawSection, ARefusedColumnDrawsItsReasonLine) {
+  Section s(column_sections::MakeRectangle, FALSE);
+  s.rec.m_dB = 1e300;
+  s.col.CalculateAll(TRUE);
+  ASSERT_FALSE(s.col.GetRecordCheck().IsAccepted());
+  const std::string line = s.col.GetRecordCheck().GetSheetLine().str();
+  CDrawSection ds;
+  CPlandor section;
+  ds.DrawColumnSection(&section, &s.col);
+  EXPECT_EQ(drawing_test::Texts(section), std::vector<std::string>{line});
+  EXPECT_TRUE(OfType(section, PLANDOR_LINE).empty());
+  CDrawPM pm(nullptr, 0);
+  CPlandor diagram;
+  pm.DrawPM(&diagram, &s.col, TRUE, TRUE);
+  EXPECT_EQ(drawing_test::Texts(diagram), std::vector<std::string>{line});
 }
