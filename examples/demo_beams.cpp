@@ -13,15 +13,13 @@
 
 namespace {
 
-void PrintLine(const CString& line) { std::printf("%s\n", Cp949ToUtf8(line.GetString()).c_str()); }
-
 // Writes one text file through the check's output operation.
 bool WriteText(const std::string& path, const std::function<void(CStdioFile*)>& write) {
   try {
     CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
     write(&file);
   } catch (CFileException&) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    demo_print::CannotWrite(path);
     return false;
   }
   return true;
@@ -53,7 +51,7 @@ void DemoBarSelection() {
 
 }  // namespace
 
-bool DemoBeams(const std::string& folder, const std::string& member, bool* pFound) {
+bool DemoBeams(const std::string& folder, const std::string& member, bool* pFound, demo_print::Tally* pTally) {
   CXLControl xl;  // the beams' workbook; starts with "Sheet1" for the flowing text
   CXLFormatText flowing(&xl);
   long nFlowingRow = 1;
@@ -91,10 +89,11 @@ bool DemoBeams(const std::string& folder, const std::string& member, bool* pFoun
     beam.MakeOutputCrackExcelFile(&flowing, flowing.GetRow() + 2, TRUE);
     nFlowingRow = flowing.GetRow() + 3;
 
-    PrintLine(SheetFormat("【 보 : %s 】", record.m_strTitle.GetString()));
+    demo_print::Heading("보", record.m_strTitle);
     CStringArray lines;
     beam.MakeCheckOutput(&lines);
-    for (int i = 0; i < lines.GetSize(); ++i) PrintLine(lines[i]);
+    for (int i = 0; i < lines.GetSize(); ++i) demo_print::SayLine(lines[i]);
+    pTally->Add(demo_print::SummaryPasses(lines));
     std::printf("   => %s: moment %s, shear %s, rebar ratio code %ld\n", s.file, beam.IsOkMoment() ? "O.K" : "N.G",
                 beam.IsOkShearForce() ? "O.K" : "N.G", beam.GetCheckRebarRate());
     for (const std::string& path : written) std::printf("      %s\n", path.c_str());
@@ -108,7 +107,7 @@ bool DemoBeams(const std::string& folder, const std::string& member, bool* pFoun
 
   const std::string workbook = folder + "/beams.xlsx";
   if (!xl.SaveXL(workbook.c_str())) {
-    std::fprintf(stderr, "cannot write %s\n", workbook.c_str());
+    demo_print::CannotSave(xl);
     return false;
   }
   std::printf("   => worksheets of the beams: %s\n\n", workbook.c_str());

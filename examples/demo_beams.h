@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "examples/demo_print.h"
+
 // Checks the sample beams (examples/demo_beam_samples.h) and writes into
 // folder, for each beam <name>: its design sheet <name>.txt, its deep-beam
 // sheet <name>-deep.txt (a deep beam) and crack sheet <name>-crack.txt (a
@@ -11,6 +13,6 @@
 // and the flowing text on "Sheet1". The terminal shows each beam's check
 // summary and the paths written, and the whole sheets of the beam named
 // member (none when member is empty); *pFound tells whether a beam had that
-// name. Then the check chooses the tension bars of one section. FALSE when
-// a file cannot be written.
-bool DemoBeams(const std::string& folder, const std::string& member, bool* pFound);
+// name, and *pTally counts each beam. Then the check chooses the tension
+// bars of one section. FALSE when a file cannot be written.
+bool DemoBeams(const std::string& folder, const std::string& member, bool* pFound, demo_print::Tally* pTally);

@@ -8,51 +8,41 @@
 #include <rcdesign.h>
 
 #include "examples/demo_corbel_corner_samples.h"
+#include "examples/demo_print.h"
 
 namespace {
 
-// A line of the library's text (code page 949) on the terminal.
-void Say(const CString& text) { std::fputs(Cp949ToUtf8(text.str()).c_str(), stdout); }
-
-// A sheet file that also shows what is written to it on the terminal while
-// m_bShown is set.
-class CShownFile : public CStdioFile {
- public:
-  explicit CShownFile(const std::string& path)
-      : CStdioFile(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText) {}
-  void WriteString(const char* psz) override {
-    CStdioFile::WriteString(psz);
-    if (m_bShown) Say(psz);
-  }
-  bool m_bShown = true;
+// What one member's file <folder>/<name>.txt holds: its sheet, then its
+// summary.
+struct CWritten {
+  std::string path;
+  std::string sheet;
+  std::string summary;
 };
 
-// Writes <folder>/<name>.txt: the sheet through sheet(file), shown on the
-// terminal only for the member asked for, then the summary through
-// summary(file), always shown. FALSE (after a message) when it cannot be
-// written.
+// Writes the sheet through sheet(file), then the summary through
+// summary(file), and keeps both texts; FALSE (after a message) when the
+// file cannot be written.
 template <class Sheet, class Summary>
-bool WriteSheet(const std::string& folder, const std::string& name, const std::string& member, bool* pFound,
-                Sheet sheet, Summary summary) {
-  const std::string path = folder + "/" + name + ".txt";
+bool WriteSheet(const std::string& folder, const std::string& name, Sheet sheet, Summary summary, CWritten* pOut) {
+  pOut->path = folder + "/" + name + ".txt";
   try {
-    CShownFile file(path);
-    file.m_bShown = name == member;
-    if (file.m_bShown) *pFound = true;
+    demo_print::CKeptFile file(pOut->path);
     sheet(file);
-    file.m_bShown = true;
+    pOut->sheet = file.m_text;
     summary(file);
+    pOut->summary = file.m_text.substr(pOut->sheet.size());
   } catch (CFileException&) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    demo_print::CannotWrite(pOut->path);
     return false;
   }
-  std::printf("      %s\n", path.c_str());
   return true;
 }
 
 }  // namespace
 
-bool DemoCorbelCorner(const std::string& folder, const std::string& member, bool* pFound) {
+bool DemoCorbelCorner(const std::string& folder, const std::string& member, bool* pFound,
+                      demo_print::Tally* pTally) {
   CXLControl xl;  // "Sheet1" takes the flowing text of every member
   CXLFormatText flowing(&xl);
   long nFlowingRow = 1;
@@ -66,13 +56,20 @@ bool DemoCorbelCorner(const std::string& folder, const std::string& member, bool
     demo_corbel_corner::MakeCorbel(data, factor);
     CCobel corbel(&data, &factor, nUnit, 0);  // 0: road-bridge clause labels
     const std::string name = nUnit == UNIT_SI ? "BR1-si" : "BR1-kgf";
-    const bool bWritten = WriteSheet(
-        folder, name, member, pFound, [&](CStdioFile& file) { corbel.MakeOutputCobel(&file, TRUE); },
-        [&](CStdioFile& file) { corbel.MakeCheckOutput(&file); });
-    if (!bWritten) return false;
-    Say(SheetFormat("   => %s: main bars %s, ties %s (As,req %.3f cm², As,use %.3f cm²)\n\n", name.c_str(),
-                    corbel.IsOkMainRebar() ? "O.K" : "N.G", corbel.IsOkStirrupRebar() ? "O.K" : "N.G",
-                    corbel.GetValueAsReq(), corbel.GetValueAsUse()));
+    CWritten w;
+    if (!WriteSheet(
+            folder, name, [&](CStdioFile& file) { corbel.MakeOutputCobel(&file, TRUE); },
+            [&](CStdioFile& file) { corbel.MakeCheckOutput(&file); }, &w))
+      return false;
+    const bool bAsked = name == member;
+    if (bAsked) *pFound = true;
+    demo_print::ShowMember("브래킷", data.m_strTitle, w.summary,
+                           SheetFormat("   => %s: main bars %s, ties %s (As,req %.3f cm², As,use %.3f cm²)",
+                                       name.c_str(), corbel.IsOkMainRebar() ? "O.K" : "N.G",
+                                       corbel.IsOkStirrupRebar() ? "O.K" : "N.G", corbel.GetValueAsReq(),
+                                       corbel.GetValueAsUse()),
+                           {w.path}, bAsked ? &w.sheet : nullptr);
+    pTally->Add(demo_print::SummaryPasses(w.summary));
 
     // The worksheet forms append to the check's line buffer, so each takes
     // a check of its own.
@@ -88,12 +85,18 @@ bool DemoCorbelCorner(const std::string& folder, const std::string& member, bool
   CConcBasic record;
   demo_corbel_corner::MakeCorner(record);
   CCorner corner(&record);
-  const bool bWritten = WriteSheet(
-      folder, "K1-corner", member, pFound, [&](CStdioFile& file) { corner.MakeOutputCornerCheck(&file); },
-      [&](CStdioFile& file) { corner.MakeCheckOutput(&file); });
-  if (!bWritten) return false;
-  Say(SheetFormat("   => K1: R = %.3f cm, ftmax = %.3f kgf/cm², Ag = %.3f cm², corner bars %.3f cm²\n\n", corner.m_dR,
-                  corner.m_dFtMax, corner.m_dAg, corner.m_dAsCorner));
+  CWritten w;
+  if (!WriteSheet(
+          folder, "K1-corner", [&](CStdioFile& file) { corner.MakeOutputCornerCheck(&file); },
+          [&](CStdioFile& file) { corner.MakeCheckOutput(&file); }, &w))
+    return false;
+  const bool bAsked = member == "K1-corner";
+  if (bAsked) *pFound = true;
+  demo_print::ShowMember("우각부", record.m_strTitle, w.summary,
+                         SheetFormat("   => K1-corner: R = %.3f cm, ftmax = %.3f kgf/cm², Ag = %.3f cm², corner bars %.3f cm²",
+                                     corner.m_dR, corner.m_dFtMax, corner.m_dAg, corner.m_dAsCorner),
+                         {w.path}, bAsked ? &w.sheet : nullptr);
+  pTally->Add(demo_print::SummaryPasses(w.summary));
   xl.AddSheet("K1-corner");
   xl.SetActiveSheet("K1-corner");
   corner.MakeOutputXls(&xl);
@@ -102,8 +105,9 @@ bool DemoCorbelCorner(const std::string& folder, const std::string& member, bool
 
   const std::string workbook = folder + "/corbel_corner.xlsx";
   if (!xl.SaveXL(workbook.c_str())) {
-    std::fprintf(stderr, "cannot write %s\n", workbook.c_str());
+    demo_print::CannotSave(xl);
     return false;
   }
+  std::printf("   => worksheets of the corbel and the corner: %s\n\n", workbook.c_str());
   return true;
 }

@@ -6,6 +6,8 @@
 
 #include <rcdesign.h>
 
+#include "examples/demo_print.h"
+
 #include "examples/demo_column_samples.h"
 #include "tests/beam/beam_sections.h"
 
@@ -14,7 +16,7 @@ namespace {
 bool Save(const CPlandor& drawing, const std::string& folder, const char* pszName) {
   const std::string path = folder + "/" + pszName + ".svg";
   if (!drawing.SaveSvg(path.c_str())) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    demo_print::CannotWrite(path);
     return false;
   }
   std::printf("   drawing %s\n", path.c_str());

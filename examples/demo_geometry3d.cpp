@@ -4,6 +4,8 @@
 
 #include <rcdesign.h>
 
+#include "examples/demo_print.h"
+
 namespace {
 
 // An arch of span 60 m and rise 12 m with shape coefficient m = 2.2 (mm).
@@ -14,7 +16,7 @@ bool ArchAxisTable(const std::string& folder) {
   const std::string path = folder + "/arch_axis.txt";
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (!f) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    demo_print::CannotWrite(path);
     return false;
   }
   std::fputs(SheetFormat("arch axis: span %.0f mm, rise %.0f mm, m = %.2f\n", kSpan, kRise, kM), f);

@@ -6,8 +6,11 @@
 #include "examples/demo_older_columns.h"
 
 #include <cstdio>
+#include <string>
 
 #include <rcdesign.h>
+
+#include "examples/demo_print.h"
 
 namespace {
 
@@ -83,105 +86,120 @@ void MakeWall(CConcData& r) {
   r.m_bCheckMinShear = TRUE;
 }
 
-// The host's text file, keeping a copy of what it is given to show it on
-// the terminal (the sheets are code page 949, the terminal UTF-8).
-class CShownFile : public CStdioFile {
- public:
-  using CStdioFile::CStdioFile;
-  void WriteString(const char* psz) override {
-    CStdioFile::WriteString(psz);
-    m_text += psz;
-  }
-  std::string m_text;
-};
-
-// What the terminal shows: every summary and the path of every file, and
-// the whole sheet of the member asked for by its file name.
+// What the terminal shows of the older checks: each one's summary under
+// its heading with its verdicts and paths, and the whole sheet of the
+// member asked for (by the name of either of its files).
 struct CShown {
   std::string member;
   bool* pFound;
+  demo_print::Tally* pTally;
 };
 
-// Writes one output of a fresh check into <folder>/older-<name>.txt.
+// Writes one output of a fresh check into <folder>/older-<name>.txt and
+// keeps what it wrote; FALSE (after a message) when it cannot be written.
 template <class Write>
-bool WriteText(const std::string& folder, const char* name, const CShown& shown, Write write) {
-  const std::string file = std::string("older-") + name;
-  const std::string path = folder + "/" + file + ".txt";
+bool WriteText(const std::string& folder, const std::string& name, Write write, std::string* pPath,
+               std::string* pText) {
+  *pPath = folder + "/older-" + name + ".txt";
   try {
-    CShownFile out(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    demo_print::CKeptFile out(*pPath);
     write(&out);
-    const bool bSummary = file.find("-summary") != std::string::npos;
-    if (file == shown.member) *shown.pFound = true;
-    if (bSummary || file == shown.member) std::fputs(Cp949ToUtf8(out.m_text).c_str(), stdout);
-    std::printf("      %s\n", path.c_str());
+    *pText = out.m_text;
   } catch (CFileException&) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    demo_print::CannotWrite(*pPath);
     return false;
   }
   return true;
 }
 
+// One older check's sheet <folder>/older-<name>.txt and summary
+// older-<name>-summary.txt, written by sheet(file) and summary(file), then
+// shown and counted.
+template <class Sheet, class Summary>
+bool WriteAndShow(const std::string& folder, const std::string& name, const char* pszKind, const CString& title,
+                  const CString& verdicts, const CShown& shown, Sheet sheet, Summary summary) {
+  std::string sheetPath, sheetText, summaryPath, summaryText;
+  if (!WriteText(folder, name, sheet, &sheetPath, &sheetText) ||
+      !WriteText(folder, name + "-summary", summary, &summaryPath, &summaryText))
+    return false;
+  const std::string file = "older-" + name;
+  if (shown.member == file || shown.member == file + "-summary") *shown.pFound = true;
+  demo_print::ShowMember(pszKind, title, summaryText, verdicts, {sheetPath, summaryPath},
+                         shown.member == file ? &sheetText : nullptr);
+  shown.pTally->Add(demo_print::SummaryPasses(summaryText));
+  return true;
+}
+
 }  // namespace
 
-int RunOlderColumnsDemo(const std::string& folder, const std::string& member, bool* pFound) {
-  const CShown shown = {member, pFound};
+int RunOlderColumnsDemo(const std::string& folder, const std::string& member, bool* pFound,
+                        demo_print::Tally* pTally) {
+  const CShown shown = {member, pFound, pTally};
   CFactor factor;
   MakeFactor(factor);
   CConcData rect, circle, wall;
   MakeRect(rect);
   MakeCircle(circle);
   MakeWall(wall);
-  CXLControl xl;  // worksheets and summaries, one sheet each
+  // The older checks write cells only, no flowing text: the workbook holds
+  // one sheet per worksheet or summary, without the empty "Sheet1" it
+  // starts with.
+  CXLControl xl;
+  xl.QuitXL();
 
   // The slender-column check alone: a host may ask it before the column.
   const CLongColumn slender(&rect, &factor);
-  std::printf("%s: slender %s, magnifier %.3f, design eccentricity %.3f cm\n\n",
-              Cp949ToUtf8(rect.m_strTitle.str()).c_str(), slender.IsLongColumn() ? "yes" : "no", slender.GetDeltaS(),
-              slender.GetDistPyunSim());
+  // The newer column check on the same older pair: it converts the pair
+  // into a record of its own.
+  CColumn newer(&rect, &factor, TRUE, 0, -1);
+  newer.CalculateAll(TRUE);
 
   // The rectangular column: its sheet begins with the slenderness lines.
-  bool bOk = WriteText(folder, "rect", shown,
-                       [&](CStdioFile* f) { CRectColumn(&rect, &factor, 0, UNIT_KGF).MakeOutputPost(f); });
-  bOk = bOk && WriteText(folder, "rect-summary", shown,
-                         [&](CStdioFile* f) { CRectColumn(&rect, &factor, 0, UNIT_KGF).SummaryOutPost(f); });
+  bool bOk = WriteAndShow(
+      folder, "rect", "기둥", rect.m_strTitle,
+      SheetFormat("   => older-rect: slender %s, magnifier %.3f, design eccentricity %.3f cm;\n"
+                  "      by the newer check: axial %s (phi Pn %.3f tonf against Pu %.3f tonf)",
+                  slender.IsLongColumn() ? "yes" : "no", slender.GetDeltaS(), slender.GetDistPyunSim(),
+                  newer.IsOkAxial() ? "O.K" : "N.G", newer.GetPiPn(), rect.m_dPu),
+      shown, [&](CStdioFile* f) { CRectColumn(&rect, &factor, 0, UNIT_KGF).MakeOutputPost(f); },
+      [&](CStdioFile* f) { CRectColumn(&rect, &factor, 0, UNIT_KGF).SummaryOutPost(f); });
   xl.AddSheet("rect");
   xl.SetActiveSheet("rect");
   CRectColumn(&rect, &factor, 0, UNIT_KGF).MakeOutputXls(&xl, 0, 0);
 
-  // The circular column in SI.
-  bOk = bOk && WriteText(folder, "circle", shown,
-                         [&](CStdioFile* f) { CCirColumn(&circle, &factor, 0, UNIT_SI).MakeOutputColumn(f); });
-  bOk = bOk && WriteText(folder, "circle-summary", shown,
-                         [&](CStdioFile* f) { CCirColumn(&circle, &factor, 0, UNIT_SI).SummaryOutColumn(f); });
+  // The circular column in SI (its getters answer in tonf and tonf·m).
+  const CCirColumn cir(&circle, &factor, 0, UNIT_SI);
+  bOk = bOk && WriteAndShow(
+                   folder, "circle", "기둥", circle.m_strTitle,
+                   SheetFormat("   => older-circle: phi Pn %.3f tonf, phi Mn %.3f tonf.m, rebar ratio code %ld",
+                               cir.GetValuePiPn(), cir.GetValuePiMn(), cir.GetRebarRateCheck()),
+                   shown, [&](CStdioFile* f) { CCirColumn(&circle, &factor, 0, UNIT_SI).MakeOutputColumn(f); },
+                   [&](CStdioFile* f) { CCirColumn(&circle, &factor, 0, UNIT_SI).SummaryOutColumn(f); });
   xl.AddSheet("circle");
   xl.SetActiveSheet("circle");
   CCirColumn(&circle, &factor, 0, UNIT_SI).MakeOutputXls(&xl, 0, 0);
 
   // The wall, with its shear.
-  bOk = bOk &&
-        WriteText(folder, "wall", shown, [&](CStdioFile* f) { CWall(&wall, &factor, UNIT_KGF).MakeOutputWall(f); });
-  bOk = bOk && WriteText(folder, "wall-summary", shown,
-                         [&](CStdioFile* f) { CWall(&wall, &factor, UNIT_KGF).SummaryOutWall(f); });
+  const CWall w(&wall, &factor, UNIT_KGF);
+  bOk = bOk && WriteAndShow(
+                   folder, "wall", "벽체", wall.m_strTitle,
+                   SheetFormat("   => older-wall: phi Pn %.3f tonf, phi Vn %.3f tonf, rebar ratio code %ld, shear code %ld",
+                               w.GetValuePiPn(), w.GetValuePiVn(), w.GetRebarRateCheck(), w.GetCheckShearForce()),
+                   shown, [&](CStdioFile* f) { CWall(&wall, &factor, UNIT_KGF).MakeOutputWall(f); },
+                   [&](CStdioFile* f) { CWall(&wall, &factor, UNIT_KGF).SummaryOutWall(f); });
   xl.AddSheet("wall");
   xl.SetActiveSheet("wall");
   CWall(&wall, &factor, UNIT_KGF).MakeOutputXls(&xl, 0, 0);
   xl.AddSheet("wall summary");
   xl.SetActiveSheet("wall summary");
   CWall(&wall, &factor, UNIT_KGF).MakeOutputXlsSummary(&xl);
-
-  // The newer column check on the same older pair: it converts the pair
-  // into a record of its own.
-  CColumn newer(&rect, &factor, TRUE, 0, -1);
-  newer.CalculateAll(TRUE);
-  std::printf("%s by the newer check: axial %s (phi Pn %.3f tonf against Pu %.3f tonf)\n\n",
-              Cp949ToUtf8(rect.m_strTitle.str()).c_str(), newer.IsOkAxial() ? "O.K" : "N.G", newer.GetPiPn(),
-              rect.m_dPu);
   if (!bOk) return 1;
 
   const std::string workbook = folder + "/older-columns.xlsx";
   if (!xl.SaveXL(workbook.c_str())) {
-    std::fprintf(stderr, "cannot write %s\n", workbook.c_str());
+    demo_print::CannotSave(xl);
     return 1;
   }
+  std::printf("   => worksheets of the older columns and the wall: %s\n\n", workbook.c_str());
   return 0;
 }

@@ -3,12 +3,16 @@
 //   rcdesign_demo [output-folder [member]]
 //
 // For each sample section it fills a section record, checks it, writes the
-// calculation sheet (code page 949) to <folder>/<name>.txt and shows its
-// check summary and the path on the terminal in UTF-8; the whole sheet of
-// the member called <member> (a <name> of the column or beam samples) is
-// shown as well. The worksheets of all sections go into one workbook,
-// <folder>/columns.xlsx: one sheet of cells per section and one sheet of
-// flowing report text.
+// calculation sheet (code page 949) to <folder>/<name>.txt and shows on the
+// terminal, in UTF-8, the member's check summary under its heading, its
+// verdicts and the path; the whole sheet of the member called <member> (a
+// <name> of the samples) is shown as well. The worksheets of all sections
+// go into one workbook, <folder>/columns.xlsx: one sheet of cells per
+// section and one sheet of flowing report text. The other families follow
+// (examples/demo_<family>.cpp), and the last line counts the members checked
+// and passed and names the folder. Messages go to the standard error
+// stream; exit code 1 when a file cannot be written, 2 for an unknown
+// member.
 #include <sys/stat.h>
 #include <cstdio>
 #include <string>
@@ -28,6 +32,7 @@ int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : "demo-output";
   const std::string member = argc > 2 ? argv[2] : "";
   bool bFound = false;
+  demo_print::Tally tally;
   ::mkdir(folder.c_str(), 0755);
 
   CXLControl xl;  // the workbook of the worksheets; starts with "Sheet1"
@@ -47,7 +52,7 @@ int main(int argc, char** argv) {
       CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
       column.MakeOutputText(&file);
     } catch (CFileException&) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      demo_print::CannotWrite(path);
       return 1;
     }
 
@@ -55,8 +60,9 @@ int main(int argc, char** argv) {
     // calculation.
     CStringArray summary;
     column.MakeCheckOutput(&summary);
-    std::printf("%s\n", Cp949ToUtf8(SheetFormat("【 기둥 : %s 】", record.m_strTitle.GetString()).str()).c_str());
-    for (int i = 0; i < summary.GetSize(); ++i) std::printf("%s\n", Cp949ToUtf8(summary[i].str()).c_str());
+    demo_print::Heading("기둥", record.m_strTitle);
+    for (int i = 0; i < summary.GetSize(); ++i) demo_print::SayLine(summary[i]);
+    tally.Add(demo_print::SummaryPasses(summary));
     column.CalculateAll(TRUE);
     std::printf("   => %s: axial %s, rebar ratio %s, %d points on the interaction diagram\n      %s\n\n", s.file,
                 column.IsOkAxial() ? "O.K" : "N.G", column.IsOK_RebarRate() ? "O.K" : "N.G",
@@ -77,25 +83,25 @@ int main(int argc, char** argv) {
     column.MakeOutputExcel(&flowing, nFlowingRow, TRUE);
     nFlowingRow = flowing.GetRow() + 3;
   }
-
-  if (!DemoBeams(folder, member, &bFound)) return 1;
-  if (!DemoDrawings(folder)) return 1;
-
   const std::string workbook = folder + "/columns.xlsx";
   if (!xl.SaveXL(workbook.c_str())) {
-    std::fprintf(stderr, "cannot write %s\n", workbook.c_str());
+    demo_print::CannotSave(xl);
     return 1;
   }
   std::printf("   => worksheets of the columns: %s\n\n", workbook.c_str());
-  if (!DemoCorbelCorner(folder, member, &bFound)) return 1;
+
+  if (!DemoBeams(folder, member, &bFound, &tally)) return 1;
+  if (!DemoCorbelCorner(folder, member, &bFound, &tally)) return 1;
+  if (RunOlderColumnsDemo(folder, member, &bFound, &tally) != 0) return 1;
+  if (!DemoOlderBeams(folder, member, &bFound, &tally)) return 1;
+  if (!DemoDrawings(folder)) return 1;
   if (!DemoGeometry3d(folder)) return 1;
-  if (RunOlderColumnsDemo(folder, member, &bFound) != 0) return 1;
-  if (!DemoOlderBeams(folder, member, &bFound)) return 1;
-  std::printf("Sheets (code page 949) and the workbooks are in %s/\n", folder.c_str());
-  if (!member.empty() && !bFound) {
-    std::fprintf(stderr, "no member named %s: give the name of one of the files above without its extension\n",
-                 member.c_str());
-    return 2;
-  }
-  return 0;
+
+  std::printf("\n");
+  if (!member.empty() && !bFound)
+    demo_print::Complain("no member named %s: give the name of one of the files above without its extension\n",
+                         member.c_str());
+  std::printf("%d members checked, %d passed; their sheets and summaries (code page 949 text), workbooks and drawings are in %s/\n",
+              tally.nChecked, tally.nPassed, folder.c_str());
+  return !member.empty() && !bFound ? 2 : 0;
 }

@@ -1,6 +1,37 @@
 #include "platform/report/XLControl.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "platform/text/Cp949.h"
+
+namespace {
+
+// Excel's limit, in characters.
+const int kMaxSheetNameChars = 31;
+
+// The bytes of the character at i when it is one a sheet name can hold: a
+// printable ASCII character other than : \ / ? * [ ] (1), or a whole
+// code-page-949 double-byte character (2); else 0.
+int SheetNameCharAt(const CString& s, int i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) return c < 0x20 || c == 0x7F || std::strchr(":\\/?*[]", c) ? 0 : 1;
+  if (s.CharLengthAt(i) != 2) return 0;
+  // One character in UTF-8, and not the replacement of a byte that is none.
+  const std::string utf8 = Cp949ToUtf8(s.GetString() + i, 2);
+  const auto nChars = std::count_if(utf8.begin(), utf8.end(), [](char b) { return (b & 0xC0) != 0x80; });
+  return nChars == 1 && utf8 != "\xEF\xBF\xBD" ? 2 : 0;
+}
+
+// The first nChars characters of a name of whole characters.
+CString LeftChars(const CString& s, int nChars) {
+  int i = 0;
+  for (; i < s.GetLength() && nChars > 0; --nChars) i += s.CharLengthAt(i);
+  return s.Left(i);
+}
+
+}  // namespace
 
 CXLControl::CXLControl(int) { m_sheets.push_back(std::make_unique<CXLSheet>("Sheet1")); }
 
@@ -127,21 +158,50 @@ BOOL CXLControl::CopyPicture(CXLControl* pSource, CString strPicture, CString st
   return TRUE;
 }
 
-BOOL CXLControl::IsValidSheetName(const CString& strName) {
-  const int n = strName.GetLength();
-  if (n == 0 || strName[0] == '\'' || strName[n - 1] == '\'') return FALSE;
+CString CXLControl::MakeSheetName(const CString& strName) {
+  CString name;
   int nChars = 0;
-  for (int i = 0; i < n; i += strName.CharLengthAt(i)) {
-    if (strName.CharLengthAt(i) == 1 && (strName[i] == '\0' || std::strchr(":\\/?*[]", strName[i]))) return FALSE;
+  for (int i = 0; i < strName.GetLength() && nChars < kMaxSheetNameChars;) {
+    const int n = SheetNameCharAt(strName, i);
+    if (n == 0) {
+      name += '_';
+      ++i;
+    } else if (nChars == 0 && strName[i] == '\'') {
+      ++i;
+      continue;
+    } else {
+      name += strName.Mid(i, n);
+      i += n;
+    }
     ++nChars;
   }
-  return nChars <= 31;
+  while (!name.IsEmpty() && name[name.GetLength() - 1] == '\'') name = name.Left(name.GetLength() - 1);
+  return name.IsEmpty() ? CString("Sheet") : name;
 }
 
-BOOL CXLControl::AddSheet(const CString& strName) {
-  if (!IsValidSheetName(strName)) return FALSE;
-  for (const auto& pSheet : m_sheets)
-    if (pSheet->GetName().CompareNoCase(strName) == 0) return FALSE;
-  m_sheets.push_back(std::make_unique<CXLSheet>(strName));
+BOOL CXLControl::IsValidSheetName(const CString& strName) {
+  return !strName.IsEmpty() && MakeSheetName(strName) == strName;
+}
+
+CString CXLControl::MakeUniqueSheetName(const CString& strName, const std::vector<std::unique_ptr<CXLSheet>>& sheets) {
+  const CString base = MakeSheetName(strName);
+  auto taken = [&sheets](const CString& name) {
+    for (const auto& pSheet : sheets)
+      if (pSheet->GetName().CompareNoCase(name) == 0) return true;
+    return false;
+  };
+  CString name = base;
+  for (int n = 2; taken(name); ++n) {
+    CString suffix;
+    suffix.Format(" (%d)", n);
+    name = LeftChars(base, kMaxSheetNameChars - suffix.GetLength()) + suffix;
+  }
+  return name;
+}
+
+BOOL CXLControl::AddSheet(const CString& strName, CString* pstrName) {
+  const CString name = MakeUniqueSheetName(strName, m_sheets);
+  m_sheets.push_back(std::make_unique<CXLSheet>(name));
+  if (pstrName) *pstrName = name;
   return TRUE;
 }

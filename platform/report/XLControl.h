@@ -70,17 +70,27 @@ class CXLControl {
   // strPicture. FALSE when there is no such picture or cell.
   BOOL CopyPicture(CXLControl* pSource, CString strPicture, CString strCell);
 
-  // Appends an empty sheet; FALSE when the name is empty, longer than 31
-  // characters, holds one of : \ / ? * [ ] or is taken (ASCII case aside).
-  BOOL AddSheet(const CString& strName);
+  // Appends an empty sheet named strName as the saved file can hold it
+  // (MakeSheetName) and, where that name is taken (ASCII case aside), with
+  // " (2)", " (3)", … after it, the name cut shorter to keep within 31
+  // characters. The name the sheet got goes into *pstrName when pstrName is
+  // not NULL: a host that names its sheets after member titles activates
+  // the new sheet by it. Always TRUE.
+  BOOL AddSheet(const CString& strName, CString* pstrName = NULL);
   // Saves the workbook as an .xlsx file, texts in UTF-8; FALSE when the
-  // file could not be written completely or there is no sheet. Every sheet
-  // prints on A4 paper, upright, one page wide: its print area spans the
-  // used cells and the text that runs from them over empty cells to the
-  // right, scaled down to the paper's width where it is wider. The page
-  // breaks of the sheet stay where they are (a scale, not a fit to pages,
-  // which would drop them).
+  // file could not be written completely or there is no sheet, and then
+  // GetSaveError() says why. Every sheet prints on A4 paper, upright, one
+  // page wide: its print area spans the used cells and the text that runs
+  // from them over empty cells to the right, scaled down to the paper's
+  // width where it is wider. The page breaks of the sheet stay where they
+  // are (a scale, not a fit to pages, which would drop them). A cell's
+  // text beyond the 32,767 characters a cell of the file holds is cut
+  // there in the file (never a double-byte character in half); the cell in
+  // memory keeps it whole.
   BOOL SaveXL(const CString& strFile) const;
+  // Why the last SaveXL failed, naming the file and, where one is to
+  // blame, the sheet and cell; empty after a save that succeeded.
+  const CString& GetSaveError() const { return m_strSaveError; }
 
   int GetSheetCount() const { return static_cast<int>(m_sheets.size()); }
   // NULL for an index outside the workbook.
@@ -91,7 +101,20 @@ class CXLControl {
   CXLSheet* GetActiveSheet() { return GetSheet(m_nActiveSheet); }
   int GetActiveSheetIndex() const { return m_nActiveSheet; }
 
-  // The sheet name rule of AddSheet, without the test for a taken name.
+  // The sheet-name rule: strName as a sheet of the saved file can hold it.
+  //  1. every character a sheet name cannot hold becomes "_": one of
+  //     : \ / ? * [ ], a control character, and a byte that is not a whole
+  //     code-page-949 character;
+  //  2. apostrophes at the start are dropped;
+  //  3. the name is cut after 31 characters, a double-byte character
+  //     counting as one and never cut in half, and apostrophes then left
+  //     at its end are dropped;
+  //  4. a name left empty becomes "Sheet".
+  // A name that IsValidSheetName accepts comes back as it is.
+  static CString MakeSheetName(const CString& strName);
+  // A name a sheet of the saved file can hold: not empty, at most 31
+  // characters, none of : \ / ? * [ ] or a control character, whole
+  // code-page-949 characters, no apostrophe at either end.
   static BOOL IsValidSheetName(const CString& strName);
   // Reads an A1 address ("C5", "$C$5"); FALSE for anything else or a cell
   // outside the sheet.
@@ -101,7 +124,12 @@ class CXLControl {
   void OutLine(long nRow1, long nCol1, long nRow2, long nCol2, long nLineStyle, long nColorIndex, long nWeight,
                BOOL bInner);
 
+  // MakeSheetName(strName), with " (2)", " (3)", … where a sheet of
+  // sheets already has that name.
+  static CString MakeUniqueSheetName(const CString& strName, const std::vector<std::unique_ptr<CXLSheet>>& sheets);
+
   std::vector<std::unique_ptr<CXLSheet>> m_sheets;
   int m_nActiveSheet = 0;
   double m_dVersion = 12.0;
+  mutable CString m_strSaveError;
 };

@@ -258,7 +258,9 @@ int CXLControl::OpenXL(CString strFile, CString) {
   CXmlTag tag;
   while (scan.Next(&tag)) {
     if (tag.bEnd || tag.strName != "sheet") continue;
-    auto pSheet = std::make_unique<CXLSheet>(CString(Utf8ToCp949(tag.Get("name"))));
+    // A name this workbook could not save (a character code page 949
+    // has not) is made one by the rule of AddSheet.
+    auto pSheet = std::make_unique<CXLSheet>(MakeUniqueSheetName(CString(Utf8ToCp949(tag.Get("name"))), sheets));
     const auto sheetRel = rels.find(tag.Get("id"));
     if (sheetRel != rels.end())
       for (const auto& [id, rel] : ReadRelations(zip, sheetRel->second.strPath))

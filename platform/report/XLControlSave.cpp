@@ -1,8 +1,10 @@
 // Saving the in-memory workbook as an .xlsx file through libxlsxwriter.
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,6 +83,42 @@ class CFormatTable {
   std::map<std::string, lxw_format*> m_formats;
 };
 
+// A cell of the file holds at most this many characters.
+const size_t kMaxCellChars = 32767;
+
+// The cell's text in UTF-8, cut after kMaxCellChars characters. A
+// code-page-949 character is one character in UTF-8, so none is cut in
+// half.
+std::string CellText(const CString& strText) {
+  std::string utf8 = Cp949ToUtf8(strText.str());
+  size_t nChars = 0;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if ((utf8[i] & 0xC0) == 0x80) continue;
+    if (++nChars > kMaxCellChars) {
+      utf8.resize(i);
+      break;
+    }
+  }
+  return utf8;
+}
+
+// Where a sheet's save failed: the first refusal of libxlsxwriter, with the
+// cell it concerned (none: -1).
+struct CSheetError {
+  lxw_error error = LXW_NO_ERROR;
+  long nRow = -1;
+  long nCol = -1;
+  const char* pszWhat = "";
+
+  void Note(lxw_error e, const char* pszPart, long row = -1, long col = -1) {
+    if (e == LXW_NO_ERROR || error != LXW_NO_ERROR) return;
+    error = e;
+    pszWhat = pszPart;
+    nRow = row;
+    nCol = col;
+  }
+};
+
 // --- print layout ------------------------------------------------------------
 //
 // The sheets keep the application's default column width, 64 pixels, and
@@ -125,11 +163,11 @@ CPrintExtent GetPrintExtent(const CXLSheet& sheet) {
 }
 
 // A4 upright, the print area over the extent, scaled to one page wide.
-BOOL SetPrintLayout(lxw_worksheet* ws, const CXLSheet& sheet) {
+lxw_error SetPrintLayout(lxw_worksheet* ws, const CXLSheet& sheet) {
   worksheet_set_paper(ws, kPaperA4);
   worksheet_set_portrait(ws);
   const CPrintExtent e = GetPrintExtent(sheet);
-  if (e.nLastRow < 0) return TRUE;
+  if (e.nLastRow < 0) return LXW_NO_ERROR;
   long nLastCol = static_cast<long>(std::ceil(e.dRight / kColumnPixels)) - 1;
   if (nLastCol >= CXLSheet::kMaxCols) nLastCol = CXLSheet::kMaxCols - 1;
   const double dWidth = (nLastCol + 1) * kColumnPixels;
@@ -139,35 +177,38 @@ BOOL SetPrintLayout(lxw_worksheet* ws, const CXLSheet& sheet) {
     nScale = dScale < kMinPrintScale ? kMinPrintScale : static_cast<uint16_t>(dScale);
   }
   worksheet_set_print_scale(ws, nScale);
-  return worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(e.nLastRow), static_cast<lxw_col_t>(nLastCol)) ==
-         LXW_NO_ERROR;
+  return worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(e.nLastRow), static_cast<lxw_col_t>(nLastCol));
 }
 
-// Writes one sheet; FALSE when any part of it was refused.
-BOOL WriteSheet(lxw_workbook* pBook, CFormatTable& formats, const CXLSheet& sheet) {
-  lxw_worksheet* ws = workbook_add_worksheet(pBook, Cp949ToUtf8(sheet.GetName().str()).c_str());
-  if (!ws) return FALSE;
-  BOOL ok = TRUE;
-  auto check = [&ok](lxw_error e) {
-    if (e != LXW_NO_ERROR) ok = FALSE;
-  };
+// Writes one sheet; what libxlsxwriter refused first goes into *pError.
+void WriteSheet(lxw_workbook* pBook, CFormatTable& formats, const CXLSheet& sheet, CSheetError* pError) {
+  const std::string name = Cp949ToUtf8(sheet.GetName().str());
+  const lxw_error eName = workbook_validate_sheet_name(pBook, name.c_str());
+  lxw_worksheet* ws = eName == LXW_NO_ERROR ? workbook_add_worksheet(pBook, name.c_str()) : nullptr;
+  if (!ws) {
+    pError->Note(eName != LXW_NO_ERROR ? eName : LXW_ERROR_MEMORY_MALLOC_FAILED, "sheet name");
+    return;
+  }
   // The merges first: merging writes its cells, which the cells' own
   // values and formats then replace.
   for (const CXLRange& m : sheet.GetMerges())
-    check(worksheet_merge_range(ws, static_cast<lxw_row_t>(m.nRow1), static_cast<lxw_col_t>(m.nCol1),
-                                static_cast<lxw_row_t>(m.nRow2), static_cast<lxw_col_t>(m.nCol2), "", nullptr));
+    pError->Note(worksheet_merge_range(ws, static_cast<lxw_row_t>(m.nRow1), static_cast<lxw_col_t>(m.nCol1),
+                                       static_cast<lxw_row_t>(m.nRow2), static_cast<lxw_col_t>(m.nCol2), "", nullptr),
+                 "merged range", m.nRow1, m.nCol1);
   for (const auto& [key, cell] : sheet.GetCells()) {
     const lxw_row_t row = static_cast<lxw_row_t>(key.first);
     const lxw_col_t col = static_cast<lxw_col_t>(key.second);
     lxw_format* pFormat = formats.Get(cell.format);
+    lxw_error e = LXW_NO_ERROR;
     if (cell.IsNumber())
-      check(worksheet_write_number(ws, row, col, cell.dNumber, pFormat));
+      e = worksheet_write_number(ws, row, col, cell.dNumber, pFormat);
     else if (cell.IsText() && !cell.strText.IsEmpty())
-      check(worksheet_write_string(ws, row, col, Cp949ToUtf8(cell.strText.str()).c_str(), pFormat));
+      e = worksheet_write_string(ws, row, col, CellText(cell.strText).c_str(), pFormat);
     else if (pFormat)
-      check(worksheet_write_blank(ws, row, col, pFormat));
+      e = worksheet_write_blank(ws, row, col, pFormat);
+    pError->Note(e, "cell", key.first, key.second);
   }
-  if (!SetPrintLayout(ws, sheet)) ok = FALSE;
+  pError->Note(SetPrintLayout(ws, sheet), "print layout");
   std::vector<lxw_row_t> breaks;
   for (long row : sheet.GetPageBreaks()) {
     if (breaks.size() == LXW_BREAKS_MAX) break;
@@ -175,7 +216,7 @@ BOOL WriteSheet(lxw_workbook* pBook, CFormatTable& formats, const CXLSheet& shee
   }
   if (!breaks.empty()) {
     breaks.push_back(0);
-    check(worksheet_set_h_pagebreaks(ws, breaks.data()));
+    pError->Note(worksheet_set_h_pagebreaks(ws, breaks.data()), "page breaks");
   }
   for (const CXLPicture& pic : sheet.GetPictures()) {
     // libxlsxwriter names every picture "Picture n"; the name it is
@@ -186,30 +227,42 @@ BOOL WriteSheet(lxw_workbook* pBook, CFormatTable& formats, const CXLSheet& shee
     options.x_scale = 1.0;
     options.y_scale = 1.0;
     options.description = alt.data();
-    check(worksheet_insert_image_buffer_opt(ws, static_cast<lxw_row_t>(pic.nRow), static_cast<lxw_col_t>(pic.nCol),
-                                            reinterpret_cast<const unsigned char*>(pic.data.data()), pic.data.size(),
-                                            &options));
+    pError->Note(worksheet_insert_image_buffer_opt(ws, static_cast<lxw_row_t>(pic.nRow),
+                                                   static_cast<lxw_col_t>(pic.nCol),
+                                                   reinterpret_cast<const unsigned char*>(pic.data.data()),
+                                                   pic.data.size(), &options),
+                 "picture", pic.nRow, pic.nCol);
   }
-  return ok;
 }
 
 }  // namespace
 
 BOOL CXLControl::SaveXL(const CString& strFile) const {
-  if (m_sheets.empty()) return FALSE;
-  for (const auto& pSheet : m_sheets)
-    if (!IsValidSheetName(pSheet->GetName())) return FALSE;
+  m_strSaveError.Empty();
+  auto fail = [this, &strFile](const CString& strWhy) {
+    m_strSaveError.Format("cannot save %s: %s", strFile.GetString(), strWhy.GetString());
+    return FALSE;
+  };
+  if (m_sheets.empty()) return fail("the workbook has no sheet");
   // A file that cannot be written is found here, before libxlsxwriter
   // would report it on the standard error stream.
   std::FILE* f = std::fopen(strFile.GetString(), "ab");
-  if (!f) return FALSE;
+  if (!f) return fail(std::strerror(errno));
   std::fclose(f);
   lxw_workbook* pBook = workbook_new(strFile.GetString());
-  if (!pBook) return FALSE;
+  if (!pBook) return fail("the workbook could not be created");
   CFormatTable formats(pBook);
-  BOOL ok = TRUE;
-  for (const auto& pSheet : m_sheets)
-    if (!WriteSheet(pBook, formats, *pSheet)) ok = FALSE;
-  if (workbook_close(pBook) != LXW_NO_ERROR) ok = FALSE;
-  return ok;
+  CString strWhy;
+  for (const auto& pSheet : m_sheets) {
+    CSheetError error;
+    WriteSheet(pBook, formats, *pSheet, &error);
+    if (error.error == LXW_NO_ERROR || !strWhy.IsEmpty()) continue;
+    strWhy.Format("sheet \"%s\", %s", pSheet->GetName().GetString(), error.pszWhat);
+    if (error.nRow >= 0) strWhy += " " + GetCellStr(error.nRow, error.nCol);
+    strWhy += CString(": ") + lxw_strerror(error.error);
+  }
+  const lxw_error eClose = workbook_close(pBook);
+  if (!strWhy.IsEmpty()) return fail(strWhy);
+  if (eClose != LXW_NO_ERROR) return fail(lxw_strerror(eClose));
+  return TRUE;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // A byte that does not begin a code-page-949 character, or a lead byte
 // without a valid trail byte, becomes U+FFFD and the conversion goes on
@@ -16,3 +17,12 @@ inline std::string Cp949ToUtf8(const std::string& s) { return Cp949ToUtf8(s.data
 // sequence, becomes "?".
 std::string Utf8ToCp949(const char* pch, size_t nLength);
 inline std::string Utf8ToCp949(const std::string& s) { return Utf8ToCp949(s.data(), s.size()); }
+
+#if defined(__cpp_char8_t)
+// Where the host's standard has char8_t (C++20), a u8"…" literal, a
+// std::u8string or a view of one. Inline, so that they follow the standard
+// the host compiles with, whatever the library was built with.
+inline std::string Utf8ToCp949(std::u8string_view s) {
+  return Utf8ToCp949(reinterpret_cast<const char*>(s.data()), s.size());
+}
+#endif

@@ -220,16 +220,9 @@ TEST(CXLControl, SheetsAreFoundByNameAndWritingGoesToTheActiveOne) {
   ASSERT_EQ(xl.GetSheetCount(), 1);
   EXPECT_EQ(xl.GetSheet(0)->GetName(), "Sheet1");
   EXPECT_TRUE(xl.AddSheet("단면검토"));
-  EXPECT_FALSE(xl.AddSheet("SHEET1"));
-  EXPECT_FALSE(xl.AddSheet(""));
-  EXPECT_FALSE(xl.AddSheet("a/b"));
-  EXPECT_FALSE(xl.AddSheet("[1]"));
-  EXPECT_FALSE(xl.AddSheet("'a"));
-  EXPECT_FALSE(xl.AddSheet(CString('x', 32)));
   CString korean31;
   for (int i = 0; i < 31; ++i) korean31 += "가";
   EXPECT_TRUE(xl.AddSheet(korean31));  // 31 characters in 62 bytes
-  EXPECT_FALSE(xl.AddSheet(korean31 + "가"));
   ASSERT_EQ(xl.GetSheetCount(), 3);
 
   EXPECT_TRUE(xl.SetActiveSheet("단면검토"));
@@ -247,4 +240,70 @@ TEST(CXLControl, SheetsAreFoundByNameAndWritingGoesToTheActiveOne) {
   xl.SetXL(0, 0, "c", 0);
   xl.SetCellColor(0, 0, 0, 0, 34);
   EXPECT_FALSE(xl.SetActiveSheet("Sheet1"));
+}
+
+// Whatever name a host gives (a member's title, say), the sheet gets one the
+// saved file can hold, by one rule.
+TEST(CXLControl, ASheetNameIsCleanedAndCutByOneRule) {
+  CString korean31, korean40;
+  for (int i = 0; i < 31; ++i) korean31 += "가";
+  for (int i = 0; i < 40; ++i) korean40 += "가";
+  const CString x30('x', 30);
+  const struct {
+    CString given;
+    CString name;
+  } cases[] = {
+      {"단면검토", "단면검토"},
+      {"C1 (biaxial)", "C1 (biaxial)"},
+      {"a/b:c\\d?e*f[g]h", "a_b_c_d_e_f_g_h"},
+      {"'quoted'", "quoted"},
+      {"it's", "it's"},
+      {"''", "Sheet"},
+      {"", "Sheet"},
+      {"tab\there\x01", "tab_here_"},
+      {CString('x', 32), CString('x', 31)},
+      {CString('x', 100000), CString('x', 31)},
+      {korean40, korean31},      // 31 double-byte characters, none cut in half
+      {x30 + "가나", x30 + "가"},  // the 31st character is double-byte
+      {x30 + "'y", x30},         // an apostrophe left at the end by the cut goes
+      // Bytes that are no code-page-949 character: a lead byte at the end, a
+      // lead byte before a forbidden sign, a byte that leads nothing.
+      {"ab\xB0", "ab_"},
+      {"\xB0[", "__"},
+      {"\x80가", "_가"},
+  };
+  for (const auto& c : cases) {
+    const CString name = CXLControl::MakeSheetName(c.given);
+    EXPECT_EQ(name, c.name) << c.given.Left(40).GetString();
+    EXPECT_TRUE(CXLControl::IsValidSheetName(name)) << name.GetString();
+    EXPECT_EQ(CXLControl::IsValidSheetName(c.given) != FALSE, c.given == c.name) << c.given.Left(40).GetString();
+  }
+}
+
+TEST(CXLControl, ATakenSheetNameIsNumberedAndTheHostLearnsTheName) {
+  CXLControl xl;
+  const CString x31('x', 31);
+  const struct {
+    CString given;
+    CString name;
+  } cases[] = {
+      {"SHEET1", "SHEET1 (2)"},  // taken by "Sheet1", ASCII case aside
+      {"Sheet1", "Sheet1 (3)"},
+      {"", "Sheet"},
+      {"'", "Sheet (2)"},
+      {x31, x31},
+      {x31 + "y", CString('x', 27) + " (2)"},  // cut to keep within 31 characters
+  };
+  for (const auto& c : cases) {
+    CString name;
+    EXPECT_TRUE(xl.AddSheet(c.given, &name));
+    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(xl.GetSheet(xl.GetSheetCount() - 1)->GetName(), c.name);
+  }
+  // The host writes into the sheet by the name it was given.
+  CString name;
+  xl.AddSheet("G1/G2", &name);
+  ASSERT_TRUE(xl.SetActiveSheet(name));
+  xl.SetXL(0, 0, "G1", 0);
+  EXPECT_EQ(xl.GetSheet(xl.GetSheetCount() - 1)->GetText(0, 0), "G1");
 }

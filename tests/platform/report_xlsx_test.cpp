@@ -77,11 +77,72 @@ TEST(CXLControlSave, TheSavedFileHoldsWhatTheModelHeld) {
   std::remove(path.c_str());
 }
 
-TEST(CXLControlSave, AWorkbookWithoutSheetsOrAnUnwritablePathIsNotSaved) {
+// A failed save says why, naming the file and, where one is to blame, the
+// sheet and cell; the next save that succeeds clears it.
+TEST(CXLControlSave, AFailedSaveLeavesAReasonTheHostCanRead) {
   CXLControl xl;
   EXPECT_FALSE(xl.SaveXL("/nonexistent/dir/book.xlsx"));
-  xl.QuitXL();
-  EXPECT_FALSE(xl.SaveXL(TempPath("rcdesign_report_empty.xlsx").c_str()));
+  EXPECT_EQ(xl.GetSaveError(), "cannot save /nonexistent/dir/book.xlsx: No such file or directory");
+
+  const std::string path = TempPath("rcdesign_report_reason.xlsx");
+  CString name;
+  xl.AddSheet("단면", &name);
+  xl.SetActiveSheet(name);
+  CXLPicture pic;
+  pic.strName = "sketch";
+  pic.nRow = 2;
+  pic.nCol = 3;
+  pic.data = "no image at all";
+  xl.GetActiveSheet()->AddPicture(pic);
+  EXPECT_FALSE(xl.SaveXL(path.c_str()));
+  const CString& why = xl.GetSaveError();
+  EXPECT_EQ(why.Find(("cannot save " + path + ": sheet \"단면\", picture D3: ").c_str()), 0) << why.GetString();
+  EXPECT_GT(why.GetLength(), static_cast<int>(path.size()) + 40);  // libxlsxwriter's reason follows
+
+  CXLControl good;
+  good.SetXL(0, 0, "a", 0);
+  EXPECT_FALSE(good.SaveXL("/nonexistent/dir/book.xlsx"));
+  EXPECT_TRUE(good.SaveXL(path.c_str()));
+  EXPECT_EQ(good.GetSaveError(), "");
+
+  good.QuitXL();
+  EXPECT_FALSE(good.SaveXL(path.c_str()));
+  EXPECT_EQ(good.GetSaveError(), ("cannot save " + path + ": the workbook has no sheet").c_str());
+  std::remove(path.c_str());
+}
+
+// A workbook saves whatever the title: a sheet named after it gets a name
+// the file can hold, and a cell holding it keeps the 32,767 characters a
+// cell of the file can hold, the last one whole.
+TEST(CXLControlSave, AWorkbookSavesWhateverTheTitle) {
+  CString title;
+  for (int i = 0; i < 100000; ++i) title += "가";
+  CXLControl xl;
+  CString name;
+  xl.AddSheet(title + ": [1/2]", &name);
+  xl.AddSheet(title, &name);
+  ASSERT_TRUE(xl.SetActiveSheet(name));
+  xl.SetXL(0, 0, title, 0);
+  CXLFormatText flowing(&xl);
+  xl.SetActiveSheet("Sheet1");
+  flowing.GoPosition(-1, 1);
+  flowing.AddText(title, -1);
+  const std::string path = TempPath("rcdesign_report_title.xlsx");
+  ASSERT_TRUE(xl.SaveXL(path.c_str())) << xl.GetSaveError().GetString();
+  EXPECT_EQ(xl.GetSheet(2)->GetText(0, 0), title);  // kept whole in memory
+
+  CZipReader zip;
+  ASSERT_TRUE(zip.OpenFile(path.c_str()));
+  std::string korean31, cell;
+  for (int i = 0; i < 31; ++i) korean31 += u8"가";
+  for (int i = 0; i < 32767; ++i) cell += u8"가";
+  const std::string book = Part(zip, "xl/workbook.xml");
+  EXPECT_TRUE(Holds(book, "<sheet name=\"" + korean31 + "\""));
+  EXPECT_TRUE(Holds(book, "<sheet name=\"" + korean31.substr(0, 27 * 3) + " (2)\""));
+  const std::string strings = Part(zip, "xl/sharedStrings.xml");
+  EXPECT_TRUE(Holds(strings, "<t>" + cell + "</t>"));
+  EXPECT_FALSE(Holds(strings, cell + u8"가"));
+  std::remove(path.c_str());
 }
 
 // The beam sheet's picture: a second control opens the base workbook,
