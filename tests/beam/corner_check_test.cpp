@@ -52,7 +52,9 @@ TEST(CCornerCheck, DiagonalStressAndBarsByHand) {
 }
 
 // A closing moment puts no tension on the inner corner: no diagonal bars
-// are needed, and the bars provided pass whatever they are.
+// are needed, and the bars provided pass whatever they are. The sign of Mo
+// has its meaning (it opens or closes the corner), so ftmax and Ag keep
+// it: the summary prints Ag = -20·200000/(96.166522·1800) = -23.108 cm².
 TEST(CCornerCheck, ClosingMomentNeedsNoDiagonalBars) {
   CConcBasic r;
   MakeCorner(r);
@@ -61,8 +63,15 @@ TEST(CCornerCheck, ClosingMomentNeedsNoDiagonalBars) {
   CCorner k(&r);
   corbel_corner_test::CCaptureFile f;
   k.MakeOutputCornerCheck(&f);
+  EXPECT_NE(f.m_text.find("       ftmax = ─────  = ────────────  = -10.813 kgf/cm²\n"), std::string::npos);
   EXPECT_NE(f.m_text.find("보강 철근 불필요"), std::string::npos);
   EXPECT_EQ(f.m_text.find("보강 철근량 산정"), std::string::npos);
+  CStringArray arr;
+  k.MakeCheckOutput(&arr);
+  ASSERT_EQ(arr.GetSize(), 5);
+  EXPECT_EQ(arr.GetAt(2), "   As Req = -23.108 cm²");
+  EXPECT_EQ(arr.GetAt(3), "   As Use = 0.000 cm² ≥ -23.108 cm²");
+  EXPECT_EQ(arr.GetAt(4), "                              ∴ O.K");
 }
 
 // fsa: 1500 from fy 3000, 1750 from 3500, 1800 from 4000 (kgf/cm²); the
