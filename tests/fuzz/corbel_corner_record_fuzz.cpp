@@ -35,15 +35,14 @@
 #include <vector>
 
 #include "FuzzDriver.h"
+#include "RecordFuzz.h"
 #include "beam/Cobel.h"
 #include "beam/Corner.h"
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
-#include "platform/report/XLCell.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
-#include "platform/report/XLSheet.h"
 #include "platform/text/Cp949.h"
 #include "tests/beam/corbel_corner_samples.h"
 #include "tests/support/SheetArithmetic.h"
@@ -189,6 +188,22 @@ class CMutator {
 
   std::string m_log;  // what the last mutations did, for a failure message
 
+  // One number of a record: a field, or one element of a row or of the
+  // slots, given by their list and named by its index in the log.
+  template <class R, size_t N>
+  void Change(R& r, double R::*const (&fields)[N]) {
+    const size_t i = Below(N);
+    m_log += " field " + std::to_string(i);
+    r.*fields[i] = Value(r.*fields[i]);
+  }
+  template <class R, size_t N, size_t M>
+  void Change(R& r, double (R::*const (&rows)[N])[M]) {
+    const size_t i = Below(N), j = Below(M);
+    m_log += " row " + std::to_string(i) + "[" + std::to_string(j) + "]";
+    double& v = (r.*rows[i])[j];
+    v = Value(v);
+  }
+
   double Value(double v) {
     const double w = NewValue(v);
     char buf[64];
@@ -226,18 +241,10 @@ class CMutator {
     return t;
   }
 
-  // A single bit flip of the stored form of r, loaded back; FALSE when the
-  // damaged stream does not load (r then stays as it was).
   template <class Record>
   BOOL FlipStoredBit(Record& r) {
-    fuzz::Stream s = fuzz::Store(r);
-    s[Below(s.size())] ^= static_cast<BYTE>(1u << Below(8));
-    try {
-      fuzz::Load(r, s);
-    } catch (CArchiveException&) {
-      return FALSE;
-    }
-    return TRUE;
+    m_log += " a bit flip";
+    return fuzz::FlipStoredBit(r, [this](size_t n) { return Below(n); });
   }
 
  private:
@@ -297,15 +304,6 @@ struct Outputs {
   std::string All() const { return sheet + cells + flowing + summary + summaryFile; }
 };
 
-void AddCells(const CXLControl& xl, std::string& text, std::vector<double>& numbers) {
-  for (int i = 0; i < xl.GetSheetCount(); ++i) {
-    for (const auto& kv : xl.GetSheet(i)->GetCells()) {
-      if (kv.second.IsText()) text += Cp949ToUtf8(kv.second.strText.str()) + "\n";
-      if (kv.second.IsNumber()) numbers.push_back(kv.second.dNumber);
-    }
-  }
-}
-
 std::string Utf8Lines(const CStringArray& arr) {
   std::string s;
   for (int i = 0; i < arr.GetSize(); ++i) s += Cp949ToUtf8(arr.GetAt(i).str()) + "\n";
@@ -327,14 +325,14 @@ Outputs PrintCorbel(const Make& make) {
     std::unique_ptr<CCobel> c(make());
     CXLControl xl;
     c->MakeOutputXls(&xl, 0, 0);
-    AddCells(xl, o.cells, o.numbers);
+    fuzz::AddCells(xl, o.cells, o.numbers);
   }
   {
     std::unique_ptr<CCobel> c(make());
     CXLControl xl;
     CXLFormatText text(&xl);
     c->MakeOutputXls(&text, 0, TRUE);
-    AddCells(xl, o.flowing, o.numbers);
+    fuzz::AddCells(xl, o.flowing, o.numbers);
   }
   std::unique_ptr<CCobel> c(make());
   CStringArray arr;
@@ -355,11 +353,11 @@ Outputs PrintCorner(CCorner& k) {
   o.sheet = Cp949ToUtf8(file.m_text);
   CXLControl xl;
   k.MakeOutputXls(&xl);
-  AddCells(xl, o.cells, o.numbers);
+  fuzz::AddCells(xl, o.cells, o.numbers);
   CXLControl xl2;
   CXLFormatText text(&xl2);
   k.MakeOutputXls(&text, 0);
-  AddCells(xl2, o.flowing, o.numbers);
+  fuzz::AddCells(xl2, o.flowing, o.numbers);
   CStringArray arr;
   arr.Add("earlier");
   k.MakeCheckOutput(&arr);
@@ -370,13 +368,6 @@ Outputs PrintCorner(CCorner& k) {
   return o;
 }
 
-bool HasNonFiniteText(const std::string& s) {
-  std::string lower(s);
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos ||
-         s.find("∞") != std::string::npos;
-}
-
 // Accepted or refused, the outputs agree with the judgement.
 void CheckOutputs(const Outputs& o, const CRecordCheck& rc, const std::string& where) {
   const std::string line = Cp949ToUtf8(rc.GetSheetLine().str());
@@ -385,7 +376,7 @@ void CheckOutputs(const Outputs& o, const CRecordCheck& rc, const std::string& w
   for (const std::string* s : {&o.sheet, &o.cells, &o.flowing, &o.summary, &o.summaryFile}) {
     std::string text = *s;
     for (size_t at; !line.empty() && (at = text.find(line)) != std::string::npos;) text.erase(at, line.size());
-    ASSERT_FALSE(HasNonFiniteText(text)) << where << ":\n" << *s;
+    ASSERT_FALSE(fuzz::HasNonFiniteText(text)) << where << ":\n" << *s;
   }
   for (double v : o.numbers) ASSERT_TRUE(std::isfinite(v)) << where;
   if (rc.IsAccepted()) return;
@@ -456,9 +447,63 @@ std::string RecordState(Record& r) {
   return state + r.m_strUnitForce.str() + "|" + r.m_strUnitLength.str() + "|" + r.m_strUnitArea.str();
 }
 
-std::string Where(const char* pszClass, long seed, long i, size_t nBase, const std::string& log) {
-  return std::string(pszClass) + ": seed " + std::to_string(seed) + ", iteration " + std::to_string(i) + ", base " +
-         std::to_string(nBase) + ":" + log;
+// What one record gave: the judgement, every result and every output.
+struct Outcome {
+  BOOL bAccepted = FALSE;
+  std::string reason;
+  std::vector<double> results;
+  Outputs outputs;
+};
+
+// The loop of one class. Check::Record is built from one of
+// Check::CountBases() samples; each sample as it is must be accepted, and a
+// record changed only in fields the check does not read must give exactly
+// what its sample gave.
+template <class Check>
+void RunLoop(const char* pszClass, std::uint64_t nSalt) {
+  const long seed = fuzz::EnvNumber("RCDESIGN_FUZZ_SEED", 1);
+  const long iterations = fuzz::EnvNumber("RCDESIGN_CORBEL_CORNER_FUZZ_ITERATIONS", 1200);
+  CMutator m(static_cast<std::uint64_t>(seed) * 2 + nSalt);
+  std::vector<Outcome> bases;
+  for (size_t n = 0; n < Check::CountBases(); ++n) {
+    typename Check::Record r;
+    Check::Build(r, n);
+    Outcome o;
+    Check::Run(r, std::string(pszClass) + " base " + std::to_string(n), o);
+    ASSERT_TRUE(o.bAccepted) << pszClass << " base " << n << ": " << o.reason;
+    bases.push_back(o);
+  }
+  long nRefused = 0, nRun = 0;
+  for (long i = 0; i < iterations; ++i) {
+    const size_t nBase = m.Below(Check::CountBases());
+    m.m_log.clear();
+    typename Check::Record r;
+    Check::Build(r, nBase);
+    const size_t mode = m.Below(8);
+    const BOOL bUnread = mode == 0;
+    if (mode == 1) {
+      if (!Check::FlipBit(m, r)) continue;
+    } else {
+      if (bUnread) m.m_log += " unread";
+      const size_t n = 1 + m.Below(3);
+      for (size_t k = 0; k < n; ++k) Check::Mutate(m, r, bUnread);
+    }
+    const std::string where = std::string(pszClass) + ": seed " + std::to_string(seed) + ", iteration " +
+                              std::to_string(i) + ", base " + std::to_string(nBase) + ":" + m.m_log;
+    Outcome o;
+    ++nRun;
+    Check::Run(r, where, o);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (!o.bAccepted) ++nRefused;
+    if (bUnread) {
+      ASSERT_TRUE(o.bAccepted) << where << ": " << o.reason;
+      ASSERT_EQ(o.results, bases[nBase].results) << where;
+      ASSERT_EQ(o.outputs.All(), bases[nBase].outputs.All()) << where;
+    }
+  }
+  // The loop must reach both sides of the judgement.
+  EXPECT_GT(nRefused, 0);
+  EXPECT_LT(nRefused, nRun);
 }
 
 // ---------------------------------------------------------------- corbel
@@ -479,7 +524,7 @@ struct CorbelRecord {
   }
 };
 
-void Build(CorbelRecord& r, const CorbelBase& b) {
+void BuildCorbel(CorbelRecord& r, const CorbelBase& b) {
   r.bNewer = b.bNewer;
   r.nUnit = b.nUnit;
   r.nStandard = b.nStandard;
@@ -493,51 +538,37 @@ void Build(CorbelRecord& r, const CorbelBase& b) {
 }
 
 // One change of the record; bUnread: only fields the check does not read.
-void Mutate(CMutator& m, CorbelRecord& r, BOOL bUnread) {
+void MutateCorbel(CMutator& m, CorbelRecord& r, BOOL bUnread) {
   if (bUnread) {
-    if (r.bNewer) {
-      if (m.Below(3) == 0) {
-        double(&row)[3] = r.basic.*m.Pick(kCorbelBasicRowsUnread);
-        double& v = row[m.Below(3)];
-        v = m.Value(v);
-      } else if (m.Below(4) == 0) {
-        r.basic.m_nDesignCode = m.Word();
-      } else {
-        double& v = r.basic.*m.Pick(kCorbelBasicUnread);
-        v = m.Value(v);
-      }
-    } else {
-      switch (m.Below(4)) {
-        case 0: {
-          double(&slots)[10] = r.data.*m.Pick(kCorbelDataSlotsUnread);
-          double& v = slots[m.Below(10)];
-          v = m.Value(v);
-          break;
-        }
-        case 1: {
-          double& v = r.factor.*m.Pick(kCorbelFactorUnread);
-          v = m.Value(v);
-          break;
-        }
-        case 2:
-          r.data.m_nDesignCode = m.Word();
-          break;
-        default: {
-          double& v = r.data.*m.Pick(kCorbelDataUnread);
-          v = m.Value(v);
-          break;
-        }
-      }
+    switch (m.Below(4)) {
+      case 0:
+        if (r.bNewer)
+          m.Change(r.basic, kCorbelBasicRowsUnread);
+        else
+          m.Change(r.data, kCorbelDataSlotsUnread);
+        break;
+      case 1:
+        if (r.bNewer)
+          m.Change(r.basic, kCorbelBasicUnread);
+        else
+          m.Change(r.factor, kCorbelFactorUnread);
+        break;
+      case 2:
+        (r.bNewer ? r.basic.m_nDesignCode : r.data.m_nDesignCode) = m.Word();
+        break;
+      default:
+        if (r.bNewer)
+          m.Change(r.basic, kCorbelBasicUnread);
+        else
+          m.Change(r.data, kCorbelDataUnread);
+        break;
     }
     return;
   }
   switch (m.Below(10)) {
     case 0:
       m.m_log += " unit";
-      if (r.bNewer)
-        r.basic.m_nTypeUnit = m.Word();
-      else
-        r.nUnit = m.Word();
+      (r.bNewer ? r.basic.m_nTypeUnit : r.nUnit) = m.Word();
       return;
     case 1:
       r.nStandard = m.Word();
@@ -555,115 +586,56 @@ void Mutate(CMutator& m, CorbelRecord& r, BOOL bUnread) {
       break;
   }
   if (r.bNewer) {
-    if (m.Below(2) == 0) {
-      const size_t i = m.Below(CountOf(kCorbelBasicRows)), j = m.Below(3);
-      m.m_log += " row " + std::to_string(i) + "[" + std::to_string(j) + "]";
-      double& v = (r.basic.*kCorbelBasicRows[i])[j];
-      v = m.Value(v);
-    } else {
-      const size_t i = m.Below(CountOf(kCorbelBasicFields));
-      m.m_log += " field " + std::to_string(i);
-      double& v = r.basic.*kCorbelBasicFields[i];
-      v = m.Value(v);
-    }
+    if (m.Below(2) == 0)
+      m.Change(r.basic, kCorbelBasicRows);
+    else
+      m.Change(r.basic, kCorbelBasicFields);
     return;
   }
   switch (m.Below(3)) {
-    case 0: {
-      const size_t i = m.Below(CountOf(kCorbelDataSlots)), j = m.Below(10);
-      m.m_log += " slots " + std::to_string(i) + "[" + std::to_string(j) + "]";
-      double& v = (r.data.*kCorbelDataSlots[i])[j];
-      v = m.Value(v);
+    case 0:
+      m.Change(r.data, kCorbelDataSlots);
       break;
-    }
-    case 1: {
-      const size_t i = m.Below(CountOf(kCorbelFactorFields));
-      m.m_log += " factor " + std::to_string(i);
-      double& v = r.factor.*kCorbelFactorFields[i];
-      v = m.Value(v);
+    case 1:
+      m.Change(r.factor, kCorbelFactorFields);
       break;
-    }
-    default: {
-      const size_t i = m.Below(CountOf(kCorbelDataFields));
-      m.m_log += " field " + std::to_string(i);
-      double& v = r.data.*kCorbelDataFields[i];
-      v = m.Value(v);
+    default:
+      m.Change(r.data, kCorbelDataFields);
       break;
-    }
   }
 }
 
-BOOL FlipBit(CMutator& m, CorbelRecord& r) {
-  m.m_log += " a bit flip";
+BOOL FlipCorbelBit(CMutator& m, CorbelRecord& r) {
   if (r.bNewer) return m.FlipStoredBit(r.basic);
   return m.Below(3) == 0 ? m.FlipStoredBit(r.factor) : m.FlipStoredBit(r.data);
 }
 
-// The whole check of one record; returns whether it was accepted.
-BOOL CheckCorbel(CorbelRecord& r, const std::string& where, Outputs* pOut = nullptr) {
-  const std::string before = r.State();
-  std::unique_ptr<CCobel> c(r.Make());
-  CheckCorbelResults(*c, where);
-  if (::testing::Test::HasFatalFailure()) return FALSE;
-  const Outputs o = PrintCorbel([&r] { return r.Make(); });
-  CheckOutputs(o, c->GetRecordCheck(), where);
-  EXPECT_EQ(r.State(), before) << where << ": the host's record was written into";
-  if (pOut) *pOut = o;
-  return c->GetRecordCheck().IsAccepted();
-}
-
-TEST(FuzzCorbelCornerRecord, EveryCorbelIsComputedOrRefused) {
-  const long seed = fuzz::EnvNumber("RCDESIGN_FUZZ_SEED", 1);
-  const long iterations = fuzz::EnvNumber("RCDESIGN_CORBEL_CORNER_FUZZ_ITERATIONS", 1200);
-  CMutator m(static_cast<std::uint64_t>(seed) * 2 + 1);
-  // Each base as it is: accepted, with its outputs and results to compare
-  // the unread mutations with.
-  std::vector<Outputs> baseOutputs;
-  std::vector<std::vector<double>> baseResults;
-  for (size_t n = 0; n < CountOf(kCorbelBases); ++n) {
-    CorbelRecord r;
-    Build(r, kCorbelBases[n]);
-    Outputs o;
-    ASSERT_TRUE(CheckCorbel(r, "corbel base " + std::to_string(n), &o)) << n;
-    baseOutputs.push_back(o);
+struct CorbelCheck {
+  typedef CorbelRecord Record;
+  static size_t CountBases() { return CountOf(kCorbelBases); }
+  static void Build(Record& r, size_t n) { BuildCorbel(r, kCorbelBases[n]); }
+  static void Mutate(CMutator& m, Record& r, BOOL bUnread) { MutateCorbel(m, r, bUnread); }
+  static BOOL FlipBit(CMutator& m, Record& r) { return FlipCorbelBit(m, r); }
+  // The whole check of one record.
+  static void Run(Record& r, const std::string& where, Outcome& o) {
+    const std::string before = r.State();
     std::unique_ptr<CCobel> c(r.Make());
-    baseResults.push_back(CorbelResults(*c));
-  }
-  long nRefused = 0, nRun = 0;
-  for (long i = 0; i < iterations; ++i) {
-    const size_t nBase = m.Below(CountOf(kCorbelBases));
-    m.m_log.clear();
-    CorbelRecord r;
-    Build(r, kCorbelBases[nBase]);
-    const size_t mode = m.Below(8);
-    const BOOL bUnread = mode == 0;
-    if (mode == 1) {
-      if (!FlipBit(m, r)) continue;
-    } else {
-      if (bUnread) m.m_log += " unread";
-      const size_t n = 1 + m.Below(3);
-      for (size_t k = 0; k < n; ++k) Mutate(m, r, bUnread);
-    }
-    const std::string where = Where("corbel", seed, i, nBase, m.m_log);
-    Outputs o;
-    ++nRun;
-    const BOOL bAccepted = CheckCorbel(r, where, &o);
+    CheckCorbelResults(*c, where);
     if (::testing::Test::HasFatalFailure()) return;
-    if (!bAccepted) ++nRefused;
-    if (bUnread) {
-      std::unique_ptr<CCobel> c(r.Make());
-      ASSERT_TRUE(bAccepted) << where << ": " << Cp949ToUtf8(c->GetRecordCheck().GetReason().str());
-      ASSERT_EQ(CorbelResults(*c), baseResults[nBase]) << where;
-      ASSERT_EQ(o.All(), baseOutputs[nBase].All()) << where;
-    }
+    o.outputs = PrintCorbel([&r] { return r.Make(); });
+    CheckOutputs(o.outputs, c->GetRecordCheck(), where);
+    EXPECT_EQ(r.State(), before) << where << ": the host's record was written into";
+    o.bAccepted = c->GetRecordCheck().IsAccepted();
+    o.reason = Cp949ToUtf8(c->GetRecordCheck().GetReason().str());
+    o.results = CorbelResults(*c);
   }
-  EXPECT_GT(nRefused, 0);
-  EXPECT_LT(nRefused, nRun);
-}
+};
+
+TEST(FuzzCorbelCornerRecord, EveryCorbelIsComputedOrRefused) { RunLoop<CorbelCheck>("corbel", 1); }
 
 // ---------------------------------------------------------------- corner
 
-void Build(CConcBasic& r, const CornerBase& b) {
+void BuildCorner(CConcBasic& r, const CornerBase& b) {
   b.make(r);
   r.m_nTypeUnit = b.nUnit;
   r.m_nDesignCode = b.nCode;
@@ -671,133 +643,74 @@ void Build(CConcBasic& r, const CornerBase& b) {
   r.SetStringUnitType();
 }
 
-void Mutate(CMutator& m, CConcBasic& r, BOOL bUnread) {
+void MutateCorner(CMutator& m, CConcBasic& r, BOOL bUnread) {
   if (bUnread) {
     switch (m.Below(4)) {
-      case 0: {
-        double(&row)[3] = r.*m.Pick(kCornerRowsUnread);
-        double& v = row[m.Below(3)];
-        v = m.Value(v);
+      case 0:
+        m.Change(r, kCornerRowsUnread);
         break;
-      }
       case 1:
         // The main bars when they do not count, the code outside SI.
-        if (!r.m_bCornerHalfMain) {
-          double(&row)[3] = r.*m.Pick(kCornerMainRows);
-          double& v = row[m.Below(3)];
-          v = m.Value(v);
-        } else if (!r.IsSI()) {
+        if (!r.m_bCornerHalfMain)
+          m.Change(r, kCornerMainRows);
+        else if (!r.IsSI())
           r.m_nDesignCode = m.Word();
-        }
         break;
-      default: {
-        double& v = r.*m.Pick(kCornerUnread);
-        v = m.Value(v);
+      default:
+        m.Change(r, kCornerUnread);
         break;
-      }
     }
     return;
   }
-  switch (m.Below(12)) {
+  switch (m.Below(10)) {
     case 0:
-      m.m_log += " unit";
-      r.m_nTypeUnit = m.Word();
+    case 1: {
+      // The unit word, the code, the position or the half-main flag.
+      long* const words[] = {&r.m_nTypeUnit, &r.m_nDesignCode, &r.m_nTypeCornerPos};
+      const size_t i = m.Below(4);
+      m.m_log += " word " + std::to_string(i);
+      if (i < 3)
+        *words[i] = m.Word();
+      else
+        r.m_bCornerHalfMain = static_cast<BOOL>(m.Word());
       break;
-    case 1:
-      m.m_log += " code";
-      r.m_nDesignCode = m.Word();
-      break;
-    case 2:
-      m.m_log += " position";
-      r.m_nTypeCornerPos = m.Word();
-      break;
-    case 3:
-      m.m_log += " half main";
-      r.m_bCornerHalfMain = m.Word();
-      break;
+    }
     case 4:
       r.SetDiaArea(m.Table({CDPoint(22, 3.871), CDPoint(19, 2.865), CDPoint(25, 5.067), CDPoint(16, 1.986)}));
       break;
     case 5:
-    case 6: {
-      const BasicRow row = m.Below(2) ? m.Pick(kCornerRows) : m.Pick(kCornerMainRows);
-      const size_t j = m.Below(3);
-      m.m_log += " row[" + std::to_string(j) + "]";
-      double& v = (r.*row)[j];
-      v = m.Value(v);
+      m.Change(r, kCornerRows);
       break;
-    }
-    default: {
-      const size_t i = m.Below(CountOf(kCornerFields));
-      m.m_log += " field " + std::to_string(i);
-      double& v = r.*kCornerFields[i];
-      v = m.Value(v);
+    case 6:
+      m.Change(r, kCornerMainRows);
       break;
-    }
+    default:
+      m.Change(r, kCornerFields);
+      break;
   }
 }
 
-BOOL CheckCorner(CConcBasic& r, const std::string& where, Outputs* pOut = nullptr,
-                 std::vector<double>* pResults = nullptr) {
-  const std::string before = RecordState(r);
-  CCorner k(&r);
-  CheckCornerResults(k, r.m_bCornerHalfMain, where);
-  if (::testing::Test::HasFatalFailure()) return FALSE;
-  const Outputs o = PrintCorner(k);
-  CheckOutputs(o, k.GetRecordCheck(), where);
-  EXPECT_EQ(RecordState(r), before) << where << ": the host's record was written into";
-  if (pOut) *pOut = o;
-  if (pResults) *pResults = CornerResults(k);
-  return k.GetRecordCheck().IsAccepted();
-}
-
-TEST(FuzzCorbelCornerRecord, EveryCornerIsComputedOrRefused) {
-  const long seed = fuzz::EnvNumber("RCDESIGN_FUZZ_SEED", 1);
-  const long iterations = fuzz::EnvNumber("RCDESIGN_CORBEL_CORNER_FUZZ_ITERATIONS", 1200);
-  CMutator m(static_cast<std::uint64_t>(seed) * 2);
-  std::vector<Outputs> baseOutputs;
-  std::vector<std::vector<double>> baseResults;
-  for (size_t n = 0; n < CountOf(kCornerBases); ++n) {
-    CConcBasic r;
-    Build(r, kCornerBases[n]);
-    Outputs o;
-    std::vector<double> v;
-    ASSERT_TRUE(CheckCorner(r, "corner base " + std::to_string(n), &o, &v)) << n;
-    baseOutputs.push_back(o);
-    baseResults.push_back(v);
-  }
-  long nRefused = 0, nRun = 0;
-  for (long i = 0; i < iterations; ++i) {
-    const size_t nBase = m.Below(CountOf(kCornerBases));
-    m.m_log.clear();
-    CConcBasic r;
-    Build(r, kCornerBases[nBase]);
-    const size_t mode = m.Below(8);
-    const BOOL bUnread = mode == 0;
-    if (mode == 1) {
-      m.m_log += " a bit flip";
-      if (!m.FlipStoredBit(r)) continue;
-    } else {
-      if (bUnread) m.m_log += " unread";
-      const size_t n = 1 + m.Below(3);
-      for (size_t k = 0; k < n; ++k) Mutate(m, r, bUnread);
-    }
-    const std::string where = Where("corner", seed, i, nBase, m.m_log);
-    Outputs o;
-    std::vector<double> v;
-    ++nRun;
-    const BOOL bAccepted = CheckCorner(r, where, &o, &v);
+struct CornerCheck {
+  typedef CConcBasic Record;
+  static size_t CountBases() { return CountOf(kCornerBases); }
+  static void Build(Record& r, size_t n) { BuildCorner(r, kCornerBases[n]); }
+  static void Mutate(CMutator& m, Record& r, BOOL bUnread) { MutateCorner(m, r, bUnread); }
+  static BOOL FlipBit(CMutator& m, Record& r) { return m.FlipStoredBit(r); }
+  static void Run(Record& r, const std::string& where, Outcome& o) {
+    const std::string before = RecordState(r);
+    CCorner k(&r);
+    CheckCornerResults(k, r.m_bCornerHalfMain, where);
     if (::testing::Test::HasFatalFailure()) return;
-    if (!bAccepted) ++nRefused;
-    if (bUnread) {
-      ASSERT_TRUE(bAccepted) << where;
-      ASSERT_EQ(v, baseResults[nBase]) << where;
-      ASSERT_EQ(o.All(), baseOutputs[nBase].All()) << where;
-    }
+    o.outputs = PrintCorner(k);
+    CheckOutputs(o.outputs, k.GetRecordCheck(), where);
+    EXPECT_EQ(RecordState(r), before) << where << ": the host's record was written into";
+    o.bAccepted = k.GetRecordCheck().IsAccepted();
+    o.reason = Cp949ToUtf8(k.GetRecordCheck().GetReason().str());
+    o.results = CornerResults(k);
   }
-  EXPECT_GT(nRefused, 0);
-  EXPECT_LT(nRefused, nRun);
-}
+};
+
+TEST(FuzzCorbelCornerRecord, EveryCornerIsComputedOrRefused) { RunLoop<CornerCheck>("corner", 0); }
 
 // ---------------------------------------------------------------- sweep
 
