@@ -35,7 +35,7 @@ CCobel::CCobel(CConcData* pData, CFactor* pFactor, long nUnit, long nTypeStandar
   }
   m_cRebarMark = older_check::BarMark(m_dFy);
   if (!pData || !pFactor) m_recordCheck.Fail("단면 자료 또는 재료 자료가 없음");
-  CalculateAll();
+  CalculateAll(nullptr);
 }
 
 CCobel::CCobel(CConcBasic* pBasic, long nTypeStandard) : m_pConcData(new CConcData), m_nTypeStandard(nTypeStandard) {
@@ -43,7 +43,7 @@ CCobel::CCobel(CConcBasic* pBasic, long nTypeStandard) : m_pConcData(new CConcDa
   if (!pBasic) {
     m_cRebarMark = 'D';
     m_recordCheck.Fail("단면 자료가 없음");
-    CalculateAll();
+    CalculateAll(nullptr);
     return;
   }
   const CConcBasic& b = *pBasic;
@@ -75,7 +75,7 @@ CCobel::CCobel(CConcBasic* pBasic, long nTypeStandard) : m_pConcData(new CConcDa
   d.m_dDiaTie = b.m_dDiaTie;
   d.m_dEaTie = b.m_dEaTie;
   d.m_dLayerTie = b.m_dLayerTie;
-  CalculateAll();
+  CalculateAll(pBasic);
 }
 
 CCobel::~CCobel() { delete m_pConcData; }
@@ -87,49 +87,91 @@ void CCobel::InitializeResults() {
   m_bAfRoot = FALSE;
 }
 
-BOOL CCobel::CheckRecord() {
+void CCobel::Refuse() {
+  InitializeResults();
+  m_dFy = m_dFck = m_dPiV = m_dPiF = 0;
+  m_cRebarMark = older_check::BarMark(m_dFy);
+}
+
+namespace {
+
+// The lengths of the record as the host stored them, which the reasons
+// name: mm in a newer record, cm in an older one (the copy's unit).
+struct HostLengths {
+  BOOL bMm;
+  double b, h, a, o;
+  double dist[10];
+};
+
+HostLengths LengthsOf(const CConcBasic& r) {
+  HostLengths s = {TRUE, r.m_dB, r.m_dH, r.m_dLength, r.m_dHollowH, {}};
+  for (int i = 0; i < 3; ++i) {
+    s.dist[2 * i] = r.m_dDistT1[i];
+    s.dist[2 * i + 1] = r.m_dDistT2[i];
+  }
+  return s;
+}
+
+HostLengths LengthsOf(const CConcData& r) {
+  HostLengths s = {FALSE, r.m_dB, r.m_dH, r.m_dLength, r.m_dOuterDepth, {}};
+  for (int i = 0; i < 10; ++i) s.dist[i] = r.m_dDistT[i];
+  return s;
+}
+
+}  // namespace
+
+BOOL CCobel::CheckRecord(const CConcBasic* pBasic) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& rc = m_recordCheck;
+  const HostLengths s = pBasic ? LengthsOf(*pBasic) : LengthsOf(r);
+  const char* pszLength = s.bMm ? "mm" : "cm";
+  auto size = [&](double v, const char* f) { return s.bMm ? rc.SizeMm(v, f) : rc.SizeCm(v, f); };
+  auto length = [&](double v, const char* f) { return s.bMm ? rc.LengthMm(v, f) : rc.LengthCm(v, f); };
   rc.CodeWord(r.m_nTypeUnit, UNIT_KGF, UNIT_SI, "단위계");
-  rc.Positive(m_dFck, "콘크리트 설계강도 fck", "kgf/cm²");
-  rc.Positive(m_dFy, "철근 항복강도 fy", "kgf/cm²");
-  rc.InOpenClosed(m_dPiV, 0, 1, "강도감소계수 Φv");
-  rc.InOpenClosed(m_dPiF, 0, 1, "강도감소계수 Φf");
-  rc.Positive(r.m_dB, "브래킷 폭 b", "cm");
-  rc.Positive(r.m_dH, "전면 높이 h", "cm");
-  rc.NotNegative(r.m_dLength, "전단경간 a", "cm");
-  rc.NotNegative(r.m_dOuterDepth, "지압면의 외단깊이", "cm");
-  rc.NotNegative(r.m_dVu, "수직력 Vu", "tonf");
-  rc.Finite(r.m_dMu, "계수 모멘트 Mu'", "tonf.m");
+  rc.Fck(m_dFck, "콘크리트 설계강도 fck");
+  rc.Fy(m_dFy, "철근 항복강도 fy");
+  rc.Phi(m_dPiV, "강도감소계수 Φv");
+  rc.Phi(m_dPiF, "강도감소계수 Φf");
+  size(s.b, "브래킷 폭 b");
+  size(s.h, "전면 높이 h");
+  length(s.a, "전단경간 a");
+  length(s.o, "지압면의 외단깊이");
+  // The bracket carries a downward force. A given moment of 0 or less is
+  // none.
+  if (rc.NotNegative(r.m_dVu, "수직력 Vu", "tonf")) rc.Force(r.m_dVu, "수직력 Vu", "tonf");
+  rc.Force(r.m_dMu, "계수 모멘트 Mu'", "tonf.m");
+  // Every slot enters the bar centroid, its distance times its area.
   for (int i = 0; i < 10; ++i) {
     const CString strBars = SheetFormat("인장철근 (%d단 %d열)", i / 2 + 1, i % 2 + 1);
-    if (!CheckBarSlot(rc, r, r.m_dDiaT[i], r.m_dEaT[i], strBars) || r.m_dEaT[i] == 0) continue;
-    const CString strField = SheetFormat("%s 위치", strBars.GetString());
+    const CString strField = strBars + " 위치";
+    CheckBarSlotInRange(rc, r, r.m_dDiaT[i], r.m_dEaT[i], strBars);
+    if (!length(s.dist[i], strField) || r.m_dEaT[i] == 0) continue;
     // A bar at or beyond the depth leaves no effective depth.
-    if (rc.Positive(r.m_dDistT[i], strField, "cm") && r.m_dDistT[i] >= r.m_dH)
-      rc.Fail(SheetFormat("%s = %.3f cm : 철근이 단면 밖에 있음", strField.GetString(), r.m_dDistT[i]));
+    if (rc.Positive(s.dist[i], strField, pszLength))
+      rc.Require(s.dist[i] < s.h, s.dist[i], strField, pszLength, "철근이 단면 밖에 있음");
   }
-  CheckBarSlot(rc, r, r.m_dDiaTie, r.m_dEaTie, "폐쇄 스터럽,띠철근");
-  rc.NotNegative(r.m_dLayerTie, "폐쇄 스터럽,띠철근 단수");
+  CheckBarSlotInRange(rc, r, r.m_dDiaTie, r.m_dEaTie, "폐쇄 스터럽,띠철근");
+  rc.Count(r.m_dLayerTie, "폐쇄 스터럽,띠철근 단수");
   return rc.IsAccepted();
 }
 
-void CCobel::CalculateAll() {
+void CCobel::CalculateAll(const CConcBasic* pBasic) {
   m_pConcData->SetStringUnitType();
   m_dFriction = kFriction;
   InitializeResults();
-  if (!CheckRecord()) return;
+  if (!CheckRecord(pBasic)) {
+    Refuse();
+    return;
+  }
   m_dK1 = GetValueK1(m_dFck);
   CalculateLoad();
   CalculateRebar();
-  // Finite inputs too large for the arithmetic.
-  for (double v :
-       {m_dVu, m_dNuc, m_dMu, m_dVnMax, m_dAvf, m_dAf, m_dAn, m_dAsMin, m_dAsReq, m_dAhReq, m_dAsUse, m_dAhUse}) {
-    if (!std::isfinite(v)) {
-      m_recordCheck.Fail("입력 값이 너무 커서 계산 결과가 유한하지 않음");
-      InitializeResults();
-      return;
-    }
+  // Within the ranges of the record only a shear factor φv near 0 carries
+  // Avf = Vu/(φv·fy·μ), and with it As,req and Ah,req, past the largest
+  // double; every other result stays finite.
+  if (!std::isfinite(m_dAvf)) {
+    m_recordCheck.Require(FALSE, m_dPiV, "강도감소계수 Φv", NULL, "너무 작아 계산 결과가 유한하지 않음");
+    Refuse();
   }
 }
 

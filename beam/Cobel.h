@@ -22,12 +22,18 @@
 // cannot carry Mu (the flexural steel has no root), both bar verdicts fail
 // and the sheet and summary say why.
 //
-// A record the check cannot compute (width or depth not above 0, bars at or
-// beyond the depth, strengths or strength reduction factors out of range,
-// values not finite or too large for the arithmetic, unknown bars, a unit
-// word other than 0 or 1) is refused: every result is 0, both verdicts
-// fail, and the sheet, worksheets and summary carry
-// GetRecordCheck().GetSheetLine() in place of their numbers.
+// A record the check cannot compute is refused: every result and material
+// is 0, both verdicts fail, and the sheet, worksheets and summary carry
+// GetRecordCheck().GetSheetLine() in place of their numbers. It accepts,
+// judging lengths in the units the host stored (a newer record's mm, an
+// older one's cm): fck 1 to 10⁴ and fy 1 to 10⁵ kgf/cm², φv and φf in
+// (0, 1], a unit word of 0 or 1; width and depth 0.1 to 10⁴ cm (1 to 10⁵
+// mm), shear span and outer-end depth 0 to 10⁴ cm; Vu 0 to 10⁹ tonf, Mu'
+// within ±10⁹ tonf·m; bar and tie diameters 0 to 10⁵ mm, counts and tie
+// layers 0 to 1000, diameters the bar table knows (an area above 0 and at
+// most 1000 cm²) where bars are counted; bar distances 0 to 10⁴ cm, above
+// 0 and short of the depth where the slot has bars. A φv so near 0 that
+// Avf is no longer finite is refused by name.
 //
 // The line buffer is never emptied: every output appends its sections and
 // writes the whole buffer from the first entry.
@@ -107,8 +113,12 @@ class CCobel {
 
  private:
   void InitializeResults();
-  BOOL CheckRecord();
-  void CalculateAll();
+  // A refused record: every result and material 0.
+  void Refuse();
+  // pBasic: the newer record the copy was made from, whose lengths in mm
+  // the reasons name; NULL for an older record.
+  BOOL CheckRecord(const CConcBasic* pBasic);
+  void CalculateAll(const CConcBasic* pBasic);
   void CalculateLoad();
   void CalculateRebar();
 

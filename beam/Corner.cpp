@@ -3,6 +3,7 @@
 #include "beam/Corner.h"
 
 #include <cmath>
+#include <utility>
 
 #include "beam/BarRecordCheckInternal.h"
 #include "column/OlderCheck.h"
@@ -33,11 +34,6 @@ CCorner::CCorner(CConcBasic* pConc) : m_pConcBasic(pConc) {
   if (!CheckRecord()) return;
   ReadRecord();
   CalcCornerForce();
-  // Finite inputs too large for the arithmetic.
-  if (!IsResultFinite()) {
-    m_recordCheck.Fail("입력 값이 너무 커서 계산 결과가 유한하지 않음");
-    ClearResults();
-  }
 }
 
 CCorner::~CCorner() = default;
@@ -95,33 +91,37 @@ void CCorner::ClearResults() {
   m_in = Input{0, 0, 0, 0, 0, FALSE, UNIT_KGF, DESIGN_CODE_BASE};
 }
 
-BOOL CCorner::IsResultFinite() const {
-  for (double v : {m_dVca, m_dFta, m_dFtMax, m_dR, m_dAg, m_dAsCorner, m_dAsMain})
-    if (!std::isfinite(v)) return FALSE;
-  return TRUE;
-}
-
+// Within these ranges every result is finite: R is at least the smaller
+// member height (0.1 cm), fsa at least 1500 kgf/cm², and Mo and the bar
+// areas are bounded.
 BOOL CCorner::CheckRecord() {
   const CConcBasic& r = *m_pConcBasic;
   CRecordCheck& rc = m_recordCheck;
   rc.Reset();
   rc.CodeWord(r.m_nTypeUnit, UNIT_KGF, UNIT_SI, "단위계");
-  rc.Positive(r.m_dFck, "콘크리트 설계강도 fck", "kgf/cm²");
-  if (rc.Positive(r.m_dFy, "철근 항복강도 fy", "kgf/cm²") && r.m_dFy < kSteelStress[0].fy) {
-    rc.Fail(SheetFormat("철근 항복강도 fy = %.3f kgf/cm² : 허용인장응력 fsa는 fy ≥ %.0f kgf/cm²에서만 정해짐", r.m_dFy,
-                        kSteelStress[0].fy));
+  // The code picks the allowable concrete stress in SI only.
+  if (r.m_nTypeUnit == UNIT_SI) rc.CodeWord(r.m_nDesignCode, DESIGN_CODE_BASE, DESIGN_CODE_REVISED, "설계기준");
+  rc.Fck(r.m_dFck, "콘크리트 설계강도 fck");
+  if (rc.Fy(r.m_dFy, "철근 항복강도 fy")) {
+    rc.Require(r.m_dFy >= kSteelStress[0].fy, r.m_dFy, "철근 항복강도 fy", "kgf/cm²",
+               SheetFormat("허용인장응력 fsa는 fy ≥ %.0f kgf/cm²에서만 정해짐", kSteelStress[0].fy));
   }
-  rc.Positive(r.m_dH, "연직부재의 높이 a", "mm");
-  rc.Positive(r.m_dB, "수평부재의 높이 b", "mm");
-  rc.NotNegative(r.m_dChamferH, "연직방향의 헌치 Hb", "mm");
-  rc.NotNegative(r.m_dChamferB, "수평방향의 헌치 Ha", "mm");
-  rc.Finite(r.m_dMomentService, "사용하중 모멘트 Mo", "tonf.m");
+  rc.SizeMm(r.m_dH, "연직부재의 높이 a");
+  rc.SizeMm(r.m_dB, "수평부재의 높이 b");
+  // A haunch leg is none (0) or a size, as the column's chamfer legs in the
+  // same two fields.
+  for (const auto& leg :
+       {std::make_pair(r.m_dChamferH, "연직방향의 헌치 Hb"), std::make_pair(r.m_dChamferB, "수평방향의 헌치 Ha")}) {
+    if (rc.LengthMm(leg.first, leg.second) && leg.first != 0) rc.SizeMm(leg.first, leg.second);
+  }
+  // Mo of either sign: it opens or closes the corner.
+  rc.Force(r.m_dMomentService, "사용하중 모멘트 Mo", "tonf.m");
   for (int i = 0; i < 3; ++i)
-    CheckBarSlot(rc, r, r.m_dDiaC1[i], r.m_dEaC1[i], SheetFormat("우각부 철근 (%d단)", i + 1));
+    CheckBarSlotInRange(rc, r, r.m_dDiaC1[i], r.m_dEaC1[i], SheetFormat("우각부 철근 (%d단)", i + 1));
   if (r.m_bCornerHalfMain) {
     for (int i = 0; i < 3; ++i) {
-      CheckBarSlot(rc, r, r.m_dDiaT1[i], r.m_dEaT1[i], SheetFormat("주철근 (%d단 1열)", i + 1));
-      CheckBarSlot(rc, r, r.m_dDiaT2[i], r.m_dEaT2[i], SheetFormat("주철근 (%d단 2열)", i + 1));
+      CheckBarSlotInRange(rc, r, r.m_dDiaT1[i], r.m_dEaT1[i], SheetFormat("주철근 (%d단 1열)", i + 1));
+      CheckBarSlotInRange(rc, r, r.m_dDiaT2[i], r.m_dEaT2[i], SheetFormat("주철근 (%d단 2열)", i + 1));
     }
   }
   return rc.IsAccepted();

@@ -13,12 +13,16 @@
 // dimensions, moment, flag and unit rule the results were computed from,
 // and take only the title and the sketch position from the record again.
 //
-// A record the check cannot compute (member heights not above 0, fy below
-// 3000 kgf/cm², which has no allowable steel stress, values not finite or
-// too large for the arithmetic, unknown bars, a unit word other than 0 or
-// 1) is refused: every result is 0, the reinforcement check fails, and the
-// sheet, worksheets and summary carry GetRecordCheck().GetSheetLine() in
-// place of their numbers.
+// A record the check cannot compute is refused: every result is 0, the
+// reinforcement check fails, and the sheet, worksheets and summary carry
+// GetRecordCheck().GetSheetLine() in place of their numbers. It accepts:
+// a unit word of 0 or 1 and, in SI, a design code of 0 or 1; fck 1 to 10⁴
+// kgf/cm², fy 3000 (below it there is no allowable steel stress) to 10⁵
+// kgf/cm²; member heights 1 to 10⁵ mm, haunch legs 0 or 1 to 10⁵ mm; Mo
+// within ±10⁹ tonf·m; bar diameters 0 to 10⁵ mm and counts 0 to 1000 of
+// the corner bars and, when half of them count, of the main bars, with
+// diameters the bar table knows (an area above 0 and at most 1000 cm²)
+// where bars are counted.
 //
 // Units of the fields: stresses kgf/cm², lengths cm, areas cm², bar
 // diameters mm, Mo tonf·m.
@@ -94,7 +98,6 @@ class CCorner : public CObject {
   BOOL CheckRecord();
   void ReadRecord();
   void CalcCornerForce();
-  BOOL IsResultFinite() const;
 
   BOOL IsSI() const;
   // fta under design code 1 in SI, υca otherwise.

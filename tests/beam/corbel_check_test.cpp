@@ -302,8 +302,9 @@ TEST(CCobelCheck, RefusedRecords) {
     k.spoil(d, f, nan);
     CCobel c(&d, &f, UNIT_KGF, 0);
     ASSERT_FALSE(c.GetRecordCheck().IsAccepted()) << k.name;
-    for (double v : {c.GetValueMu(), c.GetValueAsReq(), c.GetValueAsMin(), c.GetValueAsUse(), c.GetValueAhReq(),
-                     c.GetValueAhUse(), c.m_dAvf, c.m_dAf, c.m_dAn, c.m_dVnMax, c.m_dK1})
+    for (double v :
+         {c.GetValueMu(), c.GetValueAsReq(), c.GetValueAsMin(), c.GetValueAsUse(), c.GetValueAhReq(), c.GetValueAhUse(),
+          c.m_dAvf, c.m_dAf, c.m_dAn, c.m_dVnMax, c.m_dK1, c.m_dFy, c.m_dFck, c.m_dPiV, c.m_dPiF})
       EXPECT_EQ(v, 0) << k.name;
     EXPECT_EQ(c.IsOkMainRebar(), 0) << k.name;
     EXPECT_EQ(c.IsOkStirrupRebar(), 0) << k.name;
@@ -318,6 +319,175 @@ TEST(CCobelCheck, RefusedRecords) {
   EXPECT_FALSE(CCobel(&d, &f, 3, 0).GetRecordCheck().IsAccepted());
   EXPECT_FALSE(CCobel(nullptr, &f, 0, 0).GetRecordCheck().IsAccepted());
   EXPECT_FALSE(CCobel(static_cast<CConcBasic*>(nullptr), 0).GetRecordCheck().IsAccepted());
+}
+
+// The ranges every check shares, each case with the reason it now gives
+// (values beyond 10⁶ or below 10⁻⁶ in exponent form) and, in its comment,
+// what it gave before: "passed" (accepted, both verdicts O.K), "accepted"
+// (finite but meaningless results), "unnamed" (refused by a reason that
+// named no field) or "kept" (the same refusal).
+struct RangeCase {
+  const char* name;
+  void (*spoil)(CConcData&, CFactor&);
+  const char* reason;
+};
+const RangeCase kOlderRangeCases[] = {
+    // accepted, the ties O.K
+    {"width 1e300 cm", [](CConcData& d, CFactor&) { d.m_dB = 1e300; },
+     "브래킷 폭 b = 1.0e+300 cm : 계산할 수 있는 범위(0.1 ~ 10000) 밖"},
+    // passed
+    {"fy 1e9", [](CConcData&, CFactor& f) { f.m_dFy = 1e9; },
+     "철근 항복강도 fy = 1.0e+09 kgf/cm² : 계산할 수 있는 범위(1 ~ 100000) 밖"},
+    // passed
+    {"1e9 bars", [](CConcData& d, CFactor&) { d.m_dEaT[0] = 1e9; },
+     "인장철근 (1단 1열) 개수 = 1.0e+09 : 계산할 수 있는 범위(0 ~ 1000) 밖"},
+    // passed
+    {"1e9 tie legs", [](CConcData& d, CFactor&) { d.m_dEaTie = 1e9; },
+     "폐쇄 스터럽,띠철근 개수 = 1.0e+09 : 계산할 수 있는 범위(0 ~ 1000) 밖"},
+    // passed
+    {"1e9 tie layers", [](CConcData& d, CFactor&) { d.m_dLayerTie = 1e9; },
+     "폐쇄 스터럽,띠철근 단수 = 1.0e+09 : 계산할 수 있는 범위(0 ~ 1000) 밖"},
+    // accepted, N.G
+    {"fck 1e-300", [](CConcData&, CFactor& f) { f.m_dFck = 1e-300; },
+     "콘크리트 설계강도 fck = 1.0e-300 kgf/cm² : 계산할 수 있는 범위(1 ~ 10000) 밖"},
+    // accepted, N.G
+    {"shear span 1e5 cm", [](CConcData& d, CFactor&) { d.m_dLength = 1e5; },
+     "전단경간 a = 100000.000 cm : 계산할 수 있는 범위(0 ~ 10000) 밖"},
+    // unnamed
+    {"Vu 1e306", [](CConcData& d, CFactor&) { d.m_dVu = 1e306; }, "수직력 Vu = 1.0e+306 tonf : 크기가 1e+09를 넘음"},
+    // passed
+    {"Mu' -2e9", [](CConcData& d, CFactor&) { d.m_dMu = -2e9; },
+     "계수 모멘트 Mu' = -2.0e+09 tonf.m : 크기가 1e+09를 넘음"},
+    // passed
+    {"bar diameter 1e300 in an empty slot", [](CConcData& d, CFactor&) { d.m_dDiaT[3] = 1e300; },
+     "인장철근 (2단 2열) 지름 = 1.0e+300 mm : 계산할 수 있는 범위(0 ~ 100000) 밖"},
+    // unnamed
+    {"distance NaN in an empty slot", [](CConcData& d, CFactor&) { d.m_dDistT[1] = std::nan(""); },
+     "인장철근 (1단 2열) 위치 = NaN cm : 유한한 값이 아님"},
+    // kept
+    {"bars at the depth", [](CConcData& d, CFactor&) { d.m_dDistT[0] = 60; },
+     "인장철근 (1단 1열) 위치 = 60.000 cm : 철근이 단면 밖에 있음"},
+    // unnamed
+    {"user table area +∞ for the bars",
+     [](CConcData& d, CFactor&) {
+       CDPointArray t;
+       t.Add(CDPoint(25, std::numeric_limits<double>::infinity()));
+       t.Add(CDPoint(13, 1.267));
+       d.SetDiaArea(t);
+     },
+     "사용자 철근표 지름 25.000 mm의 단면적 = +∞ cm² : 허용 범위(0 초과 1000 이하) 밖"},
+    // unnamed: an empty slot still looks its diameter up, and ∞·0 made
+    // As,use NaN
+    {"user table area +∞ for an empty slot",
+     [](CConcData& d, CFactor&) {
+       CDPointArray t;
+       t.Add(CDPoint(25, 5.067));
+       t.Add(CDPoint(13, 1.267));
+       t.Add(CDPoint(22, std::numeric_limits<double>::infinity()));
+       d.SetDiaArea(t);
+       d.m_dDiaT[1] = 22;
+     },
+     "사용자 철근표 지름 22.000 mm의 단면적 = +∞ cm² : 허용 범위(0 초과 1000 이하) 밖"},
+    // passed
+    {"user table area 2000 cm² for the ties",
+     [](CConcData& d, CFactor&) {
+       CDPointArray t;
+       t.Add(CDPoint(25, 5.067));
+       t.Add(CDPoint(13, 2000));
+       d.SetDiaArea(t);
+     },
+     "사용자 철근표 지름 13.000 mm의 단면적 = 2000.000 cm² : 허용 범위(0 초과 1000 이하) 밖"},
+    // unnamed: Avf = 60·1000/(4000·1e-310·1.4) = 1.07e311 is beyond the
+    // largest double (1.8e308), which within the ranges only φv can cause
+    {"φv 1e-310", [](CConcData&, CFactor& f) { f.m_dPiV = 1e-310; },
+     "강도감소계수 Φv = 1.0e-310 : 너무 작아 계산 결과가 유한하지 않음"},
+    // kept: the bracket carries a downward force
+    {"Vu -200", [](CConcData& d, CFactor&) { d.m_dVu = -200; }, "수직력 Vu = -200.000 tonf : 음수일 수 없음"},
+};
+
+// The newer record is judged in its own mm, before the copy turns them
+// into cm.
+struct BasicRangeCase {
+  const char* name;
+  void (*spoil)(CConcBasic&);
+  const char* reason;
+};
+const BasicRangeCase kNewerRangeCases[] = {
+    // accepted, the ties O.K
+    {"width 1e300 mm", [](CConcBasic& r) { r.m_dB = 1e300; },
+     "브래킷 폭 b = 1.0e+300 mm : 계산할 수 있는 범위(1 ~ 100000) 밖"},
+    // refused for the bars at 5 cm, beyond the depth
+    {"depth 0.5 mm", [](CConcBasic& r) { r.m_dH = 0.5; },
+     "전면 높이 h = 0.500 mm : 계산할 수 있는 범위(1 ~ 100000) 밖"},
+    // passed
+    {"outer-end depth 2e5 mm", [](CConcBasic& r) { r.m_dHollowH = 2e5; },
+     "지압면의 외단깊이 = 200000.000 mm : 계산할 수 있는 범위(0 ~ 100000) 밖"},
+    // the same reason with the copy's 60.000 cm
+    {"set 2 of layer 3 at the depth",
+     [](CConcBasic& r) {
+       r.m_dDiaT2[2] = 25;
+       r.m_dEaT2[2] = 1;
+       r.m_dDistT2[2] = 600;
+     },
+     "인장철근 (3단 2열) 위치 = 600.000 mm : 철근이 단면 밖에 있음"},
+    // passed
+    {"fy 1e9", [](CConcBasic& r) { r.m_dFy = 1e9; },
+     "철근 항복강도 fy = 1.0e+09 kgf/cm² : 계산할 수 있는 범위(1 ~ 100000) 밖"},
+};
+
+void ExpectRefusedWith(const CCobel& c, const char* name, const char* reason) {
+  ASSERT_FALSE(c.GetRecordCheck().IsAccepted()) << name;
+  EXPECT_EQ(c.GetRecordCheck().GetReason().str(), reason)
+      << name << ": " << Cp949ToUtf8(c.GetRecordCheck().GetReason().str()) << " | " << Cp949ToUtf8(reason);
+  EXPECT_EQ(c.IsOkMainRebar(), 0) << name;
+  EXPECT_EQ(c.IsOkStirrupRebar(), 0) << name;
+  for (double v : {c.GetValueMu(), c.GetValueAsReq(), c.GetValueAsUse(), c.GetValueAhReq(), c.GetValueAhUse(), c.m_dAvf,
+                   c.m_dFy, c.m_dPiV})
+    EXPECT_EQ(v, 0) << name;
+}
+
+TEST(CCobelCheck, RangesNameTheValue) {
+  for (const RangeCase& k : kOlderRangeCases) {
+    CConcData d;
+    CFactor f;
+    MakeCorbel(d, f);
+    k.spoil(d, f);
+    ExpectRefusedWith(CCobel(&d, &f, UNIT_KGF, 0), k.name, k.reason);
+  }
+  for (const BasicRangeCase& k : kNewerRangeCases) {
+    CConcBasic b;
+    MakeCorbel(b);
+    k.spoil(b);
+    ExpectRefusedWith(CCobel(&b, 0), k.name, k.reason);
+  }
+}
+
+// The limits themselves are accepted: BR1 with 1000 ties in 1000 layers, a
+// shear span of 0, an empty slot at 10⁴ cm, Vu of 10⁹ tonf (which fails
+// φv·Vn,max = 95.04 tonf, N.G) and φv small enough to stay finite.
+TEST(CCobelCheck, RangeLimitsAreAccepted) {
+  const struct {
+    const char* name;
+    void (*change)(CConcData&, CFactor&);
+    int okMain;
+  } cases[] = {
+      {"1000 ties in 1000 layers", [](CConcData& d, CFactor&) { d.m_dEaTie = d.m_dLayerTie = 1000; }, 1},
+      {"shear span 0", [](CConcData& d, CFactor&) { d.m_dLength = 0; }, 1},
+      {"empty slot at 1e4 cm", [](CConcData& d, CFactor&) { d.m_dDistT[1] = 1e4; }, 1},
+      {"Vu 1e9 tonf", [](CConcData& d, CFactor&) { d.m_dVu = 1e9; }, 0},
+      {"φv 1e-300", [](CConcData&, CFactor& f) { f.m_dPiV = 1e-300; }, 0},
+  };
+  for (const auto& k : cases) {
+    CConcData d;
+    CFactor f;
+    MakeCorbel(d, f);
+    k.change(d, f);
+    CCobel c(&d, &f, UNIT_KGF, 0);
+    ASSERT_TRUE(c.GetRecordCheck().IsAccepted()) << k.name << ": " << Cp949ToUtf8(c.GetRecordCheck().GetReason().str());
+    EXPECT_EQ(c.IsOkMainRebar(), k.okMain) << k.name;
+    for (double v : {c.GetValueAsReq(), c.GetValueAhReq(), c.GetValueAhUse(), c.m_dAvf})
+      EXPECT_TRUE(std::isfinite(v)) << k.name;
+  }
 }
 
 }  // namespace

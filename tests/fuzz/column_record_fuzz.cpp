@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "FuzzDriver.h"
+#include "RecordFuzz.h"
 #include "column/Column.h"
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
@@ -269,14 +270,7 @@ class CRecordMutator {
   // A single bit flip of the stored record, loaded back into r; FALSE when
   // the damaged stream does not load (r then stays as it was).
   BOOL FlipStoredBit(CConcBasic& r) {
-    fuzz::Stream s = fuzz::Store(r);
-    s[Below(s.size())] ^= static_cast<BYTE>(1u << Below(8));
-    try {
-      fuzz::Load(r, s);
-    } catch (CArchiveException&) {
-      return FALSE;
-    }
-    return TRUE;
+    return fuzz::FlipStoredBit(r, [this](size_t n) { return Below(n); });
   }
 
  private:
@@ -369,15 +363,6 @@ struct Outputs {
   std::vector<double> numbers;  // number cells
 };
 
-void AddCells(const CXLControl& xl, std::string& text, std::vector<double>& numbers) {
-  for (int i = 0; i < xl.GetSheetCount(); ++i) {
-    for (const auto& kv : xl.GetSheet(i)->GetCells()) {
-      if (kv.second.IsText()) text += Cp949ToUtf8(kv.second.strText.str()) + "\n";
-      if (kv.second.IsNumber()) numbers.push_back(kv.second.dNumber);
-    }
-  }
-}
-
 Outputs Print(CColumn& c) {
   Outputs o;
   column_sheet_test::CCaptureFile file;
@@ -385,26 +370,19 @@ Outputs Print(CColumn& c) {
   o.sheet = Cp949ToUtf8(file.m_text);
   CXLControl xl;
   c.MakeOutputExcel(&xl, 1, 1);
-  AddCells(xl, o.cells, o.numbers);
+  fuzz::AddCells(xl, o.cells, o.numbers);
   CXLControl xl2;
   CXLFormatText text(&xl2);
   c.MakeOutputExcel(&text, 1, TRUE);
-  AddCells(xl2, o.flowing, o.numbers);
+  fuzz::AddCells(xl2, o.flowing, o.numbers);
   CXLControl xl3;
   CXLFormatText text3(&xl3);
   c.MakeOutputExcelExtendMoment(&text3, 1, TRUE, TRUE);
-  AddCells(xl3, o.slender, o.numbers);
+  fuzz::AddCells(xl3, o.slender, o.numbers);
   CStringArray lines;
   c.MakeCheckOutput(&lines);
   for (int i = 0; i < lines.GetSize(); ++i) o.summary += Cp949ToUtf8(lines.GetAt(i).str()) + "\n";
   return o;
-}
-
-bool HasNonFiniteText(const std::string& s) {
-  std::string lower(s);
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos ||
-         s.find("∞") != std::string::npos;
 }
 
 // What the check may change in the record: the stored form, the
@@ -452,7 +430,7 @@ void CheckOneRecord(CConcBasic& r, long nForceIndex, long nRhoMode, const std::s
   for (const std::string* s : {&o.sheet, &o.cells, &o.flowing, &o.slender, &o.summary}) {
     std::string text = *s;
     for (size_t at; !reason.empty() && (at = text.find(reason)) != std::string::npos;) text.erase(at, reason.size());
-    ASSERT_FALSE(HasNonFiniteText(text)) << where << ":\n" << *s;
+    ASSERT_FALSE(fuzz::HasNonFiniteText(text)) << where << ":\n" << *s;
   }
   for (double v : o.numbers) ASSERT_TRUE(std::isfinite(v)) << where;
   if (!bAccepted) {
