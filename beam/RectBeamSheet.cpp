@@ -10,9 +10,10 @@
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
 
+// A beam with a moment; a refused record always, for its reason.
 BOOL CRectBeam::IsDesignSheetAsked() const {
   const CConcBasic& r = *m_pConcBasic;
-  return r.IsBeamBuje() && r.m_dMu != 0;
+  return !IsAccepted() || (r.IsBeamBuje() && r.m_dMu != 0);
 }
 
 // Shear sections of the design sheet: asked for, a shear force, and a beam

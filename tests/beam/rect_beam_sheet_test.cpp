@@ -29,16 +29,16 @@ std::vector<std::string> FileLines(const std::string& text) {
   return lines;
 }
 
-TEST(RectBeamSheet, NoSheetForAMemberThatIsNotABeamOrHasNoMoment) {
-  for (int what = 0; what < 2; ++what) {
-    CConcBasic r;
-    MakeSingly(r);
-    if (what == 0) r.m_nTypeMember = MEMBER_COLUMN_RECT;
-    if (what == 1) r.m_dMu = 0;
-    CRectBeam b(&r, TRUE);
-    EXPECT_EQ(DesignSheet(b), "") << what;
-    EXPECT_EQ(b.m_arrOutput.GetSize(), 0) << what;
-  }
+// Without a moment a beam has no design sheet. A member that is not a beam
+// is refused, and its sheet is its reason (the refusals' sheets are in
+// rect_beam_record_check_test.cpp).
+TEST(RectBeamSheet, NoSheetForABeamWithoutMoment) {
+  CConcBasic r;
+  MakeSingly(r);
+  r.m_dMu = 0;
+  CRectBeam b(&r, TRUE);
+  EXPECT_EQ(DesignSheet(b), "");
+  EXPECT_EQ(b.m_arrOutput.GetSize(), 0);
 }
 
 TEST(RectBeamSheet, EveryLineIsIndentedByTwoBlanksAndTheSheetEndsWithAFormFeed) {
@@ -304,13 +304,17 @@ TEST(RectBeamDeepBeamSheet, AHaunchDeepensEveryLineAlike) {
       HasLine(lines, SheetFormat("               = %.3f tonf ≥", 0.8 * 2.12 * std::sqrt(270.0) * 40 * 152 * 0.001)));
 }
 
+// A negative Ms with the check on is refused: its sheet is the reason.
 TEST(RectBeamCrackSheet, NothingWithoutTheCheckOrAServiceMoment) {
   for (int what = 0; what < 3; ++what) {
     CConcBasic r;
     MakeSingly(r);
     if (what == 0) r.m_bCheckCrack = 0;
     if (what == 1) r.m_dMomentService = 0;
-    if (what == 2) r.m_dMomentService = -5;
+    if (what == 2) {
+      r.m_bCheckCrack = 0;
+      r.m_dMomentService = -5;
+    }
     CRectBeam b(&r, TRUE);
     EXPECT_EQ(CrackSheet(b), "") << what;
     EXPECT_EQ(b.m_arrOutputCrack.GetSize(), 0) << what;
