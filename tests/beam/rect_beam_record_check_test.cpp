@@ -515,6 +515,39 @@ TEST(RectBeamRecordCheck, AnOverflowNamesTheInputBehindIt) {
   EXPECT_EQ(tiny.GetSafeFactorShear(), 0);
 }
 
+// Beam A with Mu = 200 tonf·m: Mu/φ = 235.3 exceeds B²/(4A) = 0.425·fck·b·d²
+// = 0.425 × 240 × 40 × 64² × 1e-5 = 167.1 tonf·m, so As,req has no real
+// root. The required-steel part says so with its N.G and the used steel has
+// no use ratio, in the text sheet and both worksheet forms, kgf and SI; it
+// never prints a required area of 0.
+TEST(RectBeamRecordCheck, NoRealRootIsSaidInEveryForm) {
+  for (void (*make)(CConcBasic&) : {MakeSingly, MakeSinglySI}) {
+    CConcBasic r;
+    make(r);
+    r.m_dMu = 200;
+    CRectBeam b(&r, TRUE);
+    ASSERT_TRUE(b.GetRecordCheck().IsAccepted());
+    ASSERT_FALSE(b.IsFoundRebarRequired());
+    const Outputs o = AllOutputs(b);
+    for (const std::string* s : {&o.design, &o.designCells, &o.designFlowing}) {
+      const std::string& text = *s;
+      EXPECT_NE(text.find("────────── As² - fy  x d x As + ───  =  0 , As : 실근 없음 (단면 부족)   ∴ N.G"),
+                std::string::npos)
+          << Utf8(text);
+      EXPECT_EQ(text.find("사용률"), std::string::npos) << Utf8(text);
+      EXPECT_EQ(text.find("As =  0.000"), std::string::npos) << Utf8(text);
+      EXPECT_NE(text.find("＊ 사용철근량 = "), std::string::npos) << Utf8(text);
+    }
+  }
+  // With a root the lines stay as they were: 14.603 cm² and 20.268/14.603.
+  CConcBasic r;
+  MakeSingly(r);
+  CRectBeam b(&r, TRUE);
+  const std::string text = DesignSheet(b);
+  EXPECT_NE(text.find("=  0 , As =  14.603 cm²"), std::string::npos) << Utf8(text);
+  EXPECT_NE(text.find("(철근도심 : 6.000 cm) ,  [사용률 = 1.388]"), std::string::npos) << Utf8(text);
+}
+
 // No NaN or infinity reaches a getter, a safety factor or the summary over
 // degenerate inputs, accepted or refused; no safety factor is negative.
 TEST(RectBeamRecordCheck, DegenerateInputsGiveFiniteResults) {

@@ -210,8 +210,10 @@ TEST(RectBeamSheet, AFailingBeamSaysNGOnEveryFailingLine) {
 }
 
 // A moment beyond what any steel of the singly reinforced section carries
-// has no As,req (B² < 4AC): the required area and the use ratio print 0,
-// never "inf" or "nan", and the four-thirds rule does not pass.
+// has no As,req (B² < 4AC): no number that is not finite reaches the sheet,
+// the required steel says so with its N.G, no use ratio is printed and the
+// moment fails (the no-root lines of every form are in
+// rect_beam_record_check_test.cpp).
 TEST(RectBeamSheet, NoNumberThatIsNotFiniteReachesTheSheet) {
   CConcBasic r;
   MakeSingly(r);
@@ -222,8 +224,8 @@ TEST(RectBeamSheet, NoNumberThatIsNotFiniteReachesTheSheet) {
   const std::string text = DesignSheet(b);
   for (const char* bad : {"inf", "nan", "INF", "NAN"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
   const std::vector<std::string> lines = Lines(b.m_arrOutput);
-  EXPECT_TRUE(HasLine(lines, ", As =  0.000 cm²")) << Readable(lines);
-  EXPECT_TRUE(HasLine(lines, "[사용률 = 0.000]"));
+  EXPECT_TRUE(HasLine(lines, ", As : 실근 없음 (단면 부족)   ∴ N.G")) << Readable(lines);
+  EXPECT_FALSE(HasLine(lines, "사용률"));
   EXPECT_TRUE(HasLine(lines, "∴ N.G  [안전률"));
 }
 
