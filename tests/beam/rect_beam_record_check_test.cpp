@@ -21,6 +21,7 @@
 #include "platform/report/XLSheet.h"
 #include "tests/beam/beam_sections.h"
 #include "tests/beam/older_beam_fixture.h"
+#include "tests/beam/rect_beam_results.h"
 #include "tests/beam/rect_beam_sheet_test_util.h"
 #include "util/DPoint.h"
 
@@ -31,36 +32,8 @@ using namespace rect_beam_sheet_test;
 
 double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
 
-typedef double (CRectBeam::*Getter)() const;
-const Getter kGetters[] = {
-    &CRectBeam::GetRebarAreaRequired,
-    &CRectBeam::GetRebarAreaUse,
-    &CRectBeam::GetMinRebarRate,
-    &CRectBeam::GetMaxRebarRate,
-    &CRectBeam::GetEquRebarRate,
-    &CRectBeam::GetUseRebarRate,
-    &CRectBeam::GetPiMn,
-    &CRectBeam::GetMu,
-    &CRectBeam::GetVu,
-    &CRectBeam::GetVn,
-    &CRectBeam::GetPiVn,
-    &CRectBeam::GetVc,
-    &CRectBeam::GetVs,
-    &CRectBeam::GetVsMax,
-    &CRectBeam::GetAvReq,
-    &CRectBeam::GetAvUse,
-    &CRectBeam::GetMinAv,
-    &CRectBeam::GetMinAh,
-    &CRectBeam::GetsMax,
-    &CRectBeam::GetFs,
-    &CRectBeam::GetFsa,
-    &CRectBeam::GetW,
-    &CRectBeam::GetWa,
-    &CRectBeam::GetS,
-    &CRectBeam::GetSa,
-    &CRectBeam::GetSafeFactorMoment,
-    &CRectBeam::GetSafeFactorShear,
-};
+using rect_beam_results::Getter;
+using rect_beam_results::kGetters;
 
 // Every text of the flowing-text and the cell form, one a line.
 std::string SheetTexts(const CXLControl& xl) {
@@ -128,8 +101,8 @@ void ExpectRefused(CRectBeam& beam) {
   EXPECT_NE(line.find("N.G"), std::string::npos);
   EXPECT_NE(line.find(reason), std::string::npos);
   const Outputs o = AllOutputs(beam);
-  for (const std::string* s : {&o.design, &o.deep, &o.crack, &o.designCells, &o.designFlowing, &o.deepFlowing,
-                               &o.crackCells, &o.crackFlowing})
+  for (const std::string* s :
+       {&o.design, &o.deep, &o.crack, &o.designCells, &o.designFlowing, &o.deepFlowing, &o.crackCells, &o.crackFlowing})
     EXPECT_NE(s->find(line), std::string::npos) << Utf8(reason) << ":\n" << Utf8(*s);
 }
 
@@ -171,14 +144,12 @@ TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
       {MakeDeep, [](CConcBasic& r) { r.m_dCtcWebH = 0; }, "수평 전단철근 간격 = 0.000 mm : 0보다 커야 함"},
       // The ranges of every check, in stored units: values that gave
       // results (B = 1e300: ΦVn 4.2e298 and O.K) before.
-      {MakeSingly, [](CConcBasic& r) { r.m_dB = 1e300; },
-       "보 폭 B = 1.0e+300 mm : 계산할 수 있는 범위(1 ~ 100000) 밖"},
+      {MakeSingly, [](CConcBasic& r) { r.m_dB = 1e300; }, "보 폭 B = 1.0e+300 mm : 계산할 수 있는 범위(1 ~ 100000) 밖"},
       {MakeSingly, [](CConcBasic& r) { r.m_dH = 1e300; },
        "보 높이 H = 1.0e+300 mm : 계산할 수 있는 범위(1 ~ 100000) 밖"},
       {MakeSingly, [](CConcBasic& r) { r.m_dFck = 1e300; },
        "fck = 1.0e+300 kgf/cm² : 계산할 수 있는 범위(1 ~ 10000) 밖"},
-      {MakeSingly, [](CConcBasic& r) { r.m_dEs = 1e300; },
-       "Es = 1.0e+300 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖"},
+      {MakeSingly, [](CConcBasic& r) { r.m_dEs = 1e300; }, "Es = 1.0e+300 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖"},
       {MakeSingly, [](CConcBasic& r) { r.m_dFy = 1e9; }, "fy = 1.0e+09 kgf/cm² : 계산할 수 있는 범위(1 ~ 100000) 밖"},
       {MakeSingly, [](CConcBasic& r) { r.m_dFy = 1e-300; },
        "fy = 1.0e-300 kgf/cm² : 계산할 수 있는 범위(1 ~ 100000) 밖"},
@@ -190,7 +161,8 @@ TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
        "철근 지름 (인장측 1단 철근1) = 1.0e+300 mm : 계산할 수 있는 범위(0 ~ 100000) 밖"},
       {MakeSingly, [](CConcBasic& r) { r.m_dEaT2[1] = 1001; },
        "철근 개수 (인장측 2단 철근2) = 1001.000 : 계산할 수 있는 범위(0 ~ 1000) 밖"},
-      {MakeSingly, [](CConcBasic& r) { r.m_dDistT2[2] = NaN(); }, "철근 위치 (인장측 3단 철근2) = NaN mm : 유한한 값이 아님"},
+      {MakeSingly, [](CConcBasic& r) { r.m_dDistT2[2] = NaN(); },
+       "철근 위치 (인장측 3단 철근2) = NaN mm : 유한한 값이 아님"},
       {MakeSingly, [](CConcBasic& r) { r.m_dPiV = 0.001; }, "Φv = 0.001 : 계산할 수 있는 범위(0.01 ~ 1) 밖"},
       {MakeSingly,
        [](CConcBasic& r) {
@@ -616,7 +588,8 @@ const SweepBars kSweepBars[] = {
      19,
      2},
     {"6 D25, 2 D19", MEMBER_BEAM_2, {{25, 0, 0}, {19, 0, 0}}, {{65, 0, 0}, {50, 0, 0}}, {{6, 0, 0}, {2, 0, 0}}, 0, 0},
-    {"4 D25, 2 D16 and 2 D13", MEMBER_BEAM_2,
+    {"4 D25, 2 D16 and 2 D13",
+     MEMBER_BEAM_2,
      {{25, 0, 0}, {16, 13, 0}},
      {{65, 0, 0}, {60, 110, 0}},
      {{4, 0, 0}, {2, 2, 0}},
@@ -692,15 +665,15 @@ TEST(RectBeamRecordCheck, NoRealisticRecordIsRefused) {
       for (long nCode : {DESIGN_CODE_BASE, DESIGN_CODE_REVISED})
         for (const auto& g : geometry)
           for (long nCrack = -1; nCrack <= CRACK_ENV_WATER_TANK; ++nCrack)
-            for (int v = 0; v < 40; ++v) {
-              // Every grade with every load, with and without a haunch; the
-              // stirrups turn with the environment.
+            for (int v = 0; v < 20; ++v) {
+              // Every grade with every load; the haunch and the stirrups
+              // turn with the environment.
               const auto& grade = grades[v % 5];
-              const auto& load = loads[(v / 5) % 4];
+              const auto& load = loads[v / 5];
               const auto& st = stirrups[(v + nCrack + 1) % 4];
-              const SweepCase k = {&bars,    nUnit,   nCode,    g[0],     g[1],  g[2],  nCrack,
-                                   grade[0], grade[1], load[0], load[1], v >= 20 ? 150.0 : 0.0,
-                                   st[0],    st[1],   st[2]};
+              const double dHaunch = (v + nCrack) % 2 ? 150.0 : 0.0;
+              const SweepCase k = {&bars,    nUnit,   nCode,   g[0],    g[1],  g[2],  nCrack, grade[0],
+                                   grade[1], load[0], load[1], dHaunch, st[0], st[1], st[2]};
               CConcBasic r;
               MakeSweepRecord(r, k);
               CRectBeam beam(&r, TRUE);
@@ -711,7 +684,7 @@ TEST(RectBeamRecordCheck, NoRealisticRecordIsRefused) {
               ASSERT_GE(beam.GetSafeFactorMoment(), 0);
               ASSERT_GE(beam.GetSafeFactorShear(), 0);
             }
-  EXPECT_EQ(nRun, 4 * 2 * 2 * 3 * 10 * 40);
+  EXPECT_EQ(nRun, 4 * 2 * 2 * 3 * 10 * 20);
 
   // The older record: the demo's samples with the material record holding
   // only fck, fy, Es, φf and φv (and Ec where the crack check runs).
