@@ -15,8 +15,7 @@
 
 using namespace rectbeam_detail;
 
-CRectBeam::CRectBeam(CConcBasic* pConc, int bCheckTempRebar)
-    : m_pConcBasic(new CConcBasic), m_pOlderRecord(NULL) {
+CRectBeam::CRectBeam(CConcBasic* pConc, int bCheckTempRebar) : m_pConcBasic(new CConcBasic), m_pOlderRecord(NULL) {
   if (pConc) *m_pConcBasic = *pConc;
   m_bCheckTempRebar = bCheckTempRebar;
   m_cRebarMark = column_sheet::BarMark(*m_pConcBasic);
@@ -89,11 +88,13 @@ void CRectBeam::InitializeVariables() {
 void CRectBeam::CalulateAll() {
   CConcBasic& r = *m_pConcBasic;
   r.SetStringUnitType();
-  // The record is judged as the check will read it: bars compacted and every
-  // bar set at a distance.
+  // The record is judged as the host gave it, each value in its own field,
+  // and the bars again where the check places them: compacted, every bar
+  // set at a distance.
+  JudgeRecord();
   CheckConcData();
   FillSetTwoDistances();
-  JudgeRecord();
+  if (IsAccepted()) JudgeRecordAsPlaced();
   if (!IsAccepted()) {
     RefuseRecord();
     return;

@@ -199,6 +199,7 @@ class CRectBeam {
   void FillSetTwoDistances();
   void JudgeRecord();
   void JudgeOlderRecord(const CConcData& d);
+  void JudgeRecordAsPlaced();
   void CheckConcData();
   void CalculateRebarRate();
   void CalculatePiValue();

@@ -33,10 +33,12 @@
 //  - a user bar table, for every diameter a slot that is read names: a
 //    finite area (no bars of an endless area are no number either), and for
 //    bars that are placed an area above 0 and at most 1000 cm².
-// Fields the check does not read are not judged. An older record pair is
-// judged before its conversion where the conversion scales a value (lengths
-// cm, span m) or would drop bars (the slots beyond the third layer), each in
-// its own unit, and after it like any record.
+// Each value is judged as the host gave it and named in its own field; the
+// bars are judged again where the check places them once it has compacted
+// the tension layers. Fields the check does not read are not judged. An
+// older record pair is judged before its conversion where the conversion
+// scales a value (lengths cm, span m) or would drop bars (the slots beyond
+// the third layer), each in its own unit, and after it like any record.
 #include <cmath>
 #include <vector>
 
@@ -115,27 +117,45 @@ BOOL JudgeBarSlot(CRecordCheck& c, const CConcBasic& r, double dia, double ea, c
   return dArea == 0 || c.KnownBar(dia, ea, r.m_arrDiaArea, strDia);
 }
 
-// The six bar rows of one face. bPlaced: the bars are placed in the section
-// (the tension bars, the compression bars of a doubly reinforced section),
-// so their diameters must be known, their distances in range and every bar
-// inside the height, and a layer must fit the width.
+// Where the bars of set s of layer i lie across the height, and the field
+// that says so: their own distance, or for a set 2 without one (the archive
+// keeps none) that of set 1 of the layer, in whose row they lie.
+struct Placed {
+  double x;
+  const CString* pName;
+};
+
+Placed PlacedDistance(const double* const dist[2], int nFace, int i, int s) {
+  const int k = s == 1 && dist[1][i] == 0 ? 0 : s;
+  return {dist[k][i], &Names().bar[nFace][i][k][BAR_DIST]};
+}
+
+// A bar of diameter dia at x (mm from its face) lies wholly in the height
+// H + haunch/3.
+BOOL JudgeInside(CRecordCheck& c, const CConcBasic& r, double dia, const Placed& p) {
+  const double dHeight = r.m_dH + r.m_dHaunch / 3;
+  if (p.x >= dia / 2 && p.x <= dHeight - dia / 2) return TRUE;
+  return c.Require(FALSE, p.x, *p.pName, "mm", "철근이 단면 밖에 있음");
+}
+
+// The six bar rows of one face as the host gave them, each value named in
+// its own field. bPlaced: the bars are placed in the section (the tension
+// bars, the compression bars of a doubly reinforced section), so their
+// diameters must be known, their distances in range and every bar inside
+// the height, and a layer must fit the width.
 void JudgeFace(CRecordCheck& c, const CConcBasic& r, int nFace, BOOL bPlaced) {
   const BOOL bTension = nFace == FACE_TENSION;
   const double* dia[2] = {bTension ? r.m_dDiaT1 : r.m_dDiaC1, bTension ? r.m_dDiaT2 : r.m_dDiaC2};
   const double* dist[2] = {bTension ? r.m_dDistT1 : r.m_dDistC1, bTension ? r.m_dDistT2 : r.m_dDistC2};
   const double* ea[2] = {bTension ? r.m_dEaT1 : r.m_dEaC1, bTension ? r.m_dEaT2 : r.m_dEaC2};
-  const double dHeight = r.m_dH + r.m_dHaunch / 3;  // mm
   for (int i = 0; i < 3; ++i) {
     for (int s = 0; s < 2; ++s) {
       const CString* names = Names().bar[nFace][i][s];
-      const double d = dia[s][i], n = ea[s][i], x = dist[s][i];
+      const double d = dia[s][i], n = ea[s][i];
       if (!JudgeBarSlot(c, r, d, n, names[BAR_DIA], names[BAR_COUNT], bPlaced)) return;
       if (!bPlaced) continue;
-      if (!c.LengthMm(x, names[BAR_DIST])) return;
-      if (HasBars(r, d, n) && !(x >= d / 2 && x <= dHeight - d / 2)) {
-        c.Require(FALSE, x, names[BAR_DIST], "mm", "철근이 단면 밖에 있음");
-        return;
-      }
+      if (!c.LengthMm(dist[s][i], names[BAR_DIST])) return;
+      if (HasBars(r, d, n) && !JudgeInside(c, r, d, PlacedDistance(dist, nFace, i, s))) return;
     }
     if (!bPlaced) continue;
     const double dRow = dia[0][i] * ea[0][i] + dia[1][i] * ea[1][i];  // mm of bars side by side
@@ -187,16 +207,10 @@ void CRectBeam::JudgeRecord() {
 
   JudgeFace(c, r, FACE_TENSION, TRUE);
   if (c.IsAccepted()) JudgeFace(c, r, FACE_COMPRESSION, r.IsDoubleBeam());
-  if (!c.IsAccepted() || !c.Positive(r.GetRebarAreaTension(-1), "인장철근 단면적", "cm²")) return;
-  const double dCentroid = r.GetRebarDistTension();  // mm
-  if (dCentroid >= r.m_dH) {
-    c.Require(FALSE, dCentroid, "인장철근 도심", "mm", "보 높이 H 밖에 있어 전단 유효깊이가 없음");
-    return;
-  }
+  if (c.IsAccepted()) c.Positive(r.GetRebarAreaTension(-1), "인장철근 단면적", "cm²");
   JudgeSpacedBars(c, r, 0, r.m_dDiaStirrup, r.m_dEaStirrup, r.m_dCtcStirrup);
   if (!c.IsAccepted()) return;
 
-  if (r.IsDeepBeam()) JudgeSpacedBars(c, r, 1, r.m_dDiaWebH, r.m_dEaWebH, r.m_dCtcWebH);
   if (r.m_bCheckCrack && r.m_dMomentService > 0) {
     c.Modulus(r.m_dEc, "Ec");
     if (IsCrackSpacingRule())
@@ -206,11 +220,41 @@ void CRectBeam::JudgeRecord() {
   }
 }
 
+// The record as the check reads it, its tension bars compacted: a second
+// layer that moved into an empty first one lies at the first one's
+// distances, which must hold its bars; the centroid of all tension bars lies
+// inside H (shear takes its depth without the haunch); and a deep section
+// has its horizontal web bars.
+void CRectBeam::JudgeRecordAsPlaced() {
+  CRecordCheck& c = m_RecordCheck;
+  const CConcBasic& r = *m_pConcBasic;
+  const double* dist[2] = {r.m_dDistT1, r.m_dDistT2};
+  for (int i = 0; i < 3; ++i) {
+    if (HasBars(r, r.m_dDiaT1[i], r.m_dEaT1[i]) &&
+        !JudgeInside(c, r, r.m_dDiaT1[i], PlacedDistance(dist, FACE_TENSION, i, 0)))
+      return;
+    if (HasBars(r, r.m_dDiaT2[i], r.m_dEaT2[i]) &&
+        !JudgeInside(c, r, r.m_dDiaT2[i], PlacedDistance(dist, FACE_TENSION, i, 1)))
+      return;
+  }
+  const double dCentroid = r.GetRebarDistTension();  // mm
+  if (dCentroid >= r.m_dH) {
+    c.Require(FALSE, dCentroid, "인장철근 도심", "mm", "보 높이 H 밖에 있어 전단 유효깊이가 없음");
+    return;
+  }
+  if (!r.IsDeepBeam()) return;
+  // The older corbel keeps its web-bar spacing in cm.
+  if (m_pOlderRecord && m_pOlderRecord->m_nTypeMember == DATA_CORBEL &&
+      !c.LengthCm(m_pOlderRecord->m_dCtcWebH, "수평 전단철근 간격"))
+    return;
+  JudgeSpacedBars(c, r, 1, r.m_dDiaWebH, r.m_dEaWebH, r.m_dCtcWebH);
+}
+
 // The older record before its conversion: the member kinds the check takes
 // (beams and the corbel), the values the conversion scales to mm in their
 // own units, and no bars in the slots beyond the third layer, which the
 // conversion leaves out. The private copy is already converted: it tells
-// whether the compression bars are placed and the section is deep.
+// whether the compression bars are placed.
 void CRectBeam::JudgeOlderRecord(const CConcData& d) {
   CRecordCheck& c = m_RecordCheck;
   const long nKind = d.m_nTypeMember;
@@ -242,10 +286,9 @@ void CRectBeam::JudgeOlderRecord(const CConcData& d) {
       }
     }
   }
-  // The older corbel keeps its spacings in cm.
-  if (!bCorbel) return;
-  c.LengthCm(d.m_dCtcStirrup, "스터럽 간격");
-  if (c.IsAccepted() && m_pConcBasic->IsDeepBeam()) c.LengthCm(d.m_dCtcWebH, "수평 전단철근 간격");
+  // The older corbel keeps its stirrup spacing in cm (its web bars are
+  // judged with the section as placed).
+  if (bCorbel) c.LengthCm(d.m_dCtcStirrup, "스터럽 간격");
 }
 
 // Within the ranges a result comes out not finite only through a divisor
@@ -268,10 +311,9 @@ void CRectBeam::RefuseOverflow() {
       for (int s = 0; s < 2; ++s) {
         inputs.push_back({ea[f][s][i], Names().bar[f][i][s][BAR_COUNT], NULL});
         if (r.m_arrDiaArea.GetSize() > 0 && HasBars(r, dia[f][s][i], ea[f][s][i]))
-          inputs.push_back({LookupBarArea(r.m_arrDiaArea, dia[f][s][i]),
-                            SheetFormat("사용자 철근표 지름 %s mm의 단면적",
-                                        FormatRecordValue(dia[f][s][i]).GetString()),
-                            "cm²"});
+          inputs.push_back(
+              {LookupBarArea(r.m_arrDiaArea, dia[f][s][i]),
+               SheetFormat("사용자 철근표 지름 %s mm의 단면적", FormatRecordValue(dia[f][s][i]).GetString()), "cm²"});
       }
     }
   }

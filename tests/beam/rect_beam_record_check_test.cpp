@@ -205,6 +205,26 @@ TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
        },
        "인장철근 도심 = 720.000 mm : 보 높이 H 밖에 있어 전단 유효깊이가 없음"},
       {MakeCrackSpacingSI, [](CConcBasic& r) { r.m_dHollowB = -1; }, "인장철근 배치 폭 = -1.000 mm : 음수일 수 없음"},
+      // Bars the check moves are named where the host put them: a set 2
+      // alone in its layer (it becomes set 1), and a third layer over an
+      // empty second one, whose bars then lie at the second layer's
+      // distance of 695.
+      {MakeSingly,
+       [](CConcBasic& r) {
+         r.m_dDiaT1[1] = r.m_dEaT1[1] = 0;
+         r.m_dDiaT2[1] = 24;
+         r.m_dEaT2[1] = 2;
+         r.m_dDistT2[1] = 120;
+       },
+       "철근 지름 (인장측 2단 철근2) = 24.000 mm : 철근표에 없는 지름"},
+      {MakeSingly,
+       [](CConcBasic& r) {
+         r.m_dDistT1[1] = 695;
+         r.m_dDiaT1[2] = 22;
+         r.m_dEaT1[2] = 3;
+         r.m_dDistT1[2] = 120;
+       },
+       "철근 위치 (인장측 2단 철근1) = 695.000 mm : 철근이 단면 밖에 있음"},
       {MakeSingly, [](CConcBasic& r) { r.m_nTypeMember = -1; }, "부재 종류 = -1 : 보 단면이 아님"},
       {MakeSingly, [](CConcBasic& r) { r.m_nTypeMember = 99; }, "부재 종류 = 99 : 보 단면이 아님"},
       {MakeSingly, [](CConcBasic& r) { r.m_nTypeMember = 1000000000; }, "부재 종류 = 1000000000 : 보 단면이 아님"},
