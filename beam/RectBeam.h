@@ -12,9 +12,10 @@
 // tonf·m (kgf·cm inside a formula). The unit word only picks the SI forms of
 // a few code formulas and the units the getters return.
 //
-// A record the check cannot compute (see RectBeam.cpp for the rules) is
-// refused: nothing is calculated, every verdict fails, every getter returns
-// 0 and the summary carries the line of GetRecordCheck().
+// A record the check cannot compute (see RectBeamRecordCheck.cpp for the
+// rules) is refused: nothing is calculated, every verdict fails, every
+// getter returns 0, every status flag FALSE, and every sheet, worksheet and
+// the summary carry the line of GetRecordCheck().
 #pragma once
 
 #include "model/RecordCheck.h"
@@ -48,15 +49,16 @@ class CRectBeam {
   // φ·Mn ≥ Mu with the singly reinforced Mn, also for a doubly reinforced
   // section.
   int IsOkMoment() const;
-  // φ·Mn/Mu; 0 for Mu = 0.
+  // φ·Mn/Mu; 0 without a demand (Mu = 0, or so small that the quotient is
+  // not finite).
   double GetSafeFactorMoment() const;
   // FALSE when Mu is beyond what any tension steel of the singly reinforced
-  // section carries (no real As,req); As,req is then 0 and the four-thirds
-  // rule of the rebar-ratio verdict fails.
+  // section carries (no real As,req; As,req is then 0 and the four-thirds
+  // rule of the rebar-ratio verdict fails), and for a refused record.
   BOOL IsFoundRebarRequired() const { return m_bAsReqFound; }
   // Neutral-axis search of a doubly reinforced section: iterations made and
   // whether |T − C| came below its tolerance within the cap (TRUE when no
-  // search ran).
+  // search ran, FALSE for a refused record).
   long GetCountIteration_cDist() const { return m_nCountIteration_cDist; }
   BOOL IsToleranceMet_cDist() const { return m_bToleranceMet_cDist; }
 
@@ -72,7 +74,8 @@ class CRectBeam {
   int IsOkShear() const;       // φv·Vn ≥ Vu
   int IsOkShearForce() const;  // IsOkShear and a passing shear code
   int IsOKMaxVn() const;       // φv·Max Vn ≥ Vu
-  // φv·Vn/Vu; 0 for Vu = 0.
+  // φv·Vn/Vu; 0 without a demand (Vu = 0, or too small for a finite
+  // quotient).
   double GetSafeFactorShear() const;
 
   // --- getters, display units (SI record: mm², mm, kN, kN·m, MPa) ------------------
@@ -188,9 +191,15 @@ class CRectBeam {
   void InitializeVariables();
   // A record or material record not given: refused with this reason.
   void RefuseMissingRecord(const char* pszReason);
+  // Every result 0 and every status flag FALSE.
+  void RefuseRecord();
+  // A result not finite: refused, naming the input behind it.
+  void RefuseOverflow();
   void CalulateAll();
   void FillSetTwoDistances();
   void JudgeRecord();
+  void JudgeOlderRecord(const CConcData& d);
+  void JudgeRecordAsPlaced();
   void CheckConcData();
   void CalculateRebarRate();
   void CalculatePiValue();
@@ -221,6 +230,9 @@ class CRectBeam {
   double ToStress(double kgfcm2) const;
 
   CRecordCheck m_RecordCheck;
+  // The older record of the constructor, judged before its conversion;
+  // NULL once the constructor returns (the check keeps no host record).
+  const CConcData* m_pOlderRecord;
   BOOL m_bAsReqFound;
   long m_nCountIteration_cDist;
   BOOL m_bToleranceMet_cDist;
@@ -231,8 +243,9 @@ class CRectBeam {
   // lines go into m_arrOutput (the crack sheet into m_arrOutputCrack), each
   // text line one entry followed by an entry "\n"; every public output
   // empties its buffer first and it keeps the last sheet. A record that is
-  // not a beam, or has Mu = 0, gives no sheet; a refused record gives its
-  // title and the line of GetRecordCheck().
+  // not a beam, or has Mu = 0, gives no sheet; a refused record gives every
+  // sheet, whatever it asks, with its title and the line of
+  // GetRecordCheck() in place of the sections.
  public:
   // The design sheet: section data, φ (revised code), required and used
   // steel, rebar ratio, moment and, with bShear, the shear of a beam that is

@@ -63,12 +63,10 @@ void CRectBeam::CalculatePiValue() {
 void CRectBeam::CalculateRebarRequired() {
   const CConcBasic& r = *m_pConcBasic;
   // Where no tension steel of the singly reinforced section carries Mu no
-  // As,req exists, and the verdicts that compare with it fail.
+  // As,req exists, and the verdicts that compare with it fail. Mu is not
+  // negative (the record is judged so), so the root found is not either.
   m_bAsReqFound = beam_formulas::GetRebarAreaRequired(r.m_dMu * kTonfMToKgfCm / m_dPiFApply, r.m_dFy, r.m_dFck,
                                                       GetWidth(), GetDepth(), &m_dAsReq);
-  // A moment of the other sense (Mu < 0) gives a negative root: this face
-  // needs no tension steel for it.
-  if (m_dAsReq < 0) m_dAsReq = 0;
 }
 
 void CRectBeam::CalculateMomentMn() {

@@ -1,6 +1,8 @@
 // What the topic files of CRectBeam share.
 #pragma once
 
+#include <cmath>
+
 #include "column/OlderCheck.h"
 
 namespace rectbeam_detail {
@@ -16,7 +18,14 @@ using older_check::kEpsCu;
 const double kDiaSeries[] = {10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41, 51};
 const long kCountDiaSeries = sizeof kDiaSeries / sizeof kDiaSeries[0];
 
-// a / b, or 0 where the divisor is 0 (a safety factor without a demand).
+// a / b, or 0 where the divisor is 0.
 using older_check::Quotient;
+
+// Capacity over demand, or 0 without a demand: a demand of 0, or one so
+// small that the quotient is not finite, has no safety factor.
+inline double SafetyFactor(double capacity, double demand) {
+  const double f = Quotient(capacity, demand);
+  return std::isfinite(f) ? f : 0;
+}
 
 }  // namespace rectbeam_detail

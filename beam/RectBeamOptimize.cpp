@@ -62,11 +62,11 @@ class CTrials {
   bool Check() const {
     CRectBeam trial(m_pConc, m_bCheckTempRebar);
     if (!trial.GetRecordCheck().IsAccepted()) return false;
-    // The moment safety by its comparison: without a moment demand the
-    // quotient is 0 and any layout carries it.
+    // The moment safety by its quotient, or, where that is 0 for want of a
+    // demand (Mu 0 or vanishing), by its comparison: any layout carries it.
     const double Mu = m_pConc->m_dMu;
-    const bool bMoment =
-        Mu > 0 ? trial.GetSafeFactorMoment() >= m_dSafe : trial.m_dPiFApply * trial.m_dMn >= m_dSafe * Mu;
+    const double dSafety = Mu > 0 ? trial.GetSafeFactorMoment() : 0;
+    const bool bMoment = dSafety != 0 ? dSafety >= m_dSafe : trial.m_dPiFApply * trial.m_dMn >= m_dSafe * Mu;
     const long nRate = trial.GetCheckRebarRate();
     // Without a crack check both are 0.
     return bMoment && (nRate == 0 || nRate == 1) && trial.GetW() <= trial.GetWa();

@@ -91,5 +91,5 @@ int CRectBeam::IsOkShearForce() const {
 
 double CRectBeam::GetSafeFactorShear() const {
   if (!IsAccepted()) return 0;
-  return Quotient(m_pConcBasic->m_dPiV * m_dVn, m_pConcBasic->m_dVu);
+  return SafetyFactor(m_pConcBasic->m_dPiV * m_dVn, m_pConcBasic->m_dVu);
 }

@@ -10,9 +10,10 @@
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
 
+// A beam with a moment; a refused record always, for its reason.
 BOOL CRectBeam::IsDesignSheetAsked() const {
   const CConcBasic& r = *m_pConcBasic;
-  return r.IsBeamBuje() && r.m_dMu != 0;
+  return !IsAccepted() || (r.IsBeamBuje() && r.m_dMu != 0);
 }
 
 // Shear sections of the design sheet: asked for, a shear force, and a beam
@@ -130,8 +131,13 @@ void CRectBeam::MakeOutputRequiredAs() {
   AddLine(m_arrOutput, "              a = As x fy  / (0.85 x fck  x b)   ----------------   ②");
   AddLine(m_arrOutput, "       식②를 식①에 대입하여 이차방정식으로 As를 구한다");
   AddLine(m_arrOutput, "                fy ²                                Mu");
-  AddLine(m_arrOutput,
-          LoadSheetString(9) + SheetFormat(" , As =  %.3f %s", SheetArea(r, m_dAsReq), AreaName(r).GetString()));
+  // A moment beyond the section has no real root: no steel is required, none
+  // carries it.
+  if (m_bAsReqFound)
+    AddLine(m_arrOutput,
+            LoadSheetString(9) + SheetFormat(" , As =  %.3f %s", SheetArea(r, m_dAsReq), AreaName(r).GetString()));
+  else
+    AddLine(m_arrOutput, LoadSheetString(9) + " , As : 실근 없음 (단면 부족)   ∴ N.G");
   AddLine(m_arrOutput, LoadSheetString(10));
 }
 
@@ -161,13 +167,14 @@ void CRectBeam::MakeOutputTensionLayers(CStringArray& arr) const {
 
 void CRectBeam::MakeOutputUsedRebar() {
   const CConcBasic& r = *m_pConcBasic;
-  const char* pszFormat = r.IsSI() ? "   ＊ 사용철근량 = %7.1f %s (철근도심 : %.1f %s) ,  [사용률 = %.3f]"
-                                   : "   ＊ 사용철근량 = %7.3f %s (철근도심 : %.3f %s) ,  [사용률 = %.3f]";
+  const char* pszFormat = r.IsSI() ? "   ＊ 사용철근량 = %7.1f %s (철근도심 : %.1f %s)"
+                                   : "   ＊ 사용철근량 = %7.3f %s (철근도심 : %.3f %s)";
+  CString strLine = SheetFormat(pszFormat, SheetArea(r, r.GetRebarAreaTension(-1)), AreaName(r).GetString(),
+                                OutlineLength(r, r.GetRebarDistTension()), LengthName(r).GetString());
   // Without a required area (a moment beyond the singly reinforced
-  // section) the use ratio prints 0.
-  AddLine(m_arrOutput, SheetFormat(pszFormat, SheetArea(r, r.GetRebarAreaTension(-1)), AreaName(r).GetString(),
-                                   OutlineLength(r, r.GetRebarDistTension()), LengthName(r).GetString(),
-                                   Quotient(m_dAsUse, m_dAsReq)));
+  // section) there is no use ratio.
+  if (m_bAsReqFound) strLine += SheetFormat(" ,  [사용률 = %.3f]", Quotient(m_dAsUse, m_dAsReq));
+  AddLine(m_arrOutput, strLine);
   MakeOutputTensionLayers(m_arrOutput);
   AddBlank(m_arrOutput);
 }

@@ -30,9 +30,11 @@ CString CrackEnvLabel(const CConcBasic& r) {
 
 }  // namespace
 
+// The crack check on with a service moment; a refused record always, for
+// its reason.
 BOOL CRectBeam::IsCrackSheetAsked() const {
   const CConcBasic& r = *m_pConcBasic;
-  return r.m_bCheckCrack != 0 && r.m_dMomentService > 0;
+  return !IsAccepted() || (r.m_bCheckCrack != 0 && r.m_dMomentService > 0);
 }
 
 void CRectBeam::MakeOutputCrackDesign(CStdioFile* pFile, int bTitle, int bPageBreak) {

@@ -35,8 +35,10 @@ DeepValues GetDeepValues(const CConcBasic& r) {
 }  // namespace
 
 // bCorbel: a corbel record (kind 7) is also taken, by the worksheet form.
+// A refused record always, for its reason.
 BOOL CRectBeam::IsDeepBeamSheetAsked(BOOL bCorbel) const {
   const CConcBasic& r = *m_pConcBasic;
+  if (!IsAccepted()) return TRUE;
   const BOOL bKind = r.IsBeamBuje() || (bCorbel && r.m_nTypeMember == MEMBER_CORBEL);
   return bKind && r.IsDeepBeam();
 }

@@ -189,6 +189,6 @@ void CRectBeam::MakeOutputMomentCheckDouble() {
   const double Mu = moment(r.m_dMu);
   const BOOL bOk = dPiMn >= Mu;
   AddLine(m_arrOutput, SheetFormat("           = %.3f %s %s %.3f %s  [안전율 : %.2f]     ∴ %s", dPiMn, pszMoment,
-                                   bOk ? "≥" : "＜", Mu, pszMoment, Quotient(dPiMn, Mu), bOk ? "O.K" : "N.G"));
+                                   bOk ? "≥" : "＜", Mu, pszMoment, SafetyFactor(dPiMn, Mu), bOk ? "O.K" : "N.G"));
   AddBlank(m_arrOutput);
 }

@@ -47,7 +47,7 @@ int CRectBeam::IsOkMoment() const {
 
 double CRectBeam::GetSafeFactorMoment() const {
   if (!IsAccepted()) return 0;
-  return Quotient(m_dPiFApply * m_dMn, m_pConcBasic->m_dMu);
+  return SafetyFactor(m_dPiFApply * m_dMn, m_pConcBasic->m_dMu);
 }
 
 // --- getters ------------------------------------------------------------------------

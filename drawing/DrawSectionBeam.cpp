@@ -3,6 +3,7 @@
 // compression distance cL = m_dDistC1[L] from the compression face; bar set
 // 2 of a layer has no distance of its own here.
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/DrawSection.h"
 #include "drawing/DrawValues.h"
@@ -34,10 +35,12 @@ struct LayerDists {
 };
 
 // One row of n bars spread across the width B at height y; a count that is
-// not finite or beyond any section's draws nothing.
+// not finite or beyond any section's draws nothing, nor does one so close
+// to 0 that the pitch B/n is not finite.
 void DrawBarRow(CPlandor& d, double B, double n, double y) {
   if (!(n > 0) || !(n <= kMaxBarsInRow)) return;
   const double pitch = B / n;
+  if (!std::isfinite(pitch)) return;
   for (int k = 0; k < n; ++k) d.Circle((k + 0.5) * pitch, y, kBarMarkRadius, 1, 0.0);
 }
 

@@ -78,6 +78,9 @@ const double kMinSizeCm = 0.1, kMaxSizeCm = 1e4;    // the same lengths in the o
 const double kMaxCount = 1000;                      // bars of one slot or edge, stirrup legs
 const double kMaxForce = 1e9;                       // forces and moments, tonf and tonf·m
 const double kMaxBarAreaCm2 = 1000;                 // one bar (10⁵ mm²)
+// The least strength reduction factor a check computes with, as the column
+// check takes it: below it Mu/φ and the stirrups' Av/φ lose their value.
+const double kMinPhi = 0.01;
 }  // namespace record_range
 
 // A value as a reason names it: "NaN", "+∞", "-∞"; beyond 10⁶ or below 10⁻⁶

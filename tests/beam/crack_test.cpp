@@ -113,7 +113,9 @@ TEST(RectBeamCrack, NotRunWithoutServiceMomentOrFlag) {
     double Ms;
     BOOL bCrack;
   };
-  const Case cases[] = {{0, TRUE}, {-5, TRUE}, {20, FALSE}};
+  // A negative Ms is refused with the check on (rect_beam_record_check_test.cpp)
+  // and not read with it off.
+  const Case cases[] = {{0, TRUE}, {-5, FALSE}, {20, FALSE}};
   for (const Case& k : cases) {
     CConcBasic r;
     MakeDoubleYield(r);

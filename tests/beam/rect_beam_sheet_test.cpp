@@ -29,16 +29,16 @@ std::vector<std::string> FileLines(const std::string& text) {
   return lines;
 }
 
-TEST(RectBeamSheet, NoSheetForAMemberThatIsNotABeamOrHasNoMoment) {
-  for (int what = 0; what < 2; ++what) {
-    CConcBasic r;
-    MakeSingly(r);
-    if (what == 0) r.m_nTypeMember = MEMBER_COLUMN_RECT;
-    if (what == 1) r.m_dMu = 0;
-    CRectBeam b(&r, TRUE);
-    EXPECT_EQ(DesignSheet(b), "") << what;
-    EXPECT_EQ(b.m_arrOutput.GetSize(), 0) << what;
-  }
+// Without a moment a beam has no design sheet. A member that is not a beam
+// is refused, and its sheet is its reason (the refusals' sheets are in
+// rect_beam_record_check_test.cpp).
+TEST(RectBeamSheet, NoSheetForABeamWithoutMoment) {
+  CConcBasic r;
+  MakeSingly(r);
+  r.m_dMu = 0;
+  CRectBeam b(&r, TRUE);
+  EXPECT_EQ(DesignSheet(b), "");
+  EXPECT_EQ(b.m_arrOutput.GetSize(), 0);
 }
 
 TEST(RectBeamSheet, EveryLineIsIndentedByTwoBlanksAndTheSheetEndsWithAFormFeed) {
@@ -210,8 +210,10 @@ TEST(RectBeamSheet, AFailingBeamSaysNGOnEveryFailingLine) {
 }
 
 // A moment beyond what any steel of the singly reinforced section carries
-// has no As,req (B² < 4AC): the required area and the use ratio print 0,
-// never "inf" or "nan", and the four-thirds rule does not pass.
+// has no As,req (B² < 4AC): no number that is not finite reaches the sheet,
+// the required steel says so with its N.G, no use ratio is printed and the
+// moment fails (the no-root lines of every form are in
+// rect_beam_record_check_test.cpp).
 TEST(RectBeamSheet, NoNumberThatIsNotFiniteReachesTheSheet) {
   CConcBasic r;
   MakeSingly(r);
@@ -222,8 +224,8 @@ TEST(RectBeamSheet, NoNumberThatIsNotFiniteReachesTheSheet) {
   const std::string text = DesignSheet(b);
   for (const char* bad : {"inf", "nan", "INF", "NAN"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
   const std::vector<std::string> lines = Lines(b.m_arrOutput);
-  EXPECT_TRUE(HasLine(lines, ", As =  0.000 cm²")) << Readable(lines);
-  EXPECT_TRUE(HasLine(lines, "[사용률 = 0.000]"));
+  EXPECT_TRUE(HasLine(lines, ", As : 실근 없음 (단면 부족)   ∴ N.G")) << Readable(lines);
+  EXPECT_FALSE(HasLine(lines, "사용률"));
   EXPECT_TRUE(HasLine(lines, "∴ N.G  [안전률"));
 }
 
@@ -304,13 +306,17 @@ TEST(RectBeamDeepBeamSheet, AHaunchDeepensEveryLineAlike) {
       HasLine(lines, SheetFormat("               = %.3f tonf ≥", 0.8 * 2.12 * std::sqrt(270.0) * 40 * 152 * 0.001)));
 }
 
+// A negative Ms with the check on is refused: its sheet is the reason.
 TEST(RectBeamCrackSheet, NothingWithoutTheCheckOrAServiceMoment) {
   for (int what = 0; what < 3; ++what) {
     CConcBasic r;
     MakeSingly(r);
     if (what == 0) r.m_bCheckCrack = 0;
     if (what == 1) r.m_dMomentService = 0;
-    if (what == 2) r.m_dMomentService = -5;
+    if (what == 2) {
+      r.m_bCheckCrack = 0;
+      r.m_dMomentService = -5;
+    }
     CRectBeam b(&r, TRUE);
     EXPECT_EQ(CrackSheet(b), "") << what;
     EXPECT_EQ(b.m_arrOutputCrack.GetSize(), 0) << what;

@@ -1,19 +1,15 @@
-// Verdicts, the check summary and the judgement of the record of CRectBeam,
-// with the faults a check must not have: a safety factor that divides by a
-// zero demand, an As,req that is not a number, a neutral-axis search that
-// does not end, and any non-finite value reaching a getter.
+// Verdicts and the check summary of CRectBeam, with the faults a check must
+// not have: a safety factor that divides by a zero demand, an As,req that is
+// not a number, a neutral-axis search that does not end. The judgement of
+// the record is in rect_beam_record_check_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "beam/RectBeam.h"
 #include "model/ConcBasic.h"
-#include "model/ConcData.h"
-#include "model/Factor.h"
 #include "tests/beam/beam_sections.h"
 #include "tests/support/SheetArithmetic.h"
-#include "util/DPoint.h"
 #include "util/SheetFormat.h"
 
 namespace {
@@ -135,22 +131,21 @@ TEST(RectBeamVerdicts, MomentBeyondTheSectionFailsWithoutNaN) {
   CRectBeam within(&r, FALSE);
   EXPECT_TRUE(within.IsFoundRebarRequired());
   EXPECT_GT(within.GetRebarAreaRequired(), 0);
-  // A moment of the other sense needs no tension steel on this face: the
-  // smaller root (B − √(B² + 4A·|C|))/2A would be negative.
-  r.m_dMu = -30;
-  CRectBeam reverse(&r, FALSE);
-  EXPECT_TRUE(reverse.IsFoundRebarRequired());
-  EXPECT_EQ(reverse.GetRebarAreaRequired(), 0);
 }
 
-// With bar areas so large that |T − C| cannot come below 0.5 kgf in double
-// arithmetic, the search stops at its cap with its last iterate and says so.
+// Three layers of 5 D51 at 65, 130 and 195 (As = 15 × 20.268 = 304.02 cm²,
+// T = 1216 tonf, d = 47 cm) in the 300 × 600 section: the concrete and the
+// compression bars balance T at no depth c in [0, d] (at c = d, C = 0.85 ×
+// 240 × 0.85·47 × 30 + 5.73 × (4000 − 204) = 266 tonf), so the search stops
+// at its cap with its last iterate and says so.
 TEST(RectBeamVerdicts, NeutralAxisSearchEndsAtItsCap) {
   CConcBasic r;
   MakeDoubleYield(r);
-  r.m_arrDiaArea.Add(CDPoint(25, 1e13));
-  r.m_arrDiaArea.Add(CDPoint(19, 1e12));
-  r.m_arrDiaArea.Add(CDPoint(13, 1.267));  // the stirrups
+  for (int i = 0; i < 3; ++i) {
+    r.m_dDiaT1[i] = 51;
+    r.m_dEaT1[i] = 5;
+    r.m_dDistT1[i] = 65 + 65 * i;
+  }
   CRectBeam beam(&r, FALSE);
   ASSERT_TRUE(beam.GetRecordCheck().IsAccepted());
   EXPECT_FALSE(beam.IsToleranceMet_cDist());
@@ -239,199 +234,6 @@ TEST(RectBeamVerdicts, BarIndex) {
   EXPECT_EQ(CRectBeam::GetIdxDia(51), 11);
   EXPECT_EQ(CRectBeam::GetIdxDia(20), -1);
   EXPECT_EQ(CRectBeam::GetIdxDia(6), -1);
-}
-
-// --- judgement of the record --------------------------------------------------
-
-double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
-
-// A refused record: every verdict fails, every getter is 0 and the summary
-// is the one refusal line.
-void ExpectRefused(const CRectBeam& beam) {
-  EXPECT_FALSE(beam.GetRecordCheck().IsAccepted());
-  EXPECT_EQ(beam.IsOkMoment(), 0);
-  EXPECT_EQ(beam.IsOkShear(), 0);
-  EXPECT_EQ(beam.IsOkShearForce(), 0);
-  EXPECT_EQ(beam.IsOKMaxVn(), 0);
-  EXPECT_EQ(beam.GetCheckRebarRate(), 3);
-  EXPECT_NE(beam.GetCheckShearForce(), 0);
-  EXPECT_EQ(beam.GetRebarAreaRequired(), 0);
-  EXPECT_EQ(beam.GetPiMn(), 0);
-  EXPECT_EQ(beam.GetMu(), 0);
-  EXPECT_EQ(beam.GetVu(), 0);
-  EXPECT_EQ(beam.GetPiVn(), 0);
-  EXPECT_EQ(beam.GetW(), 0);
-  EXPECT_EQ(beam.GetSafeFactorMoment(), 0);
-  EXPECT_EQ(beam.GetSafeFactorShear(), 0);
-  CStringArray lines;
-  beam.MakeCheckOutput(&lines);
-  ASSERT_EQ(lines.GetSize(), 1);
-  EXPECT_STREQ(lines[0], beam.GetRecordCheck().GetSheetLine());
-  EXPECT_NE(CString(lines[0]).Find("N.G"), -1);
-}
-
-TEST(RectBeamRecordCheck, RefusedRecordsNameTheirFirstFault) {
-  struct Case {
-    void (*spoil)(CConcBasic&);
-    const char* reason;
-  };
-  const Case cases[] = {
-      {[](CConcBasic& r) { r.m_dB = 0; }, "보 폭 B = 0.000 mm : 0보다 커야 함"},
-      {[](CConcBasic& r) { r.m_dH = -700; }, "보 높이 H = -700.000 mm : 0보다 커야 함"},
-      {[](CConcBasic& r) { r.m_dFck = NaN(); }, "fck = NaN kgf/cm² : 유한한 값이 아님"},
-      {[](CConcBasic& r) { r.m_dPiF = 0; }, "Φf = 0.000 : 허용 범위 밖"},
-      {[](CConcBasic& r) { r.m_dMu = HUGE_VAL; }, "Mu = +∞ tonf.m : 유한한 값이 아님"},
-      {[](CConcBasic& r) { r.m_nDesignCode = 2; }, "설계기준 = 2 : 알 수 없는 값"},
-      {[](CConcBasic& r) { r.m_nTypeMember = MEMBER_COLUMN_RECT; }, "부재 종류 = 4 : 보 단면이 아님"},
-      {[](CConcBasic& r) { r.m_dDistT1[0] = 695; },
-       "철근 위치 (인장측 1단 철근1) = 695.000 mm : 철근이 단면 밖에 있음"},
-      {[](CConcBasic& r) { r.m_dDiaT1[0] = 24; }, "철근 지름 (인장측 1단 철근1) = 24 mm : 알 수 없는 지름"},
-      {[](CConcBasic& r) { r.m_dEaT1[0] = 20; }, "철근 (인장측 1단) = 500.000 mm : 폭 400.000 mm 에 들어가지 않음"},
-      {[](CConcBasic& r) { r.m_dEaT1[0] = 0; }, "인장철근 단면적 = 0.000 cm² : 0보다 커야 함"},
-      {[](CConcBasic& r) { r.m_dCtcStirrup = 0; }, "스터럽 간격 = 0.000 mm : 0보다 커야 함"},
-      {[](CConcBasic& r) {
-         r.m_dDiaC1[0] = 22;
-         r.m_dEaC1[0] = 2;
-         r.m_dDistC1[0] = 5;
-       },
-       "철근 위치 (압축측 1단 철근1) = 5.000 mm : 철근이 단면 밖에 있음"},
-      {[](CConcBasic& r) { r.m_nTypeCrackEnv = 9; }, "균열 환경 = 9 : 알 수 없는 값"},
-      {[](CConcBasic& r) { r.m_dEc = 0; }, "Ec = 0.000 kgf/cm² : 0보다 커야 함"},
-      {[](CConcBasic& r) {
-         r.m_dLength = 3000;
-         r.m_dDiaWebH = 13;
-         r.m_dEaWebH = 2;
-       },
-       "수평 전단철근 간격 = 0.000 mm : 0보다 커야 함"},
-  };
-  for (const Case& k : cases) {
-    CConcBasic r;
-    MakeSingly(r);
-    k.spoil(r);
-    CRectBeam beam(&r, TRUE);
-    const CRecordCheck& c = beam.GetRecordCheck();
-    EXPECT_FALSE(c.IsAccepted()) << k.reason;
-    EXPECT_STREQ(c.GetReason(), k.reason);
-    ExpectRefused(beam);
-  }
-  // The bars of a single-beam kind's compression side are never read.
-  CConcBasic r;
-  MakeSingly(r);
-  r.m_nTypeMember = MEMBER_BEAM_SINGLE;
-  r.m_dDiaC1[0] = 24;
-  r.m_dEaC1[0] = 2;
-  EXPECT_TRUE(CRectBeam(&r, TRUE).GetRecordCheck().IsAccepted());
-}
-
-// No record, or no material record, is the reason itself.
-TEST(RectBeamRecordCheck, MissingRecordsAreNamed) {
-  CConcData data;
-  CFactor factor;
-  CRectBeam noBasic(static_cast<CConcBasic*>(nullptr), TRUE);
-  CRectBeam noData(nullptr, &factor, TRUE);
-  CRectBeam noFactor(&data, nullptr, TRUE);
-  EXPECT_STREQ(noBasic.GetRecordCheck().GetReason(), "단면 자료가 없음");
-  EXPECT_STREQ(noData.GetRecordCheck().GetReason(), "단면 자료 또는 재료 자료가 없음");
-  EXPECT_STREQ(noFactor.GetRecordCheck().GetReason(), "단면 자료 또는 재료 자료가 없음");
-  for (const CRectBeam* b : {&noBasic, &noData, &noFactor}) ExpectRefused(*b);
-  // Nor does a summary into nothing fail.
-  noBasic.MakeCheckOutput(static_cast<CStringArray*>(nullptr));
-  noBasic.MakeCheckOutput(static_cast<CStdioFile*>(nullptr));
-}
-
-// Finite values beyond what the arithmetic carries: fy = 1e300 makes fy²
-// infinite, fy = 1e-300 or a bar count of 1e-300 divides by nearly 0
-// (As,req, the service stress), a demand of 1e-310 makes φMn/Mu infinite.
-// Each is refused like a record the check cannot compute.
-TEST(RectBeamRecordCheck, FiniteInputsBeyondTheArithmeticAreRefused) {
-  void (*const spoils[])(CConcBasic&) = {
-      [](CConcBasic& r) { r.m_dFy = 1e300; },
-      [](CConcBasic& r) { r.m_dFy = 1e-300; },
-      [](CConcBasic& r) { r.m_dEaT1[0] = 1e-300; },
-      [](CConcBasic& r) { r.m_dMu = 1e-310; },
-  };
-  for (auto spoil : spoils) {
-    CConcBasic r;
-    MakeSingly(r);
-    spoil(r);
-    CRectBeam beam(&r, TRUE);
-    EXPECT_STREQ(beam.GetRecordCheck().GetReason(), "입력 값이 너무 커서 계산 결과가 유한하지 않음");
-    ExpectRefused(beam);
-  }
-}
-
-// No NaN or infinity reaches a getter, a safety factor or the summary over
-// degenerate inputs, accepted or refused.
-TEST(RectBeamRecordCheck, DegenerateInputsGiveFiniteResults) {
-  typedef double (CRectBeam::*Getter)() const;
-  const Getter getters[] = {
-      &CRectBeam::GetRebarAreaRequired,
-      &CRectBeam::GetRebarAreaUse,
-      &CRectBeam::GetMinRebarRate,
-      &CRectBeam::GetMaxRebarRate,
-      &CRectBeam::GetEquRebarRate,
-      &CRectBeam::GetUseRebarRate,
-      &CRectBeam::GetPiMn,
-      &CRectBeam::GetMu,
-      &CRectBeam::GetVu,
-      &CRectBeam::GetVn,
-      &CRectBeam::GetPiVn,
-      &CRectBeam::GetVc,
-      &CRectBeam::GetVs,
-      &CRectBeam::GetVsMax,
-      &CRectBeam::GetAvReq,
-      &CRectBeam::GetAvUse,
-      &CRectBeam::GetMinAv,
-      &CRectBeam::GetMinAh,
-      &CRectBeam::GetsMax,
-      &CRectBeam::GetFs,
-      &CRectBeam::GetFsa,
-      &CRectBeam::GetW,
-      &CRectBeam::GetWa,
-      &CRectBeam::GetS,
-      &CRectBeam::GetSa,
-      &CRectBeam::GetSafeFactorMoment,
-      &CRectBeam::GetSafeFactorShear,
-  };
-  const double widths[] = {0, 400}, heights[] = {0, 700}, fcks[] = {0, 240}, fys[] = {0, 4000};
-  const double bars[] = {0, 4}, spacings[] = {0, 200}, forces[] = {-10, 0, 30};
-  int nAccepted = 0;
-  for (double B : widths)
-    for (double H : heights)
-      for (double fck : fcks)
-        for (double fy : fys)
-          for (double n : bars)
-            for (double ctc : spacings)
-              for (double Mu : forces)
-                for (double Vu : forces)
-                  for (double Ms : forces)
-                    for (long code = 0; code < 2; ++code) {
-                      CConcBasic r;
-                      MakeSingly(r);
-                      r.m_nTypeUnit = code;  // SI with the revised code, kgf with the base code
-                      r.m_nDesignCode = code;
-                      r.m_dLength = Mu > 0 ? 2000 : 0;  // some deep beams
-                      r.m_dDiaWebH = 13;
-                      r.m_dEaWebH = 2;
-                      r.m_dCtcWebH = 250;
-                      r.m_dB = B;
-                      r.m_dH = H;
-                      r.m_dFck = fck;
-                      r.m_dFy = fy;
-                      r.m_dEaT1[0] = n;
-                      r.m_dCtcStirrup = ctc;
-                      r.m_dMu = Mu;
-                      r.m_dVu = Vu;
-                      r.m_dMomentService = Ms;
-                      CRectBeam beam(&r, TRUE);
-                      nAccepted += beam.GetRecordCheck().IsAccepted();
-                      for (Getter g : getters) ASSERT_TRUE(std::isfinite((beam.*g)()));
-                      CStringArray lines;
-                      beam.MakeCheckOutput(&lines);
-                      ASSERT_TRUE(lines.GetSize() == 8 || lines.GetSize() == 1);
-                    }
-  // Only the complete section with stirrup spacing is computed.
-  EXPECT_EQ(nAccepted, 27 * 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "beam/RectBeam.h"
@@ -104,6 +105,12 @@ TEST(CDrawSectionBeam, BarsOfALayerShareOneRowSpreadAcrossTheWidth) {
   CPlandor huge;
   ds.DrawRectBeamRebar(&huge, &h);
   EXPECT_EQ(OfType(huge, PLANDOR_CIRCLE).size(), 4u + 2u);
+  // Nor one so close to 0 that its pitch B/n is not finite (a bar at x = ∞).
+  h.m_dEaT1[1] = std::numeric_limits<double>::denorm_min();
+  CPlandor tiny;
+  ds.DrawRectBeamRebar(&tiny, &h);
+  EXPECT_EQ(OfType(tiny, PLANDOR_CIRCLE).size(), 4u + 2u);
+  EXPECT_TRUE(drawing_test::AllFinite(tiny));
 }
 
 // t = (60, 120, 0), c = (50, 0, 0): the chain 60, 60 (extended), 530, 50;
