@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/beam/older_beam_fixture.h"
 #include "tests/beam/older_beam_outputs.h"
 #include "util/SheetFormat.h"
 
@@ -27,41 +28,36 @@ using older_beam_outputs::kSingle;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-void MakeBeamA(CConcData& r) {
-  r.m_strTitle = "A";
-  r.m_nTypeMember = DATA_BEAM_SINGLE;
-  r.m_dB = 40;
-  r.m_dH = 70;
-  r.m_dLength = 8;
-  r.m_dMu = 30;
-  r.m_dVu = 20;
-  r.m_dMomentService = 20;
-  r.m_dDiaT[0] = 25;
-  r.m_dDistT[0] = 6;
-  r.m_dEaT[0] = 4;
-  r.m_dDiaStirrup = 13;
-  r.m_dEaStirrup = 2;
-  r.m_dCtcStirrup = 200;
-}
-
-// Only what flexure and shear read; Ec and φc stay at the CFactor's 0.
-void MakeFactorA(CFactor& f) {
-  f.m_dFck = 240;
-  f.m_dFy = 4000;
-  f.m_dEs = 2000000;
-  f.m_dPiF = 0.85;
-  f.m_dPiV = 0.80;
-}
-
 struct Records {
   CConcData data;
   CFactor factor;
   CDesignSelect select;
   Records() {
-    MakeBeamA(data);
-    MakeFactorA(factor);
+    older_beam_test::MakeBeamA(data);
+    older_beam_test::MakeMaterialsWithoutEc(factor);
   }
 };
+
+// The crack check's reason for the CFactor's default Ec.
+const char kEcReason[] = "콘크리트 탄성계수 Ec = 0.000 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖";
+
+// Beam A on a span of 3 m (300/64 < 5: deep) with web bars D13 × 2 at ctc.
+void MakeDeepWithWebBars(Records& r, double ctc) {
+  r.data.m_dLength = 3;
+  r.data.m_dDiaWebH = 13;
+  r.data.m_dEaWebH = 2;
+  r.data.m_dCtcWebH = ctc;
+}
+
+// A user bar table of the bars of beam A with one entry in front, which the
+// search finds first.
+void SetUserTable(Records& r, const CDPoint& first) {
+  CDPointArray t;
+  t.Add(first);
+  t.Add(CDPoint(25, 5.067));
+  t.Add(CDPoint(13, 1.267));
+  r.data.SetDiaArea(t);
+}
 
 // Sheet text as the library gives it (code page 949, as this file's
 // literals are), and as the outputs of older_beam_outputs.h give it.
@@ -77,7 +73,6 @@ std::string Utf8(const std::string& s) { return Cp949ToUtf8(s); }
 // R = 50.917/44.917, A = 2·6·40/4 = 120 cm², W = 1.08·R·fs·∛720·1e-5 =
 // 0.1879 mm ≤ Wa = 0.005·(60 − 12.5) = 0.2375 mm.
 TEST(OlderBeamRecord, FlexureAndShearWithoutTheModulusOfConcrete) {
-  const char kEcReason[] = "콘크리트 탄성계수 Ec = 0.000 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖";
   Records a;
   CSingleBeam single(&a.data, &a.factor, &a.select, 0, 0, 0);
   CDoubleBeam dbl(&a.data, &a.factor, &a.select, 0, 0, 0);
@@ -149,7 +144,7 @@ TEST(OlderBeamRecord, EachCheckJudgesWhatItReads) {
        },
        kDeep, true, "사용 모멘트 Ms = 1.0e+300 tonf.m : 크기가 1e+09를 넘음", NULL},
       {"compression bars are no matter of the singly reinforced check", [](Records& r) { r.data.m_dDiaC[0] = kNaN; },
-       kSingle, true, "콘크리트 탄성계수 Ec = 0.000 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖", NULL},
+       kSingle, true, kEcReason, NULL},
       {"the doubly reinforced check reads them", [](Records& r) { r.data.m_dDiaC[0] = kNaN; }, kDouble, false,
        "압축철근 (1단 1열) 지름 = NaN mm : 유한한 값이 아님", NULL},
       {"compression bars outside the height",
@@ -162,37 +157,22 @@ TEST(OlderBeamRecord, EachCheckJudgesWhatItReads) {
       // The span tells the summary whether the section is deep: it fails
       // the shear of the summary alone.
       {"a span that is no number: the singly reinforced summary", [](Records& r) { r.data.m_dLength = kNaN; }, kSingle,
-       true, "콘크리트 탄성계수 Ec = 0.000 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖",
-       "지간 길이 Ln = NaN m : 유한한 값이 아님"},
+       true, kEcReason, "지간 길이 Ln = NaN m : 유한한 값이 아님"},
       {"a negative span: the doubly reinforced summary", [](Records& r) { r.data.m_dLength = -1; }, kDouble, true,
-       "콘크리트 탄성계수 Ec = 0.000 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖",
-       "지간 길이 Ln = -1.000 m : 음수일 수 없음"},
+       kEcReason, "지간 길이 Ln = -1.000 m : 음수일 수 없음"},
       {"the deep beam reads the span", [](Records& r) { r.data.m_dLength = 101; }, kDeep, false,
        "지간 길이 Ln = 101.000 m : 계산할 수 있는 범위(0 ~ 100) 밖", NULL},
       // Ln/d = 800/64 ≥ 5: no deep section, no web bars read; 300/64 < 5.
-      {"web bars of a section that is not deep", [](Records& r) { r.data.m_dCtcWebH = kNaN; }, kDeep, true,
-       "콘크리트 탄성계수 Ec = 0.000 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖", NULL},
-      {"web bars of a deep section",
-       [](Records& r) {
-         r.data.m_dLength = 3;
-         r.data.m_dDiaWebH = 13;
-         r.data.m_dEaWebH = 2;
-         r.data.m_dCtcWebH = kNaN;
-       },
-       kDeep, false, "수평 전단철근 간격 = NaN mm : 유한한 값이 아님", NULL},
-      {"the summary's deep-beam check reads them",
-       [](Records& r) {
-         r.data.m_dLength = 3;
-         r.data.m_dDiaWebH = 13;
-         r.data.m_dEaWebH = 2;
-         r.data.m_dCtcWebH = 0;
-       },
-       kSingle, true, "콘크리트 탄성계수 Ec = 0.000 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖",
-       "수평 전단철근 간격 = 0.000 mm : 0보다 커야 함"},
+      {"web bars of a section that is not deep", [](Records& r) { r.data.m_dCtcWebH = kNaN; }, kDeep, true, kEcReason,
+       NULL},
+      {"web bars of a deep section", [](Records& r) { MakeDeepWithWebBars(r, kNaN); }, kDeep, false,
+       "수평 전단철근 간격 = NaN mm : 유한한 값이 아님", NULL},
+      {"the summary's deep-beam check reads them", [](Records& r) { MakeDeepWithWebBars(r, 0); }, kSingle, true,
+       kEcReason, "수평 전단철근 간격 = 0.000 mm : 0보다 커야 함"},
       // Revised code, beam A: c = 9.93529/0.85 = 11.6886, εt = 0.003·(64 −
       // c)/c = 0.01343 ≥ 0.005: φ = φf, φc not read.
-      {"φc of a tension-controlled section", [](Records& r) { r.data.m_nDesignCode = 1; }, kSingle, true,
-       "콘크리트 탄성계수 Ec = 0.000 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖", NULL},
+      {"φc of a tension-controlled section", [](Records& r) { r.data.m_nDesignCode = 1; }, kSingle, true, kEcReason,
+       NULL},
       // b 30, H 50, 6 D25 at 6: a = 121608/6120 = 19.8706, c = 23.3772,
       // εt = 0.003·(44 − c)/c = 0.00265 < 0.005: φ by φc.
       {"φc in the transition zone",
@@ -283,33 +263,17 @@ TEST(OlderBeamRecord, RangesOfTheValuesRead) {
        "전단철근 개수 = 1.0e+09 : 계산할 수 있는 범위(0 ~ 1000) 밖"},
       // The user bar table: each area read is finite, above 0 and at most
       // 1000 cm², also under a count of 0 (0 × ∞ is no number).
-      {"an infinite stirrup area",
-       [](Records& r) {
-         CDPointArray t;
-         t.Add(CDPoint(25, 5.067));
-         t.Add(CDPoint(13, kInf));
-         r.data.SetDiaArea(t);
-       },
-       kSingle, "사용자 철근표 지름 13.000 mm의 단면적 = +∞ cm² : 허용 범위(0 초과 1000 이하) 밖"},
+      {"an infinite stirrup area", [](Records& r) { SetUserTable(r, CDPoint(13, kInf)); }, kSingle,
+       "사용자 철근표 지름 13.000 mm의 단면적 = +∞ cm² : 허용 범위(0 초과 1000 이하) 밖"},
       {"an area of 1e9 under a count of 0",
        [](Records& r) {
-         CDPointArray t;
-         t.Add(CDPoint(25, 5.067));
-         t.Add(CDPoint(13, 1.267));
-         t.Add(CDPoint(22, 1e9));
-         r.data.SetDiaArea(t);
+         SetUserTable(r, CDPoint(22, 1e9));
          r.data.m_dDiaT[1] = 22;
        },
        kSingle, "사용자 철근표 지름 22.000 mm의 단면적 = 1.0e+09 cm² : 허용 범위(0 초과 1000 이하) 밖"},
       {"an area that is no number for the empty slots' diameter 0",
-       [](Records& r) {
-         CDPointArray t;
-         t.Add(CDPoint(25, 5.067));
-         t.Add(CDPoint(13, 1.267));
-         t.Add(CDPoint(0, kNaN));
-         r.data.SetDiaArea(t);
-       },
-       kSingle, "사용자 철근표 지름 0.000 mm의 단면적 = NaN cm² : 허용 범위(0 초과 1000 이하) 밖"},
+       [](Records& r) { SetUserTable(r, CDPoint(0, kNaN)); }, kSingle,
+       "사용자 철근표 지름 0.000 mm의 단면적 = NaN cm² : 허용 범위(0 초과 1000 이하) 밖"},
   };
   for (const RangeCase& c : cases) {
     Records r;
@@ -362,25 +326,39 @@ TEST(OlderBeamRecord, AnOverflowNamesItsInput) {
 
 // A refused record answers 0 and FALSE from every getter, result field and
 // status flag, its failing codes from the codes, and each of its outputs,
-// from a check of its own, is the reason line.
+// from a check of its own, is the reason line: fck that is no number, and
+// an infinite stirrup area of the user table (which gave a Vn that is no
+// number and the summary "0.000 O.K" for shear).
 TEST(OlderBeamRecord, ARefusedRecordGivesItsReasonEverywhere) {
-  for (Kind kind : {kSingle, kDouble, kDeep}) {
-    Records r;
-    r.data.m_dLength = 3;  // deep, for the deep beam's own sheet
-    r.factor.m_dFck = kNaN;
-    older_beam_outputs::Records rec{&r.data, &r.factor, &r.select, 0};
-    const std::string line =
-        Utf8("※ 계산할 수 없는 입력 : 콘크리트 설계강도 fck = NaN kgf/cm² : 유한한 값이 아님  ∴ N.G");
-    const older_beam_outputs::Outputs o = older_beam_outputs::Print(kind, rec, 1.08);
-    const char* name = older_beam_outputs::KindName(kind);
-    for (const std::string* s : {&o.sheet, &o.crack, &o.summary, &o.sheetCells, &o.crackCells, &o.summaryCells}) {
-      EXPECT_NE(s->find(line), std::string::npos) << name << "\n" << *s;
-      EXPECT_EQ(s->find("O.K"), std::string::npos) << name << "\n" << *s;
+  const struct {
+    std::function<void(Records&)> spoil;
+    const char* pszReason;
+  } spoils[] = {
+      {[](Records& r) { r.factor.m_dFck = kNaN; }, "콘크리트 설계강도 fck = NaN kgf/cm² : 유한한 값이 아님"},
+      {[](Records& r) { SetUserTable(r, CDPoint(13, kInf)); },
+       "사용자 철근표 지름 13.000 mm의 단면적 = +∞ cm² : 허용 범위(0 초과 1000 이하) 밖"},
+  };
+  for (const auto& spoil : spoils) {
+    for (Kind kind : {kSingle, kDouble, kDeep}) {
+      Records r;
+      r.data.m_dLength = 3;  // deep, for the deep beam's own sheet
+      spoil.spoil(r);
+      older_beam_outputs::Records rec{&r.data, &r.factor, &r.select, 0};
+      const std::string line = Utf8("※ 계산할 수 없는 입력 : " + std::string(spoil.pszReason) + "  ∴ N.G");
+      const older_beam_outputs::Outputs o = older_beam_outputs::Print(kind, rec, 1.08);
+      const char* name = older_beam_outputs::KindName(kind);
+      for (const std::string* s : {&o.sheet, &o.crack, &o.summary, &o.sheetCells, &o.crackCells, &o.summaryCells}) {
+        EXPECT_NE(s->find(line), std::string::npos) << name << "\n" << *s;
+        EXPECT_EQ(s->find("O.K"), std::string::npos) << name << "\n" << *s;
+      }
+      EXPECT_EQ(o.summary, line + "\n") << name;
+      EXPECT_TRUE(r.data.m_strUnitForce.IsEmpty()) << name;  // nothing written into the record
     }
-    EXPECT_EQ(o.summary, line + "\n") << name;
+    Records r;
+    spoil.spoil(r);
     CDeepBeam deep(&r.data, &r.factor, &r.select, 0, 1, 0);
-    for (double v : older_beam_outputs::Results(deep)) EXPECT_EQ(v, 0) << name;
-    for (long f : older_beam_outputs::Flags(deep)) EXPECT_EQ(f, 0) << name;
+    for (double v : older_beam_outputs::Results(deep)) EXPECT_EQ(v, 0);
+    for (long f : older_beam_outputs::Flags(deep)) EXPECT_EQ(f, 0);
     EXPECT_EQ(deep.CheckShearForce(), 7);
     EXPECT_EQ(deep.CSingleBeam::CheckShearForce(), 5);
     EXPECT_EQ(deep.CheckRebarRate(), 3);
@@ -458,7 +436,7 @@ TEST(OlderBeamRecord, NoRealisticRecordIsRefused) {
                       data.m_dCtcWebH = 200;
                     }
                     CFactor factor;
-                    MakeFactorA(factor);
+                    older_beam_test::MakeMaterialsWithoutEc(factor);
                     CDesignSelect select;
                     const std::string where =
                         std::string(older_beam_outputs::KindName(kind)) + " unit " + std::to_string(nUnit) + " code " +

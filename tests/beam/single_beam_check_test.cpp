@@ -256,14 +256,6 @@ TEST(SingleBeamRecord, RefusedRecords) {
       {"unknown diameter", [](Sample& s) { s.data.m_dDiaT[0] = 24; }, 0},
       {"stirrups without a spacing", [](Sample& s) { s.data.m_dCtcStirrup = 0; }, 0},
       {"a diameter of 1e300 mm in a set without bars", [](Sample& s) { s.data.m_dDiaT[1] = 1e300; }, 0},
-      {"an infinite stirrup area in the user table",
-       [](Sample& s) {
-         CDPointArray table;
-         table.Add(CDPoint(25, 5.067));
-         table.Add(CDPoint(13, HUGE_VAL));
-         s.data.SetDiaArea(table);
-       },
-       0},
       {"unit word 2", [](Sample&) {}, 2},
       // An empty slot's distance still enters the centroid of the tension
       // bars (0 × ∞ is not a number), and values beyond any beam overflow.

@@ -29,6 +29,7 @@
 
 #include "FuzzDriver.h"
 #include "examples/demo_older_beams_samples.h"
+#include "tests/beam/older_beam_fixture.h"
 #include "tests/beam/older_beam_outputs.h"
 
 namespace {
@@ -60,15 +61,7 @@ size_t CountOf(const T (&)[N]) {
   return N;
 }
 
-// Beam A of the record test: 4 D25 at 6 cm in 40 × 70, D13 × 2 at 200 mm;
-// its CFactor keeps Ec and φc at 0.
-void MakeBeamA(CConcData& r) {
-  demo_older_beams::MakeSingle(r);
-  r.m_strTitle = "A";
-  r.m_dEaT[0] = 4;
-  r.m_dMu = 30;
-  r.m_dMomentService = 20;
-}
+using older_beam_test::MakeBeamA;
 
 // The deep sample with compression bars and a second tension layer.
 void MakeDeepDouble(CConcData& r) {
@@ -332,8 +325,10 @@ TEST(FuzzOlderBeamRecord, EveryRecordIsComputedOrRefused) {
     Case c;
     base.make(c.data);
     c.data.m_nDesignCode = base.nCode;
-    demo_older_beams::MakeMaterials(c.factor);
-    if (!base.bMaterialsRead) c.factor.m_dEc = c.factor.m_dPiC = 0;
+    if (base.bMaterialsRead)
+      demo_older_beams::MakeMaterials(c.factor);
+    else
+      older_beam_test::MakeMaterialsWithoutEc(c.factor);
     c.kind = base.kind;
     c.nUnit = base.nUnit;
     const size_t n = 1 + m.Below(3);
