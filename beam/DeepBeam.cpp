@@ -24,7 +24,7 @@ CDeepBeam::CDeepBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect,
   // clang-format off
   const double results[] = {
       m_dMaxVn, m_dshMax, m_dsMaxDeep, m_dMinAvDeep, m_dMinAh, m_dLn, m_dRatioMinAv, m_dRatioMinAh, m_dVs, m_dVn,
-      GetSafeFactorShear(), m_dLn / GetDepthShear()};
+      GetSafeFactorShear()};
   // clang-format on
   if (AcceptResults(results, sizeof results / sizeof results[0])) return;
   ClearDoubleResults();

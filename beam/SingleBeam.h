@@ -231,7 +231,7 @@ class CSingleBeam {
   // The rules of the record (SingleBeamRecord.cpp), in the order their
   // fields are named; the crack check's own before it computes.
   void JudgeRecord(long nTypeUnit);
-  void JudgeBarSlots(const double* dia, const double* dist, const double* ea, const char* pszSide);
+  double JudgeBarSlots(const double* dia, const double* dist, const double* ea, const char* pszSide);
   void JudgeShearBars(double dia, double ea, double ctc, const char* pszBars);
   void JudgeCrack(double dCoefW, BOOL bWidthRule);
   // The values the check read, named, for a result that came out not

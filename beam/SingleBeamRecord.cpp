@@ -59,7 +59,14 @@ BOOL IsSoundBarArea(double a, double ea) {
 // formatting a name.
 BOOL IsSoundBarSet(const CConcData& r, double dia, double ea) {
   if (!(dia >= 0 && dia <= record_range::kMaxSizeMm && ea >= 0 && ea <= record_range::kMaxCount)) return FALSE;
+  if (ea == 0 && r.m_arrDiaArea.GetSize() == 0) return TRUE;  // the standard areas are sound
   return IsSoundBarArea(LookupBarArea(r.m_arrDiaArea, dia), ea);
+}
+
+// Shear bars that pass every rule of JudgeShearBars.
+BOOL IsSoundShearBars(const CConcData& r, double dia, double ea, double ctc) {
+  const double dMinCtc = ea > 0 ? record_range::kMinSizeMm : 0;
+  return IsSoundBarSet(r, dia, ea) && ctc >= dMinCtc && ctc <= record_range::kMaxSizeMm;
 }
 
 // One bar set (diameter mm, count) by the shared rules: a diameter within
@@ -107,18 +114,25 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
   if (rc.NotNegative(r.m_dVu, kVu, "tonf")) rc.Force(r.m_dVu, kVu, "tonf");
   if (m_nReads & kReadsSpan) JudgeSpan(rc);
   if (!rc.IsAccepted()) return;
-  JudgeBarSlots(r.m_dDiaT, r.m_dDistT, r.m_dEaT, kTension);
+  const double dMaxDist = JudgeBarSlots(r.m_dDiaT, r.m_dDistT, r.m_dEaT, kTension);
   if (m_nReads & kReadsCompression) JudgeBarSlots(r.m_dDiaC, r.m_dDistC, r.m_dEaC, kCompression);
   if (!rc.IsAccepted()) return;
-  if (!rc.Positive(r.GetUsedAreaTension(), "인장철근 단면적", "cm²")) return;
+  const double As = r.GetUsedAreaTension();
+  if (!rc.Positive(As, "인장철근 단면적", "cm²")) return;
   // Every bar lies inside the height, and so does their centroid, but for
-  // the last digit of its sum.
-  rc.Require(r.GetDistTension() < r.m_dH, r.GetDistTension(), "인장철근 도심", "cm", "철근이 단면 밖에 있음");
+  // the last digits of its sum, which only bars within 10⁻⁹·H of the face
+  // can reach.
+  if (dMaxDist > r.m_dH * (1 - 1e-9)) {
+    const double dT = r.GetDistTension();
+    rc.Require(dT < r.m_dH, dT, "인장철근 도심", "cm", "철근이 단면 밖에 있음");
+  }
   JudgeShearBars(r.m_dDiaStirrup, r.m_dEaStirrup, r.m_dCtcStirrup, kStirrups);
-  if ((m_nReads & kReadsSpan) && rc.IsAccepted() && r.IsDeepBeam())
+  // Web bars that pass need not ask whether the section is deep.
+  if ((m_nReads & kReadsSpan) && rc.IsAccepted() && !IsSoundShearBars(r, r.m_dDiaWebH, r.m_dEaWebH, r.m_dCtcWebH) &&
+      r.IsDeepBeam())
     JudgeShearBars(r.m_dDiaWebH, r.m_dEaWebH, r.m_dCtcWebH, kWebBars);
   if (rc.IsAccepted() && r.m_nDesignCode != DESIGN_CODE_BASE &&
-      !(GetNetTensileStrain(r.GetUsedAreaTension(), GetValueK1(m_dFck)) >= older_check::GetEpsTLimit(m_dFy)))
+      !(GetNetTensileStrain(As, GetValueK1(m_dFck)) >= older_check::GetEpsTLimit(m_dFy)))
     rc.Phi(m_pFactor->m_dPiC, kPiC);
 }
 
@@ -127,15 +141,18 @@ BOOL CSingleBeam::JudgeSpan(CRecordCheck& rc) const { return rc.LengthM(m_pData-
 // The ten slots of one side. A slot with bars has them at a distance from
 // its face inside the height; an empty slot's distance weighs nothing in
 // the centroid, but enters its sums all the same, so it must be finite.
-// The names are formatted only for a slot that fails.
-void CSingleBeam::JudgeBarSlots(const double* dia, const double* dist, const double* ea, const char* pszSide) {
+// The names are formatted only for a slot that fails. Returns the largest
+// distance of the slots with bars (cm).
+double CSingleBeam::JudgeBarSlots(const double* dia, const double* dist, const double* ea, const char* pszSide) {
   CRecordCheck& rc = m_RecordCheck;
   const CConcData& r = *m_pData;
+  double dMax = 0;
   for (int i = 0; i < 10 && rc.IsAccepted(); ++i) {
+    if (ea[i] > 0 && dist[i] > dMax) dMax = dist[i];
     if (IsSoundBarSet(r, dia[i], ea[i]) && (ea[i] > 0 ? dist[i] > 0 && dist[i] < r.m_dH : std::isfinite(dist[i])))
       continue;
     const CString strBars = SlotName(pszSide, i);
-    if (!JudgeBarSet(rc, r, dia[i], ea[i], strBars)) return;
+    if (!JudgeBarSet(rc, r, dia[i], ea[i], strBars)) return dMax;
     const CString strField = strBars + " 위치";
     if (ea[i] == 0) {
       rc.Finite(dist[i], strField, "cm");
@@ -143,6 +160,7 @@ void CSingleBeam::JudgeBarSlots(const double* dia, const double* dist, const dou
       rc.Require(dist[i] < r.m_dH, dist[i], strField, "cm", "철근이 단면 밖에 있음");
     }
   }
+  return dMax;
 }
 
 // Stirrups or horizontal web bars: a bar set, and its spacing (mm), which
@@ -152,6 +170,7 @@ void CSingleBeam::JudgeBarSlots(const double* dia, const double* dist, const dou
 void CSingleBeam::JudgeShearBars(double dia, double ea, double ctc, const char* pszBars) {
   CRecordCheck& rc = m_RecordCheck;
   const CConcData& r = *m_pData;
+  if (IsSoundShearBars(r, dia, ea, ctc)) return;
   if (!JudgeBarSet(rc, r, dia, ea, pszBars)) return;
   const CString strField = CString(pszBars) + " 간격";
   if (ea > 0)

@@ -257,6 +257,19 @@ TEST(OlderBeamRecord, RangesOfTheValuesRead) {
        "인장철근 (2단 2열) 위치 = -∞ cm : 유한한 값이 아님"},
       {"no tension bars", [](Records& r) { r.data.m_dEaT[0] = 0; }, kSingle,
        "인장철근 단면적 = 0.000 cm² : 0보다 커야 함"},
+      // 3 D13 and 4 D16 one ulp below the top face: each inside, their
+      // centroid rounds onto the face itself (d = 0).
+      {"a centroid rounded onto the face",
+       [](Records& r) {
+         const double h = std::nextafter(70.0, 0.0);
+         r.data.m_dDiaT[0] = 13;
+         r.data.m_dEaT[0] = 3;
+         r.data.m_dDistT[0] = h;
+         r.data.m_dDiaT[1] = 16;
+         r.data.m_dEaT[1] = 4;
+         r.data.m_dDistT[1] = h;
+       },
+       kSingle, "인장철근 도심 = 70.000 cm : 철근이 단면 밖에 있음"},
       {"stirrups at 1e-300 mm", [](Records& r) { r.data.m_dCtcStirrup = 1e-300; }, kSingle,
        "전단철근 간격 = 1.0e-300 mm : 계산할 수 있는 범위(1 ~ 100000) 밖"},
       {"1e9 stirrup legs", [](Records& r) { r.data.m_dEaStirrup = 1e9; }, kDouble,
