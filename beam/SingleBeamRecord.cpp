@@ -47,9 +47,10 @@ const double kMaxCoefW = 100;  // the Gergely–Lutz form takes 1.08
 // "인장철근 (2단 1열)": the bars of slot i, layer i/2, set i%2.
 CString SlotName(const char* pszSide, int i) { return SheetFormat("%s (%d단 %d열)", pszSide, i / 2 + 1, i % 2 + 1); }
 
-// The area of one bar of the diameter in the table the record searches; a
-// user table's entry must be sound wherever a diameter is looked up, even
-// under a count of 0 (0 × ∞ is no number).
+// The area (cm²) of one bar that the record's table gives a diameter of ea
+// bars: above 0 and at most 1000 cm², also under a count of 0 (0 × ∞ is no
+// number), or 0, a diameter the table does not hold, where no bar is
+// counted.
 BOOL IsSoundBarArea(double a, double ea) {
   if (ea == 0 && a == 0) return TRUE;  // not in the table: no bar, no area
   return a > 0 && a <= record_range::kMaxBarAreaCm2;
