@@ -139,7 +139,7 @@ BOOL CRecordCheck::LengthM(double v, const char* pszField) {
 }
 
 BOOL CRecordCheck::FailNotFinite(const std::vector<RecordInput>& inputs) {
-  const char* const kWhy = "계산 결과가 유한하지 않음";
+
   const RecordInput* pCause = NULL;
   double dFarthest = -1;
   for (const RecordInput& in : inputs) {
@@ -150,8 +150,8 @@ BOOL CRecordCheck::FailNotFinite(const std::vector<RecordInput>& inputs) {
       pCause = &in;
     }
   }
-  if (!pCause) return Fail(kWhy);
-  return FailValue(pCause->v, pCause->strField, pCause->pszUnit, kWhy);
+  if (!pCause) return Fail("계산 결과가 유한하지 않음");
+  return FailValue(pCause->v, pCause->strField, pCause->pszUnit, "계산 결과가 유한하지 않게 되는 값");
 }
 
 BOOL CRecordCheck::Require(BOOL bHolds, double v, const char* pszField, const char* pszUnit, const char* pszWhy) {

@@ -157,7 +157,8 @@ class CRecordCheck {
   // passed its rule: within the ranges only an input of extreme order of
   // magnitude (a vanishing divisor, a huge factor) overflows a formula, so
   // the reason names the one of inputs farthest from 1 in order of
-  // magnitude (none when all are 0), e.g. "강도감소계수 Φv = 1.0e-300 : 계산 결과가 유한하지 않음".
+  // magnitude, e.g. "인장철근 (1단 1열) 개수 = 1.0e-300 : 계산 결과가 유한하지
+  // 않게 되는 값" ("계산 결과가 유한하지 않음" when all are 0).
   BOOL FailNotFinite(const std::vector<RecordInput>& inputs);
 
  private:

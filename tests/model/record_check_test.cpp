@@ -226,7 +226,7 @@ TEST(CRecordCheckNotFinite, NamesTheMostExtremeInput) {
       {2e6, "Es", "kgf/cm²"}, {0, "haunch", "cm"}, {1e-300, "φv", NULL}, {1e9, "Vu", "tonf"}};
   CRecordCheck c;
   EXPECT_FALSE(c.FailNotFinite(inputs));
-  EXPECT_STREQ(c.GetReason(), "φv = 1.0e-300 : 계산 결과가 유한하지 않음");
+  EXPECT_STREQ(c.GetReason(), "φv = 1.0e-300 : 계산 결과가 유한하지 않게 되는 값");
   CRecordCheck none;
   none.FailNotFinite({{0, "B", "cm"}});
   EXPECT_STREQ(none.GetReason(), "계산 결과가 유한하지 않음");
