@@ -47,8 +47,8 @@ CSingleBeam::CSingleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSel
   pData->m_nTypeUnit = nTypeUnit;
   CalculateAll();
   // With every input inside its range a result overflows only where an
-  // input of extreme order of magnitude meets a quotient (φv = 1e-300 under
-  // Av,req, Mu = 1e-320 under its safety factor).
+  // input of extreme order of magnitude meets a quotient (1e-300 bars under
+  // εt, Mu = 1e-320 under its safety factor).
   // clang-format off
   const double results[] = {
       m_dK1, m_dRhoMin1, m_dRhoMin2, m_dRhoTemp, m_dRhoMin, m_dRhoMax, m_dRhoMaxFactor, m_dRhoBalance, m_dRhoUse,

@@ -10,6 +10,7 @@
 // of φ by strain, below the tension-controlled limit.
 #include <cmath>
 
+#include "beam/BarRecordCheckInternal.h"
 #include "beam/BeamFormulas.h"
 #include "beam/SingleBeam.h"
 #include "column/OlderCheck.h"
@@ -47,39 +48,27 @@ const double kMaxCoefW = 100;  // the Gergely–Lutz form takes 1.08
 // "인장철근 (2단 1열)": the bars of slot i, layer i/2, set i%2.
 CString SlotName(const char* pszSide, int i) { return SheetFormat("%s (%d단 %d열)", pszSide, i / 2 + 1, i % 2 + 1); }
 
-// The area (cm²) of one bar that the record's table gives a diameter of ea
-// bars: above 0 and at most 1000 cm², also under a count of 0 (0 × ∞ is no
-// number), or 0, a diameter the table does not hold, where no bar is
-// counted.
-BOOL IsSoundBarArea(double a, double ea) {
-  if (ea == 0 && a == 0) return TRUE;  // not in the table: no bar, no area
-  return a > 0 && a <= record_range::kMaxBarAreaCm2;
-}
-
-// A bar set that passes every rule of JudgeBarSet, tested without
-// formatting a name.
+// A bar set (diameter mm, count) that passes every rule of
+// CheckBarSlotInRange, tested without formatting a name: where bars are
+// counted the area of one is above 0 and at most 1000 cm², where none are
+// the area looked up is finite all the same (0 × ∞ is no number).
 BOOL IsSoundBarSet(const CConcData& r, double dia, double ea) {
   if (!(dia >= 0 && dia <= record_range::kMaxSizeMm && ea >= 0 && ea <= record_range::kMaxCount)) return FALSE;
-  if (ea == 0 && r.m_arrDiaArea.GetSize() == 0) return TRUE;  // the standard areas are sound
-  return IsSoundBarArea(LookupBarArea(r.m_arrDiaArea, dia), ea);
+  if (ea == 0 && r.m_arrDiaArea.GetSize() == 0) return TRUE;  // the standard areas are finite
+  const double a = LookupBarArea(r.m_arrDiaArea, dia);
+  return ea == 0 ? std::isfinite(a) : a > 0 && a <= record_range::kMaxBarAreaCm2;
+}
+
+// A strength reduction factor in (0, 1], and not below the least factor
+// the checks compute with (Mu/φ, Av,req = …/φv).
+BOOL JudgePhi(CRecordCheck& rc, double v, const char* pszField) {
+  return rc.Phi(v, pszField) && rc.InRange(v, record_range::kMinPhi, 1, pszField);
 }
 
 // Shear bars that pass every rule of JudgeShearBars.
 BOOL IsSoundShearBars(const CConcData& r, double dia, double ea, double ctc) {
   const double dMinCtc = ea > 0 ? record_range::kMinSizeMm : 0;
   return IsSoundBarSet(r, dia, ea) && ctc >= dMinCtc && ctc <= record_range::kMaxSizeMm;
-}
-
-// One bar set (diameter mm, count) by the shared rules: a diameter within
-// 0 … 10⁵ mm, a count within 0 … 1000 (an average over the width may be a
-// fraction), a known diameter where bars are counted, and a sound area of a
-// user table's entry wherever its diameter is looked up.
-BOOL JudgeBarSet(CRecordCheck& rc, const CConcData& r, double dia, double ea, const CString& strBars) {
-  const CString strDia = strBars + " 지름";
-  if (!rc.LengthMm(dia, strDia) || !rc.Count(ea, strBars + " 개수")) return FALSE;
-  if (ea > 0) return rc.KnownBar(dia, ea, r.m_arrDiaArea, strDia);
-  if (LookupBarArea(r.m_arrDiaArea, dia) != 0) return rc.KnownBar(dia, 1, r.m_arrDiaArea, strDia);
-  return TRUE;
 }
 
 // The area of a user table's entry, when the record has one, as a value
@@ -106,8 +95,8 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
   rc.Fck(m_dFck, kFck);
   rc.Fy(m_dFy, kFy);
   rc.Modulus(m_dEs, kEs);
-  rc.Phi(m_dPiF, kPiF);
-  rc.Phi(m_dPiV, kPiV);
+  JudgePhi(rc, m_dPiF, kPiF);
+  JudgePhi(rc, m_dPiV, kPiV);
   rc.SizeCm(r.m_dB, kWidth);
   rc.SizeCm(r.m_dH, kHeight);
   rc.LengthCm(r.m_dHaunch, kHaunch);
@@ -134,7 +123,7 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
     JudgeShearBars(r.m_dDiaWebH, r.m_dEaWebH, r.m_dCtcWebH, kWebBars);
   if (rc.IsAccepted() && r.m_nDesignCode != DESIGN_CODE_BASE &&
       !(GetNetTensileStrain(As, GetValueK1(m_dFck)) >= older_check::GetEpsTLimit(m_dFy)))
-    rc.Phi(m_pFactor->m_dPiC, kPiC);
+    JudgePhi(rc, m_pFactor->m_dPiC, kPiC);
 }
 
 BOOL CSingleBeam::JudgeSpan(CRecordCheck& rc) const { return rc.LengthM(m_pData->m_dLength, kSpan); }
@@ -153,7 +142,7 @@ double CSingleBeam::JudgeBarSlots(const double* dia, const double* dist, const d
     if (IsSoundBarSet(r, dia[i], ea[i]) && (ea[i] > 0 ? dist[i] > 0 && dist[i] < r.m_dH : std::isfinite(dist[i])))
       continue;
     const CString strBars = SlotName(pszSide, i);
-    if (!JudgeBarSet(rc, r, dia[i], ea[i], strBars)) return dMax;
+    if (!CheckBarSlotInRange(rc, r, dia[i], ea[i], strBars)) return dMax;
     const CString strField = strBars + " 위치";
     if (ea[i] == 0) {
       rc.Finite(dist[i], strField, "cm");
@@ -172,7 +161,7 @@ void CSingleBeam::JudgeShearBars(double dia, double ea, double ctc, const char* 
   CRecordCheck& rc = m_RecordCheck;
   const CConcData& r = *m_pData;
   if (IsSoundShearBars(r, dia, ea, ctc)) return;
-  if (!JudgeBarSet(rc, r, dia, ea, pszBars)) return;
+  if (!CheckBarSlotInRange(rc, r, dia, ea, pszBars)) return;
   const CString strField = CString(pszBars) + " 간격";
   if (ea > 0)
     rc.SizeMm(ctc, strField);

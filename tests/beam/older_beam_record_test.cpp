@@ -233,6 +233,8 @@ TEST(OlderBeamRecord, RangesOfTheValuesRead) {
        "철근 탄성계수 Es = 0.000 kgf/cm² : 계산할 수 있는 범위(1 ~ 1e+08) 밖"},
       {"φf", [](Records& r) { r.factor.m_dPiF = 0; }, kSingle, "강도감소계수 Φf = 0.000 : 허용 범위 밖"},
       {"φv", [](Records& r) { r.factor.m_dPiV = kInf; }, kDeep, "강도감소계수 Φv = +∞ : 유한한 값이 아님"},
+      {"φv below the least factor", [](Records& r) { r.factor.m_dPiV = 1e-300; }, kSingle,
+       "강도감소계수 Φv = 1.0e-300 : 계산할 수 있는 범위(0.01 ~ 1) 밖"},
       {"B", [](Records& r) { r.data.m_dB = 1e-300; }, kSingle,
        "보의 폭 B = 1.0e-300 cm : 계산할 수 있는 범위(0.1 ~ 10000) 밖"},
       {"H", [](Records& r) { r.data.m_dH = 1e300; }, kDouble,
@@ -274,16 +276,17 @@ TEST(OlderBeamRecord, RangesOfTheValuesRead) {
        "전단철근 간격 = 1.0e-300 mm : 계산할 수 있는 범위(1 ~ 100000) 밖"},
       {"1e9 stirrup legs", [](Records& r) { r.data.m_dEaStirrup = 1e9; }, kDouble,
        "전단철근 개수 = 1.0e+09 : 계산할 수 있는 범위(0 ~ 1000) 밖"},
-      // The user bar table: each area read is finite, above 0 and at most
-      // 1000 cm², also under a count of 0 (0 × ∞ is no number).
+      // The user bar table: each area of bars placed is finite, above 0 and
+      // at most 1000 cm²; under a count of 0 still finite (0 × ∞ is no
+      // number).
       {"an infinite stirrup area", [](Records& r) { SetUserTable(r, CDPoint(13, kInf)); }, kSingle,
        "사용자 철근표 지름 13.000 mm의 단면적 = +∞ cm² : 허용 범위(0 초과 1000 이하) 밖"},
-      {"an area of 1e9 under a count of 0",
+      {"an infinite area under a count of 0",
        [](Records& r) {
-         SetUserTable(r, CDPoint(22, 1e9));
+         SetUserTable(r, CDPoint(22, kInf));
          r.data.m_dDiaT[1] = 22;
        },
-       kSingle, "사용자 철근표 지름 22.000 mm의 단면적 = 1.0e+09 cm² : 허용 범위(0 초과 1000 이하) 밖"},
+       kSingle, "사용자 철근표 지름 22.000 mm의 단면적 = +∞ cm² : 허용 범위(0 초과 1000 이하) 밖"},
       {"an area that is no number for the empty slots' diameter 0",
        [](Records& r) { SetUserTable(r, CDPoint(0, kNaN)); }, kSingle,
        "사용자 철근표 지름 0.000 mm의 단면적 = NaN cm² : 허용 범위(0 초과 1000 이하) 밖"},
@@ -305,11 +308,16 @@ TEST(OlderBeamRecord, RangesOfTheValuesRead) {
 // input and left as the host gave it.
 TEST(OlderBeamRecord, AnOverflowNamesItsInput) {
   {
-    // Av,req = 3.184·200·100/(64·4000)/φv: 1.56e300 for φv = 1e-300.
+    // 1e-300 bars of a user table's 1e-10 cm² under the revised code: As =
+    // 1e-310, c = As·4000/8160/0.85 = 5.8e-311 and εt = 0.003·(64 − c)/c
+    // overflows.
     Records r;
-    r.factor.m_dPiV = 1e-300;
+    r.data.m_nDesignCode = 1;
+    SetUserTable(r, CDPoint(25, 1e-10));
+    r.data.m_dEaT[0] = 1e-300;
     CDeepBeam b(&r.data, &r.factor, &r.select, 1, 1, 0);
-    EXPECT_EQ(Text(b.GetRecordCheck().GetReason()), "강도감소계수 Φv = 1.0e-300 : 계산 결과가 유한하지 않음");
+    EXPECT_EQ(Text(b.GetRecordCheck().GetReason()),
+              "인장철근 (1단 1열) 개수 = 1.0e-300 : 계산 결과가 유한하지 않게 되는 값");
     EXPECT_EQ(r.data.m_nTypeUnit, 0);  // the unit word and labels put back
     EXPECT_TRUE(r.data.m_strUnitForce.IsEmpty());
     for (double v : older_beam_outputs::Results(b)) EXPECT_EQ(v, 0);
@@ -319,7 +327,8 @@ TEST(OlderBeamRecord, AnOverflowNamesItsInput) {
     Records r;
     r.data.m_dMu = 5e-324;
     CDoubleBeam b(&r.data, &r.factor, &r.select, 0, 1, 0);
-    EXPECT_EQ(Text(b.GetRecordCheck().GetReason()), "계수 모멘트 Mu = 4.9e-324 tonf.m : 계산 결과가 유한하지 않음");
+    EXPECT_EQ(Text(b.GetRecordCheck().GetReason()),
+              "계수 모멘트 Mu = 4.9e-324 tonf.m : 계산 결과가 유한하지 않게 되는 값");
   }
   {
     // 1e-300 bars: flexure and shear compute (tiny values), the crack
@@ -331,7 +340,7 @@ TEST(OlderBeamRecord, AnOverflowNamesItsInput) {
     EXPECT_TRUE(b.GetRecordCheck().IsAccepted());
     b.MakeOutputCrackDesign(NULL, 0, 0, 0, 1.08);
     EXPECT_EQ(Text(b.GetCrackRecordCheck().GetReason()),
-              "인장철근 (1단 1열) 개수 = 1.0e-300 : 계산 결과가 유한하지 않음");
+              "인장철근 (1단 1열) 개수 = 1.0e-300 : 계산 결과가 유한하지 않게 되는 값");
     EXPECT_EQ(b.IsOkCrack(), 0);
     EXPECT_EQ(b.m_dW, 0);
   }
