@@ -13,10 +13,9 @@
 #include "model/ConcData.h"
 #include "model/DesignSelect.h"
 #include "model/Factor.h"
-#include "platform/report/XLCell.h"
 #include "platform/report/XLControl.h"
-#include "platform/report/XLSheet.h"
 #include "platform/text/Cp949.h"
+#include "tests/fuzz/RecordFuzz.h"
 #include "tests/support/CaptureFile.h"
 
 namespace older_beam_outputs {
@@ -31,15 +30,6 @@ struct Outputs {
   std::string sheetCells, crackCells, summaryCells;  // worksheets, one cell a line
   std::vector<double> numbers;                       // number cells of every worksheet
 };
-
-inline void AddCells(const CXLControl& xl, std::string& text, std::vector<double>& numbers) {
-  for (int i = 0; i < xl.GetSheetCount(); ++i) {
-    for (const auto& kv : xl.GetSheet(i)->GetCells()) {
-      if (kv.second.IsText()) text += Cp949ToUtf8(kv.second.strText.str()) + "\n";
-      if (kv.second.IsNumber()) numbers.push_back(kv.second.dNumber);
-    }
-  }
-}
 
 // One check of the kind on the records.
 struct Records {
@@ -70,7 +60,7 @@ inline void PrintSheet(Kind kind, const Records& rec, Outputs& o) {
     Make<CDeepBeam>(rec).MakeOutputXls(&xl, 0, 1);
   }
   o.sheet = Cp949ToUtf8(file.m_text);
-  AddCells(xl, o.sheetCells, o.numbers);
+  fuzz::AddCells(xl, o.sheetCells, o.numbers);
 }
 
 inline void PrintSummary(Kind kind, const Records& rec, Outputs& o) {
@@ -87,7 +77,7 @@ inline void PrintSummary(Kind kind, const Records& rec, Outputs& o) {
     Make<CDeepBeam>(rec).MakeOutputXlsSummary(&xl);
   }
   o.summary = Cp949ToUtf8(file.m_text);
-  AddCells(xl, o.summaryCells, o.numbers);
+  fuzz::AddCells(xl, o.summaryCells, o.numbers);
 }
 
 // The crack check of the base of the family, on a check of the kind.
@@ -98,7 +88,7 @@ void PrintCrack(const Records& rec, double dCoefW, Outputs& o) {
   o.crack = Cp949ToUtf8(file.m_text);
   CXLControl xl;
   Make<Check>(rec).MakeOutputXlsCrack(&xl, 0, 0, 0, dCoefW);
-  AddCells(xl, o.crackCells, o.numbers);
+  fuzz::AddCells(xl, o.crackCells, o.numbers);
 }
 
 inline Outputs Print(Kind kind, const Records& rec, double dCoefW) {
@@ -193,13 +183,6 @@ inline std::vector<long> Flags(const CDeepBeam& b) {
   v.push_back(b.IsOKMaxVn());
   v.push_back(b.IsDeepSection());
   return v;
-}
-
-inline bool HasNonFiniteText(const std::string& s) {
-  std::string lower(s);
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos ||
-         s.find("∞") != std::string::npos;
 }
 
 // s without every copy of line.

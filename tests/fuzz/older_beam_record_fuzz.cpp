@@ -5,7 +5,8 @@
 // the CFactor, or a bar slot, set to NaN, ±∞, 0, −1, 10³⁰⁰, 10⁻³⁰⁰, 10⁹, its
 // negative, a million times it or a random value; a code word, a flag, the
 // unit word or the crack-width coefficient out of their sets;
-// a user bar table with such areas. Each record runs every output of its
+// a user bar table with such areas; or a single bit flipped in the stored
+// form of the CConcData. Each record runs every output of its
 // class, each from a check of its own (calculation sheet, crack sheet,
 // summary and their worksheets). A record is either accepted, and then every
 // getter and result field is finite and no line or cell shows a NaN or an
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "FuzzDriver.h"
+#include "RecordFuzz.h"
 #include "examples/demo_older_beams_samples.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "tests/beam/older_beam_outputs.h"
@@ -298,7 +300,7 @@ void CheckOneRecord(Case& c, const std::string& where, bool* pAccepted) {
     // The summary of a deep section may carry its deep-beam check's reason.
     const size_t at = rest.find(Cp949ToUtf8("※"));
     if (at != std::string::npos && (s == &o.summary || s == &o.summaryCells)) rest.erase(at);
-    ASSERT_FALSE(older_beam_outputs::HasNonFiniteText(rest)) << where << ":\n" << *s << "\n" << Describe(c);
+    ASSERT_FALSE(fuzz::HasNonFiniteText(rest)) << where << ":\n" << *s << "\n" << Describe(c);
   }
   for (double v : o.numbers) ASSERT_TRUE(std::isfinite(v)) << where;
   if (!*pAccepted) {
@@ -331,8 +333,13 @@ TEST(FuzzOlderBeamRecord, EveryRecordIsComputedOrRefused) {
       older_beam_test::MakeMaterialsWithoutEc(c.factor);
     c.kind = base.kind;
     c.nUnit = base.nUnit;
-    const size_t n = 1 + m.Below(3);
-    for (size_t k = 0; k < n; ++k) m.Mutate(c);
+    if (m.Below(4) == 0) {
+      m.m_log += " a bit flip";
+      if (!fuzz::FlipStoredBit(c.data, [&m](size_t n) { return m.Below(n); })) continue;
+    } else {
+      const size_t n = 1 + m.Below(3);
+      for (size_t k = 0; k < n; ++k) m.Mutate(c);
+    }
     const std::string where = "seed " + std::to_string(seed) + ", iteration " + std::to_string(i) + ", sample " +
                               std::to_string(nBase) + ":" + m.m_log;
     bool bAccepted = true;
