@@ -3,7 +3,8 @@
 // both codes, deep or not, Ec and φc left at 0 where no calculation reads
 // them) with one to three changes each: a numeric field of the CConcData or
 // the CFactor, or a bar slot, set to NaN, ±∞, 0, −1, 10³⁰⁰, 10⁻³⁰⁰, 10⁹, its
-// negative, a million times it or a random value; a code word, a flag, the
+// negative, a million times it, a limit of the shared ranges or a value
+// just beyond it, or a random value; a code word, a flag, the
 // unit word or the crack-width coefficient out of their sets;
 // a user bar table with such areas; or a single bit flipped in the stored
 // form of the CConcData. Each record runs every output of its
@@ -121,7 +122,7 @@ class CRecordMutator {
 
   double NewValue(double v) {
     const double inf = std::numeric_limits<double>::infinity();
-    switch (Below(14)) {
+    switch (Below(16)) {
       case 0:
         return std::nan("");
       case 1:
@@ -148,6 +149,12 @@ class CRecordMutator {
         return v * 2 + 1;
       case 12:
         return std::floor(v * 0.5);
+      case 13:
+      case 14: {  // at or just beyond a limit of the shared ranges
+        static const double kEdges[] = {0.005, 0.01,     0.1, 1,        100, 101,    1000, 1001,
+                                        1e4,   1.0001e4, 1e5, 1.0001e5, 1e8, 1.01e8, 1e9,  1.01e9};
+        return kEdges[Below(CountOf(kEdges))];
+      }
       default: {
         std::uniform_real_distribution<double> u(-2000, 2000);
         return u(m_rng);
