@@ -14,14 +14,27 @@ using rectbeam_detail::Quotient;
 
 CDeepBeam::CDeepBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect, long nTypeUnit, int bCheckTempRebar,
                      int nOption)
-    : CDoubleBeam(pData, pFactor, pSelect, nTypeUnit, bCheckTempRebar, nOption) {
-  m_dMaxVn = m_dshMax = m_dsMaxDeep = m_dMinAvDeep = m_dMinAh = m_dLn = 0;
-  m_dRatioMinAv = m_dRatioMinAh = 0;
-  m_bDeep = FALSE;
+    : CDoubleBeam(pData, pFactor, pSelect, nTypeUnit, bCheckTempRebar, nOption, kReadsSpan) {
+  ClearDeepResults();
   if (!IsAccepted()) return;
   m_dLn = m_pData->m_dLength * 100;
   m_bDeep = m_pData->IsDeepBeam();
-  if (m_bDeep) CalculateAll();
+  if (!m_bDeep) return;
+  CalculateAll();
+  // clang-format off
+  const double results[] = {
+      m_dMaxVn, m_dshMax, m_dsMaxDeep, m_dMinAvDeep, m_dMinAh, m_dLn, m_dRatioMinAv, m_dRatioMinAh, m_dVs, m_dVn,
+      GetSafeFactorShear()};
+  // clang-format on
+  if (AcceptResults(results, sizeof results / sizeof results[0])) return;
+  ClearDoubleResults();
+  ClearDeepResults();
+}
+
+void CDeepBeam::ClearDeepResults() {
+  m_dMaxVn = m_dshMax = m_dsMaxDeep = m_dMinAvDeep = m_dMinAh = m_dLn = 0;
+  m_dRatioMinAv = m_dRatioMinAh = 0;
+  m_bDeep = FALSE;
 }
 
 CDeepBeam::~CDeepBeam() = default;

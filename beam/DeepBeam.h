@@ -53,6 +53,7 @@ class CDeepBeam : public CDoubleBeam {
   double m_dRatioMinAh;
 
  private:
+  void ClearDeepResults();
   void CalculateAll();
   BOOL IsRevisedSI() const;
   long CheckShearForceDeep() const;

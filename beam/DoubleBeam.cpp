@@ -13,13 +13,28 @@ using rectbeam_detail::Quotient;
 
 CDoubleBeam::CDoubleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect, long nTypeUnit,
                          int bCheckTempRebar, int nOption)
-    : CSingleBeam(pData, pFactor, pSelect, nTypeUnit, bCheckTempRebar, nOption) {
+    : CDoubleBeam(pData, pFactor, pSelect, nTypeUnit, bCheckTempRebar, nOption, 0) {}
+
+CDoubleBeam::CDoubleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect, long nTypeUnit,
+                         int bCheckTempRebar, int nOption, int nReads)
+    : CSingleBeam(pData, pFactor, pSelect, nTypeUnit, bCheckTempRebar, nOption, nReads | kReadsCompression) {
+  ClearDoubleResults();
+  if (!IsAccepted()) return;
+  m_dFsc = m_dFy;
+  CalculateAll();
+  // clang-format off
+  const double results[] = {
+      m_dcDist, m_dRhoMaxDouble, m_dRhoBalanceDouble, m_dRhoTension, m_dRhoComp, m_dFsc, m_dMn1, m_dMn2,
+      GetSafeFactorMoment(), Quotient(m_dPiF * (m_dMn1 + m_dMn2), m_pData->m_dMu)};  // the sheet's factor
+  // clang-format on
+  if (!AcceptResults(results, sizeof results / sizeof results[0])) ClearDoubleResults();
+}
+
+void CDoubleBeam::ClearDoubleResults() {
   m_dcDist = m_dRhoMaxDouble = m_dRhoBalanceDouble = m_dRhoTension = m_dRhoComp = 0;
-  m_dMn1 = m_dMn2 = 0;
-  m_dFsc = IsAccepted() ? m_dFy : 0;
+  m_dFsc = m_dMn1 = m_dMn2 = 0;
   m_nCountIteration_cDist = 0;
-  m_bToleranceMet_cDist = TRUE;
-  if (IsAccepted()) CalculateAll();
+  m_bToleranceMet_cDist = FALSE;
 }
 
 CDoubleBeam::~CDoubleBeam() = default;

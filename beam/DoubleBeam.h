@@ -26,7 +26,8 @@ class CDoubleBeam : public CSingleBeam {
   double GetMaxRebarRate() const { return m_dRhoMaxDouble; }
   // The neutral-axis search: iterations made, and whether |T − C| came
   // below its tolerance within the cap (a section whose C jumps as the
-  // block passes the compression bars may have no balancing depth).
+  // block passes the compression bars may have no balancing depth); 0 and
+  // FALSE for a refused record.
   long GetCountIteration_cDist() const { return m_nCountIteration_cDist; }
   BOOL IsToleranceMet_cDist() const { return m_bToleranceMet_cDist; }
 
@@ -48,6 +49,13 @@ class CDoubleBeam : public CSingleBeam {
   double m_dMn2;         // tonf·m, compression-steel couple
 
  protected:
+  // With the parts of the record a derived check reads besides
+  // (CSingleBeam::kReadsSpan).
+  CDoubleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect, long nTypeUnit, int bCheckTempRebar,
+              int nOption, int nReads);
+  // The results of this class 0, its status flag FALSE: a refused check.
+  void ClearDoubleResults();
+
   void MakeOutputSectionInfo();
   void MakeOutputRebarRate();
   void MakeOutputMomentCheck();

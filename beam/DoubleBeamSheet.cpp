@@ -176,7 +176,8 @@ void CDoubleBeam::SummaryOutDouble(CStdioFile* pFile) {
     const double SFv = CSingleBeam::GetSafeFactorShear();
     const char* pszShear;
     double phiVn;
-    GetSummaryShear(&pszShear, &phiVn);
+    CRecordCheck shear;
+    GetSummaryShear(&pszShear, &phiVn, shear);
     auto Bars = [&](double dia, double ea) { return SheetFormat("%c%.0f-%4.1fEA", mark, dia, ea); };
     out.Add(SheetFormat("  B = %7.2f cm    %s   %s     %8.3f  %s     %8.3f  %s\n", r.m_dB,
                         Bars(r.m_dDiaT[0], r.m_dEaT[0]).GetString(), Bars(r.m_dDiaC[0], r.m_dEaC[0]).GetString(), phiMn,
@@ -213,6 +214,7 @@ void CDoubleBeam::SummaryOutDouble(CStdioFile* pFile) {
       const char* pszFormat = bOdd && r.m_dDiaT[i] != 0 ? "                    %s  %s" : "                    %s   %s";
       out.Add(SheetFormat(pszFormat, t.GetString(), c.GetString()) + "\n");
     }
+    if (!shear.IsAccepted()) out.Add(shear.GetSheetLine() + "\n");
   }
   if (pFile) WriteBuffer(pFile);
 }

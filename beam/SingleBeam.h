@@ -15,10 +15,14 @@
 // formula); the unit word picks the SI form of a few code formulas and the
 // display units of the sheets. Getters return the internal units.
 //
-// A record the check cannot compute (see SingleBeam.cpp for the rules) is
-// refused: nothing is calculated and nothing is written into the host's
-// record, every verdict fails, every getter returns 0, and the summary,
-// sheets and worksheets carry the line of GetRecordCheck().
+// A record the check cannot compute (see SingleBeamRecord.cpp for the
+// rules) is refused: nothing is written into the host's record, every
+// verdict fails, every getter and result field is 0, every status flag
+// FALSE, and the summary, sheets and worksheets carry the line of
+// GetRecordCheck(). Each check judges only what it reads: the singly
+// reinforced check neither the compression bars nor the span, no check the
+// modulus of the concrete or the service moment, which the crack check
+// judges when it is asked for (GetCrackRecordCheck).
 //
 // Every output operation appends to one line buffer, m_arrOutput (each
 // entry ends with its own "\n"), which no operation empties: a file or a
@@ -26,7 +30,10 @@
 // too. CDoubleBeam and CDeepBeam derive from this class.
 #pragma once
 
+#include <vector>
+
 #include "model/RecordCheck.h"
+#include "model/UnitLabels.h"
 #include "platform/afx/StdioFile.h"
 #include "platform/afx/StringArray.h"
 
@@ -48,6 +55,11 @@ class CSingleBeam {
 
   // The judgement of the record made before the calculation.
   const CRecordCheck& GetRecordCheck() const { return m_RecordCheck; }
+  // The judgement of the last crack check asked for (MakeOutputCrackDesign,
+  // MakeOutputXlsCrack): accepted before the first; refused with the
+  // record, or for a value only the crack check reads (Ec, Ms, the width
+  // coefficient), and then IsOkCrack is 0 and every crack value 0.
+  const CRecordCheck& GetCrackRecordCheck() const { return m_CrackCheck; }
 
   // --- flexure verdicts ---------------------------------------------------------
   // 0 within ρmin … ρmax, 1 below ρmin but As ≥ 4/3·As,req, 2 above ρmax,
@@ -58,7 +70,8 @@ class CSingleBeam {
   double GetSafeFactorMoment() const;  // φ·Mn/Mu; 0 for Mu = 0
   // FALSE when Mu is beyond what any tension steel of the section carries
   // (no real As,req): As,req is then 0 and the four-thirds rule fails.
-  BOOL IsFoundRebarRequired() const { return m_bAsReqFound; }
+  // FALSE for a refused record.
+  BOOL IsFoundRebarRequired() const { return IsAccepted() && m_bAsReqFound; }
   int IsOkCrack() const { return m_bOkCrack; }
 
   // --- shear verdicts -----------------------------------------------------------
@@ -145,7 +158,22 @@ class CSingleBeam {
   double m_dEpsTLimit;
 
  protected:
+  // What a check of the family reads beyond the singly reinforced section,
+  // and so judges: the compression bars (CDoubleBeam, CDeepBeam), the span
+  // and, on a deep section, the horizontal web bars (CDeepBeam).
+  enum { kReadsCompression = 1, kReadsSpan = 2 };
+  CSingleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect, long nTypeUnit, int bCheckTempRebar,
+              int nOption, int nReads);
+
   BOOL IsAccepted() const { return m_RecordCheck.IsAccepted(); }
+  // A result a sheet can print: finite, and not beyond 10³⁰⁰.
+  static BOOL IsPrintableResult(double v);
+  // The results of a check's calculation: when one of them is not
+  // printable, the record is refused naming the input that caused it, every
+  // result of this class is set back to 0 and the host's unit word and
+  // labels to what the constructor found; FALSE then, and a derived check
+  // clears its own.
+  BOOL AcceptResults(const double* pResults, int nResults);
 
   // Sheet sections, each appending to the buffer.
   void MakeOutputSectionInfo();
@@ -163,8 +191,13 @@ class CSingleBeam {
   // The refused record's line as a buffer entry.
   void MakeOutputRefused();
   // The shear column of a summary: "O.K" or "N.G" and φv·Vn, tonf; a deep
-  // section judged by a deep-beam check of the same records.
-  void GetSummaryShear(const char** ppszVerdict, double* pPhiVn) const;
+  // section judged by a deep-beam check of the same records. The span tells
+  // whether the section is deep: where it fails its rule, or the deep-beam
+  // check refuses the records, the column is "N.G" and 0 and rc gives the
+  // reason.
+  void GetSummaryShear(const char** ppszVerdict, double* pPhiVn, CRecordCheck& rc) const;
+  // The span (m), which a deep-beam check reads.
+  BOOL JudgeSpan(CRecordCheck& rc) const;
 
   long MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol);
   // The text of line before its first "\n" into one cell; the next row, one
@@ -190,10 +223,24 @@ class CSingleBeam {
   static double ToDisplay(double v, const char* pszFrom, const CString& strTo);
 
   CRecordCheck m_RecordCheck;
+  CRecordCheck m_CrackCheck;
   BOOL m_bAsReqFound;
 
  private:
+  void ClearResults();
+  // The rules of the record (SingleBeamRecord.cpp), in the order their
+  // fields are named; the crack check's own before it computes.
   void JudgeRecord(long nTypeUnit);
+  double JudgeBarSlots(const double* dia, const double* dist, const double* ea, const char* pszSide);
+  void JudgeShearBars(double dia, double ea, double ctc, const char* pszBars);
+  void JudgeCrack(double dCoefW, BOOL bWidthRule);
+  // The values the check read, named, for a result that came out not
+  // finite: those of the calculation, and with bCrack the crack check's.
+  void ListInputs(std::vector<RecordInput>& inputs, BOOL bCrack, double dCoefW) const;
+  void ListBarInputs(std::vector<RecordInput>& inputs, const double* dia, const double* dist, const double* ea,
+                     const char* pszSide) const;
+  // 0.003·(dt − c)/c for the tension steel of every slot.
+  double GetNetTensileStrain(double As, double k1) const;
   void CalculateAll();
   void CalcK1Value();
   void CalcMaxRebarRate();
@@ -210,6 +257,14 @@ class CSingleBeam {
   // The cracked elastic section and the values of the crack rule.
   struct CrackSection;
   void CalcCrack(CrackSection& cs, double dCoefW);
+  // Refuses the crack check (values 0, verdict FALSE) when a value it
+  // computed is not finite, or the neutral axis does not lie above the bars.
+  void AcceptCrack(const CrackSection& cs, double dCoefW);
+  void ClearCrack();
   void MakeOutputCrackSheet(const CrackSection& cs, int bStarHeadings, double dCoefW);
   void InsertSketch(CXLControl* pXL, long nRow, long nCol) const;
+
+  int m_nReads;
+  // The host's unit word and labels before the constructor wrote them.
+  CUnitLabelsSnapshot<CConcData> m_unitsFound;
 };

@@ -18,13 +18,6 @@ using namespace beam_formulas;
 using rectbeam_detail::kGravityBase;
 using rectbeam_detail::kTonfMToKgfCm;
 
-namespace {
-
-const char* const kCoefWName = "균열폭 계수";
-const double kMaxCoefW = 100;  // the Gergely–Lutz form takes 1.08
-
-}  // namespace
-
 struct CSingleBeam::CrackSection {
   double n;         // modular ratio
   double h, d, dT;  // cm
@@ -68,7 +61,6 @@ void CSingleBeam::CalcCrack(CrackSection& cs, double dCoefW) {
     if (r.m_dDiaT[i] != 0) cs.N += r.m_dEaT[i];
   }
   cs.A = 2 * cs.dT * r.m_dB / cs.N;
-  cs.bSpacing = r.m_nDesignCode != DESIGN_CODE_BASE && r.IsSI();
   CConcBasic env;  // the environment table of the section model
   env.m_nTypeCrackEnv = r.m_nTypeCrackEnv >= CRACK_ENV_DRY && r.m_nTypeCrackEnv <= CRACK_ENV_SEVERE
                             ? r.m_nTypeCrackEnv
@@ -95,32 +87,53 @@ void CSingleBeam::CalcCrack(CrackSection& cs, double dCoefW) {
 
 void CSingleBeam::MakeOutputCrackDesign(CStdioFile* pFile, int bMakeSheet, int bPageBreak, int bStarHeadings,
                                         double dCoefW) {
-  if (!IsAccepted()) {
-    if (!bMakeSheet) return;
-    MakeOutputRefused();
-  } else {
+  CrackSection cs;
+  cs.bSpacing = FALSE;
+  if (IsAccepted()) {
     const long nKind = m_pData->m_nTypeMember;
     if (nKind == DATA_COLUMN_RECT || nKind == DATA_COLUMN_CIRCLE || nKind == DATA_OTHER_7 || nKind == DATA_CORNER)
       return;
-    CrackSection cs;
-    CalcCrack(cs, dCoefW);
-    // The width rule needs the host's coefficient above 0: 0 or a negative
-    // one would give a width of 0 or below and pass any section.
-    CRecordCheck coef;
-    if (!cs.bSpacing && coef.Positive(dCoefW, kCoefWName)) coef.InRange(dCoefW, 0, kMaxCoefW, kCoefWName);
-    if (!coef.IsAccepted()) {
-      m_dW = 0;
-      m_bOkCrack = FALSE;
-      if (!bMakeSheet) return;
-      m_arrOutput.Add(coef.GetSheetLine() + "\n\n");
-    } else {
-      if (!bMakeSheet) return;
-      MakeOutputCrackSheet(cs, bStarHeadings, dCoefW);
-    }
+    cs.bSpacing = m_pData->m_nDesignCode != DESIGN_CODE_BASE && m_pData->IsSI();
   }
+  JudgeCrack(dCoefW, !cs.bSpacing);
+  if (m_CrackCheck.IsAccepted()) {
+    CalcCrack(cs, dCoefW);
+    AcceptCrack(cs, dCoefW);
+  } else {
+    ClearCrack();
+  }
+  if (!bMakeSheet) return;
+  if (m_CrackCheck.IsAccepted())
+    MakeOutputCrackSheet(cs, bStarHeadings, dCoefW);
+  else
+    m_arrOutput.Add(m_CrackCheck.GetSheetLine() + "\n\n");
   if (!pFile) return;
   WriteBuffer(pFile);
   pFile->WriteString(bPageBreak ? "\n\f\n" : "\n\n");
+}
+
+void CSingleBeam::ClearCrack() {
+  m_dFs = m_dFsa = m_dW = m_dWa = m_dSa = m_dS = m_dSa1 = m_dSa2 = 0;
+  m_bOkCrack = FALSE;
+}
+
+// Within the ranges the cracked section overflows only where an input of
+// extreme order of magnitude meets a quotient (a count of 1e-300 under A,
+// a service moment of 1e-300 under Sa), and its neutral axis falls on the
+// bars only where n·As/b dwarfs d by 10¹³ and √(1 + 2bd/(nAs)) − 1 has no
+// digit left: either way the check cannot judge the section.
+void CSingleBeam::AcceptCrack(const CrackSection& cs, double dCoefW) {
+  // clang-format off
+  const double values[] = {
+      cs.n, cs.x, cs.R, cs.tc, cs.N, cs.A, m_dFs, m_dFsa, m_dW, m_dWa, m_dSa, m_dS, m_dSa1, m_dSa2};
+  // clang-format on
+  BOOL bSound = cs.x < cs.d;
+  for (double v : values) bSound = bSound && IsPrintableResult(v);
+  if (bSound) return;
+  std::vector<RecordInput> inputs;
+  ListInputs(inputs, TRUE, dCoefW);
+  m_CrackCheck.FailNotFinite(inputs);
+  ClearCrack();
 }
 
 long CSingleBeam::MakeOutputXlsCrack(CXLControl* pXL, long nRow, long nCol, int bStarHeadings, double dCoefW) {

@@ -35,9 +35,16 @@ BOOL IsPassingDeepShearCode(long nCode) { return nCode == 0 || nCode == 2 || nCo
 
 }  // namespace
 
-void CSingleBeam::GetSummaryShear(const char** ppszVerdict, double* pPhiVn) const {
+void CSingleBeam::GetSummaryShear(const char** ppszVerdict, double* pPhiVn, CRecordCheck& rc) const {
+  *ppszVerdict = "N.G";
+  *pPhiVn = 0;
+  if (!JudgeSpan(rc)) return;
   if (m_pData->IsDeepBeam()) {
     CDeepBeam deep(m_pData, m_pFactor, m_pSelect, m_pData->m_nTypeUnit, 1, 0);
+    if (!deep.GetRecordCheck().IsAccepted()) {
+      rc.Fail(deep.GetRecordCheck().GetReason());
+      return;
+    }
     *ppszVerdict = IsPassingDeepShearCode(deep.CheckShearForce()) ? "O.K" : "N.G";
     *pPhiVn = deep.GetShearVn() * m_dPiV;
   } else {
@@ -61,7 +68,8 @@ void CSingleBeam::SummaryOutSingle(CStdioFile* pFile) {
     const char* pszMoment = IsOkMoment() ? "O.K" : "N.G";
     const char* pszShear;
     double phiVn;
-    GetSummaryShear(&pszShear, &phiVn);
+    CRecordCheck shear;
+    GetSummaryShear(&pszShear, &phiVn, shear);
     out.Add(SheetFormat("  B = %7.2f cm    %c%.0f-%4.1fEA                  %8.3f  %s     %8.3f  %s\n", r.m_dB, mark,
                         r.m_dDiaT[0], r.m_dEaT[0], phiMn, pszMoment, phiVn, pszShear));
     const double h = GetHeight();
@@ -83,6 +91,7 @@ void CSingleBeam::SummaryOutSingle(CStdioFile* pFile) {
       out.Add(SheetFormat("                    %c%.0f-%4.1fEA", mark, r.m_dDiaT[k], r.m_dEaT[k]) +
               (k % 2 == 1 ? "*\n" : "\n"));
     }
+    if (!shear.IsAccepted()) out.Add(shear.GetSheetLine() + "\n");
   }
   if (pFile) WriteBuffer(pFile);
 }

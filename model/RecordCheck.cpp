@@ -134,6 +134,26 @@ BOOL CRecordCheck::Force(double v, const char* pszField, const char* pszUnit) {
   return Magnitude(v, record_range::kMaxForce, pszField, pszUnit);
 }
 
+BOOL CRecordCheck::LengthM(double v, const char* pszField) {
+  return NotNegative(v, pszField, "m") && InRange(v, 0, record_range::kMaxLengthM, pszField, "m");
+}
+
+BOOL CRecordCheck::FailNotFinite(const std::vector<RecordInput>& inputs) {
+
+  const RecordInput* pCause = NULL;
+  double dFarthest = -1;
+  for (const RecordInput& in : inputs) {
+    if (in.v == 0 || !std::isfinite(in.v)) continue;
+    const double dOrder = std::fabs(std::log10(std::fabs(in.v)));
+    if (dOrder > dFarthest) {
+      dFarthest = dOrder;
+      pCause = &in;
+    }
+  }
+  if (!pCause) return Fail("계산 결과가 유한하지 않음");
+  return FailValue(pCause->v, pCause->strField, pCause->pszUnit, "계산 결과가 유한하지 않게 되는 값");
+}
+
 BOOL CRecordCheck::Require(BOOL bHolds, double v, const char* pszField, const char* pszUnit, const char* pszWhy) {
   if (bHolds) return TRUE;
   return FailValue(v, pszField, pszUnit, pszWhy);

@@ -14,6 +14,8 @@
 // (only the first failure is kept), then ask IsAccepted().
 #pragma once
 
+#include <vector>
+
 #include "platform/afx/AfxString.h"
 #include "platform/afx/WinTypes.h"
 #include "util/DPoint.h"
@@ -75,6 +77,7 @@ const double kFyMin = 1, kFyMax = 1e5;              // fy, kgf/cm²
 const double kModulusMin = 1, kModulusMax = 1e8;    // Es, Ec, kgf/cm²
 const double kMinSizeMm = 1, kMaxSizeMm = 1e5;      // sizes, covers, diameters, spacings
 const double kMinSizeCm = 0.1, kMaxSizeCm = 1e4;    // the same lengths in the older record
+const double kMaxLengthM = 100;                     // the same 10⁵ mm in m: the older record's spans
 const double kMaxCount = 1000;                      // bars of one slot or edge, stirrup legs
 const double kMaxForce = 1e9;                       // forces and moments, tonf and tonf·m
 const double kMaxBarAreaCm2 = 1000;                 // one bar (10⁵ mm²)
@@ -82,6 +85,13 @@ const double kMaxBarAreaCm2 = 1000;                 // one bar (10⁵ mm²)
 // check takes it: below it Mu/φ and the stirrups' Av/φ lose their value.
 const double kMinPhi = 0.01;
 }  // namespace record_range
+
+// A value a calculation read, with the name and unit a reason gives it.
+struct RecordInput {
+  double v;
+  CString strField;
+  const char* pszUnit;  // may be NULL
+};
 
 // A value as a reason names it: "NaN", "+∞", "-∞"; beyond 10⁶ or below 10⁻⁶
 // in exponent form ("1.0e+300"); else with three decimals.
@@ -137,11 +147,19 @@ class CRecordCheck {
   BOOL LengthCm(double v, const char* pszField);            // 0 to 10⁴ cm
   BOOL Count(double n, const char* pszField);               // 0 to 1000, fractions allowed
   BOOL Force(double v, const char* pszField, const char* pszUnit);  // |v| ≤ 10⁹ tonf or tonf·m
+  BOOL LengthM(double v, const char* pszField);             // 0 to 100 m: the older record's span
   // A geometric rule of the member check: bHolds, else the failure names v
   // and pszWhy (e.g. "철근이 단면 밖에 있음").
   BOOL Require(BOOL bHolds, double v, const char* pszField, const char* pszUnit, const char* pszWhy);
   // Records a failure with its own reason text (the first one wins).
   BOOL Fail(const CString& strReason);
+  // A result of the arithmetic that is not finite although every input
+  // passed its rule: within the ranges only an input of extreme order of
+  // magnitude (a vanishing divisor, a huge factor) overflows a formula, so
+  // the reason names the one of inputs farthest from 1 in order of
+  // magnitude, e.g. "인장철근 (1단 1열) 개수 = 1.0e-300 : 계산 결과가 유한하지
+  // 않게 되는 값" ("계산 결과가 유한하지 않음" when all are 0).
+  BOOL FailNotFinite(const std::vector<RecordInput>& inputs);
 
  private:
   BOOL FailValue(double v, const char* pszField, const char* pszUnit, const char* pszWhy);

@@ -7,12 +7,16 @@
 #include "util/Units.h"
 
 template <class Record>
-void BuildUnitLabels(Record& r) {
-  struct Label {
-    CString Record::*member;
-    const char* base;
-  };
-  static const Label kLabels[] = {
+struct UnitLabel {
+  CString Record::*member;
+  const char* base;  // the kgf-system name
+};
+
+const int kUnitLabels = 12;
+
+template <class Record>
+const UnitLabel<Record> (&GetUnitLabels())[kUnitLabels] {
+  static const UnitLabel<Record> kLabels[kUnitLabels] = {
       {&Record::m_strUnitForceSmall, "kgf"},      {&Record::m_strUnitForce, "tonf"},
       {&Record::m_strUnitMomentSmall, "kgf.m"},   {&Record::m_strUnitMoment, "tonf.m"},
       {&Record::m_strUnitLength, "cm"},           {&Record::m_strUnitArea, "cm²"},
@@ -20,5 +24,29 @@ void BuildUnitLabels(Record& r) {
       {&Record::m_strUnitDensity, "kgf/m³"},      {&Record::m_strUnitLineLoad, "tonf/m"},
       {&Record::m_strUnitSurfaceLoad, "tonf/m²"}, {&Record::m_strUnitDensity2, "kgf/m³"},
   };
-  for (const Label& l : kLabels) r.*l.member = GetUnitNameSI(l.base, r.m_nTypeUnit, 0);
+  return kLabels;
 }
+
+template <class Record>
+void BuildUnitLabels(Record& r) {
+  for (const UnitLabel<Record>& l : GetUnitLabels<Record>()) r.*l.member = GetUnitNameSI(l.base, r.m_nTypeUnit, 0);
+}
+
+// A record's unit word and labels as they stand, to be put back by a check
+// that wrote them and then found it could not compute the record.
+template <class Record>
+class CUnitLabelsSnapshot {
+ public:
+  void Take(const Record& r) {
+    m_nTypeUnit = r.m_nTypeUnit;
+    for (int i = 0; i < kUnitLabels; ++i) m_labels[i] = r.*GetUnitLabels<Record>()[i].member;
+  }
+  void Restore(Record& r) const {
+    r.m_nTypeUnit = m_nTypeUnit;
+    for (int i = 0; i < kUnitLabels; ++i) r.*GetUnitLabels<Record>()[i].member = m_labels[i];
+  }
+
+ private:
+  long m_nTypeUnit = 0;
+  CString m_labels[kUnitLabels];
+};

@@ -109,7 +109,10 @@ TEST(DoubleBeamRecord, ARefusedRecordFailsEveryVerdict) {
   EXPECT_EQ(beam.IsOkMoment(), 0);
   EXPECT_EQ(beam.CheckRebarRate(), 3);
   EXPECT_EQ(beam.m_dcDist, 0);
+  EXPECT_EQ(beam.m_dFsc, 0);
   EXPECT_EQ(beam.GetCountIteration_cDist(), 0);
+  EXPECT_FALSE(beam.IsToleranceMet_cDist());
+  EXPECT_FALSE(beam.IsFoundRebarRequired());
 }
 
 }  // namespace

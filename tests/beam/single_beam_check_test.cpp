@@ -248,14 +248,14 @@ TEST(SingleBeamRecord, RefusedRecords) {
   const BadRecord cases[] = {
       {"no width", [](Sample& s) { s.data.m_dB = 0; }, 0},
       {"fck not a number", [](Sample& s) { s.factor.m_dFck = std::nan(""); }, 0},
-      {"no modulus of concrete", [](Sample& s) { s.factor.m_dEc = 0; }, 0},
+      {"a width of 1e-300 cm", [](Sample& s) { s.data.m_dB = 1e-300; }, 0},
       {"φv above 1", [](Sample& s) { s.factor.m_dPiV = 1.2; }, 0},
       {"negative moment", [](Sample& s) { s.data.m_dMu = -1; }, 0},
       {"no tension bars", [](Sample& s) { s.data.m_dEaT[0] = 0; }, 0},
       {"bars outside the section", [](Sample& s) { s.data.m_dDistT[0] = 70; }, 0},
       {"unknown diameter", [](Sample& s) { s.data.m_dDiaT[0] = 24; }, 0},
       {"stirrups without a spacing", [](Sample& s) { s.data.m_dCtcStirrup = 0; }, 0},
-      {"infinite span", [](Sample& s) { s.data.m_dLength = HUGE_VAL; }, 0},
+      {"a diameter of 1e300 mm in a set without bars", [](Sample& s) { s.data.m_dDiaT[1] = 1e300; }, 0},
       {"unit word 2", [](Sample&) {}, 2},
       // An empty slot's distance still enters the centroid of the tension
       // bars (0 × ∞ is not a number), and values beyond any beam overflow.
@@ -283,6 +283,9 @@ TEST(SingleBeamRecord, RefusedRecords) {
     EXPECT_EQ(beam.GetMomentMn(), 0) << c.what;
     EXPECT_EQ(beam.GetShearVn(), 0) << c.what;
     EXPECT_EQ(beam.GetSafeFactorMoment(), 0) << c.what;
+    EXPECT_EQ(beam.GetSafeFactorShear(), 0) << c.what;
+    EXPECT_FALSE(beam.IsFoundRebarRequired()) << c.what;
+    EXPECT_EQ(beam.m_dFck + beam.m_dFy + beam.m_dEs + beam.m_dPiV, 0) << c.what;
     EXPECT_EQ(s.data.m_nTypeUnit, 0) << c.what;
     EXPECT_TRUE(s.data.m_strUnitForce.IsEmpty()) << c.what;
     older_beam_test::CCaptureFile file;

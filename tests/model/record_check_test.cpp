@@ -166,6 +166,7 @@ TEST(CRecordCheckRanges, BoundsOfEachQuantity) {
       {"length cm", [](CRecordCheck& c, double v) { return c.LengthCm(v, "cover"); }, 0, 1e4, false},
       {"count", [](CRecordCheck& c, double v) { return c.Count(v, "n"); }, 0, 1000, false},
       {"force", [](CRecordCheck& c, double v) { return c.Force(v, "Pu", "tonf"); }, -1e9, 1e9, false},
+      {"length m", [](CRecordCheck& c, double v) { return c.LengthM(v, "span"); }, 0, 100, false},
   };
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   for (const Case& k : cases) {
@@ -216,4 +217,17 @@ TEST(CRecordCheckUserBarTable, NamesTheAreaOfTheEntry) {
     EXPECT_FALSE(c.KnownBar(k.dia, 2, table, "철근 지름"));
     EXPECT_STREQ(c.GetReason(), k.reason) << k.dia;
   }
+}
+
+// A result that overflowed names the input farthest from 1 in order of
+// magnitude: 10⁻³⁰⁰ lies 300 orders away, Es = 2·10⁶ only 6.3.
+TEST(CRecordCheckNotFinite, NamesTheMostExtremeInput) {
+  const std::vector<RecordInput> inputs = {
+      {2e6, "Es", "kgf/cm²"}, {0, "haunch", "cm"}, {1e-300, "φv", NULL}, {1e9, "Vu", "tonf"}};
+  CRecordCheck c;
+  EXPECT_FALSE(c.FailNotFinite(inputs));
+  EXPECT_STREQ(c.GetReason(), "φv = 1.0e-300 : 계산 결과가 유한하지 않게 되는 값");
+  CRecordCheck none;
+  none.FailNotFinite({{0, "B", "cm"}});
+  EXPECT_STREQ(none.GetReason(), "계산 결과가 유한하지 않음");
 }
