@@ -166,13 +166,6 @@ void CCobel::CalculateAll(const CConcBasic* pBasic) {
   m_dK1 = GetValueK1(m_dFck);
   CalculateLoad();
   CalculateRebar();
-  // Within the ranges of the record only a shear factor φv near 0 carries
-  // Avf = Vu/(φv·fy·μ), and with it As,req and Ah,req, past the largest
-  // double; every other result stays finite.
-  if (!std::isfinite(m_dAvf)) {
-    m_recordCheck.Require(FALSE, m_dPiV, "강도감소계수 Φv", NULL, "너무 작아 계산 결과가 유한하지 않음");
-    Refuse();
-  }
 }
 
 double CCobel::GetDist() const { return m_pConcData->GetDistTension(); }

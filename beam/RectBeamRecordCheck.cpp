@@ -87,11 +87,6 @@ const FieldNames& Names() {
   return names;
 }
 
-// A strength reduction factor: (0, 1] and not below 0.01.
-BOOL JudgePhi(CRecordCheck& c, double v, const char* pszField) {
-  return c.Phi(v, pszField) && c.InRange(v, record_range::kMinPhi, 1, pszField);
-}
-
 // A demand of the sense the section is checked for.
 BOOL JudgeDemand(CRecordCheck& c, double v, const char* pszField, const char* pszUnit) {
   return c.NotNegative(v, pszField, pszUnit) && c.Force(v, pszField, pszUnit);
@@ -193,9 +188,9 @@ void CRectBeam::JudgeRecord() {
   c.Fck(r.m_dFck);
   c.Fy(r.m_dFy);
   c.Modulus(r.m_dEs, "Es");
-  if (r.m_nDesignCode != DESIGN_CODE_BASE) JudgePhi(c, r.m_dPiC, "Φc");
-  JudgePhi(c, r.m_dPiF, "Φf");
-  JudgePhi(c, r.m_dPiV, "Φv");
+  if (r.m_nDesignCode != DESIGN_CODE_BASE) c.Phi(r.m_dPiC, "Φc");
+  c.Phi(r.m_dPiF, "Φf");
+  c.Phi(r.m_dPiV, "Φv");
   c.SizeMm(r.m_dB, "보 폭 B");
   c.SizeMm(r.m_dH, "보 높이 H");
   c.LengthMm(r.m_dHaunch, "헌치");
@@ -294,16 +289,10 @@ void CRectBeam::JudgeOlderRecord(const CConcData& d) {
 // Within the ranges a result comes out not finite only through a divisor
 // close to 0 that no range bounds below: a bar count or a one-bar area of
 // the user table of a few 1e-300 (the concrete around one bar, the service
-// stress). The first such input the check reads is named; failing that, the
-// first beyond 10⁶, and the tension area last.
+// stress). The input farthest from 1 in order of magnitude is named.
 void CRectBeam::RefuseOverflow() {
   const CConcBasic& r = *m_pConcBasic;
-  struct Input {
-    double v;
-    CString strField;
-    const char* pszUnit;
-  };
-  std::vector<Input> inputs;
+  std::vector<RecordInput> inputs;
   const double* dia[2][2] = {{r.m_dDiaT1, r.m_dDiaT2}, {r.m_dDiaC1, r.m_dDiaC2}};
   const double* ea[2][2] = {{r.m_dEaT1, r.m_dEaT2}, {r.m_dEaC1, r.m_dEaC2}};
   for (int f = 0; f < 2; ++f) {
@@ -324,19 +313,7 @@ void CRectBeam::RefuseOverflow() {
   inputs.push_back({r.m_dMomentService, "Ms", "tonf.m"});
   inputs.push_back({r.m_dEs, "Es", "kgf/cm²"});
   inputs.push_back({r.m_dEc, "Ec", "kgf/cm²"});
-  const Input* pNamed = NULL;
-  for (const Input& in : inputs) {
-    const double a = std::fabs(in.v);
-    if (a > 0 && a < 1e-6) {
-      pNamed = &in;
-      break;
-    }
-  }
-  for (size_t i = 0; !pNamed && i < inputs.size(); ++i) {
-    if (std::fabs(inputs[i].v) > 1e6) pNamed = &inputs[i];
-  }
-  const Input area = {r.GetRebarAreaTension(-1), "인장철근 단면적", "cm²"};
-  if (!pNamed) pNamed = &area;
-  m_RecordCheck.Require(FALSE, pNamed->v, pNamed->strField, pNamed->pszUnit, "계산 결과가 유한하지 않게 되는 값");
+  inputs.push_back({r.GetRebarAreaTension(-1), "인장철근 단면적", "cm²"});
+  m_RecordCheck.FailNotFinite(inputs);
   RefuseRecord();
 }

@@ -59,12 +59,6 @@ BOOL IsSoundBarSet(const CConcData& r, double dia, double ea) {
   return ea == 0 ? std::isfinite(a) : a > 0 && a <= record_range::kMaxBarAreaCm2;
 }
 
-// A strength reduction factor in (0, 1], and not below the least factor
-// the checks compute with (Mu/φ, Av,req = …/φv).
-BOOL JudgePhi(CRecordCheck& rc, double v, const char* pszField) {
-  return rc.Phi(v, pszField) && rc.InRange(v, record_range::kMinPhi, 1, pszField);
-}
-
 // Shear bars that pass every rule of JudgeShearBars.
 BOOL IsSoundShearBars(const CConcData& r, double dia, double ea, double ctc) {
   const double dMinCtc = ea > 0 ? record_range::kMinSizeMm : 0;
@@ -95,8 +89,8 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
   rc.Fck(m_dFck, kFck);
   rc.Fy(m_dFy, kFy);
   rc.Modulus(m_dEs, kEs);
-  JudgePhi(rc, m_dPiF, kPiF);
-  JudgePhi(rc, m_dPiV, kPiV);
+  rc.Phi(m_dPiF, kPiF);
+  rc.Phi(m_dPiV, kPiV);
   rc.SizeCm(r.m_dB, kWidth);
   rc.SizeCm(r.m_dH, kHeight);
   rc.LengthCm(r.m_dHaunch, kHaunch);
@@ -123,7 +117,7 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
     JudgeShearBars(r.m_dDiaWebH, r.m_dEaWebH, r.m_dCtcWebH, kWebBars);
   if (rc.IsAccepted() && r.m_nDesignCode != DESIGN_CODE_BASE &&
       !(GetNetTensileStrain(As, GetValueK1(m_dFck)) >= older_check::GetEpsTLimit(m_dFy)))
-    JudgePhi(rc, m_pFactor->m_dPiC, kPiC);
+    rc.Phi(m_pFactor->m_dPiC, kPiC);
 }
 
 BOOL CSingleBeam::JudgeSpan(CRecordCheck& rc) const { return rc.LengthM(m_pData->m_dLength, kSpan); }

@@ -247,14 +247,9 @@ void CColumn::JudgeMaterials() {
   c.Fck(r.m_dFck);
   c.Fy(r.m_dFy);
   c.Modulus(r.m_dEs, "Es");
-  // A factor in (0, 1]; below 0.01 the required steel Av/φ loses its value.
-  const struct {
-    double phi;
-    const char* name;
-  } factors[3] = {{r.m_dPiC, "Φc"}, {r.m_dPiF, "Φf"}, {r.m_dPiV, "Φv"}};
-  for (const auto& f : factors) {
-    if (c.Phi(f.phi, f.name)) c.InRange(f.phi, 0.01, 1, f.name);
-  }
+  c.Phi(r.m_dPiC, "Φc");
+  c.Phi(r.m_dPiF, "Φf");
+  c.Phi(r.m_dPiV, "Φv");
 }
 
 void CColumn::JudgeOutline() {

@@ -114,7 +114,9 @@ BOOL CRecordCheck::Fy(double v, const char* pszField) {
 BOOL CRecordCheck::Modulus(double v, const char* pszField) {
   return InRange(v, record_range::kModulusMin, record_range::kModulusMax, pszField, "kgf/cm²");
 }
-BOOL CRecordCheck::Phi(double v, const char* pszField) { return InOpenClosed(v, 0, 1, pszField); }
+BOOL CRecordCheck::Phi(double v, const char* pszField) {
+  return InOpenClosed(v, 0, 1, pszField) && InRange(v, record_range::kMinPhi, 1, pszField);
+}
 BOOL CRecordCheck::SizeMm(double v, const char* pszField) {
   return Positive(v, pszField, "mm") && InRange(v, record_range::kMinSizeMm, record_range::kMaxSizeMm, pszField, "mm");
 }

@@ -140,7 +140,7 @@ class CRecordCheck {
   BOOL Fck(double v, const char* pszField = "fck");         // 1 to 10⁴ kgf/cm²
   BOOL Fy(double v, const char* pszField = "fy");           // 1 to 10⁵ kgf/cm²
   BOOL Modulus(double v, const char* pszField);             // 1 to 10⁸ kgf/cm² (Es, Ec)
-  BOOL Phi(double v, const char* pszField);                 // a strength reduction factor in (0, 1]
+  BOOL Phi(double v, const char* pszField);                 // a strength reduction factor in (0, 1], at least kMinPhi
   BOOL SizeMm(double v, const char* pszField);              // 1 to 10⁵ mm: a size that must not be 0
   BOOL LengthMm(double v, const char* pszField);            // 0 to 10⁵ mm: a cover, a diameter, a haunch
   BOOL SizeCm(double v, const char* pszField);              // 0.1 to 10⁴ cm

@@ -397,10 +397,12 @@ const RangeCase kOlderRangeCases[] = {
        d.SetDiaArea(t);
      },
      "사용자 철근표 지름 13.000 mm의 단면적 = 2000.000 cm² : 허용 범위(0 초과 1000 이하) 밖"},
-    // unnamed: Avf = 60·1000/(4000·1e-310·1.4) = 1.07e311 is beyond the
-    // largest double (1.8e308), which within the ranges only φv can cause
+    // accepted before: Avf = 60·1000/(4000·1e-310·1.4) = 1.07e311 ran past
+    // the largest double; below 0.01 no factor is computed with
     {"φv 1e-310", [](CConcData&, CFactor& f) { f.m_dPiV = 1e-310; },
-     "강도감소계수 Φv = 1.0e-310 : 너무 작아 계산 결과가 유한하지 않음"},
+     "강도감소계수 Φv = 1.0e-310 : 계산할 수 있는 범위(0.01 ~ 1) 밖"},
+    {"φv 0.009", [](CConcData&, CFactor& f) { f.m_dPiV = 0.009; },
+     "강도감소계수 Φv = 0.009 : 계산할 수 있는 범위(0.01 ~ 1) 밖"},
     // kept: the bracket carries a downward force
     {"Vu -200", [](CConcData& d, CFactor&) { d.m_dVu = -200; }, "수직력 Vu = -200.000 tonf : 음수일 수 없음"},
 };
@@ -464,7 +466,7 @@ TEST(CCobelCheck, RangesNameTheValue) {
 
 // The limits themselves are accepted: BR1 with 1000 ties in 1000 layers, a
 // shear span of 0, an empty slot at 10⁴ cm, Vu of 10⁹ tonf (which fails
-// φv·Vn,max = 95.04 tonf, N.G) and φv small enough to stay finite.
+// φv·Vn,max = 95.04 tonf, N.G) and the least φv, 0.01.
 TEST(CCobelCheck, RangeLimitsAreAccepted) {
   const struct {
     const char* name;
@@ -475,7 +477,7 @@ TEST(CCobelCheck, RangeLimitsAreAccepted) {
       {"shear span 0", [](CConcData& d, CFactor&) { d.m_dLength = 0; }, 1},
       {"empty slot at 1e4 cm", [](CConcData& d, CFactor&) { d.m_dDistT[1] = 1e4; }, 1},
       {"Vu 1e9 tonf", [](CConcData& d, CFactor&) { d.m_dVu = 1e9; }, 0},
-      {"φv 1e-300", [](CConcData&, CFactor& f) { f.m_dPiV = 1e-300; }, 0},
+      {"φv 0.01", [](CConcData&, CFactor& f) { f.m_dPiV = 0.01; }, 0},
   };
   for (const auto& k : cases) {
     CConcData d;

@@ -46,8 +46,10 @@ inline void AddCells(const CXLControl& xl, std::string& text, std::vector<double
 inline bool HasNonFiniteText(const std::string& s) {
   std::string lower(s);
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  // The tests' literals are code page 949: the sign is looked for in UTF-8.
+  static const std::string kInfinity = Cp949ToUtf8("∞");
   return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos ||
-         s.find("∞") != std::string::npos;
+         s.find(kInfinity) != std::string::npos;
 }
 
 }  // namespace fuzz
