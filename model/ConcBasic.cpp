@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "model/Factor.h"
-#include "model/UnitLabels.h"
 #include "util/Rounding.h"
 
 namespace {
@@ -191,7 +190,7 @@ void CConcBasic::SetFactor(CFactor* pFactor) {
   m_dPiV = pFactor->m_dPiV;
 }
 
-void CConcBasic::SetStringUnitType() { BuildUnitLabels(*this); }
+void CConcBasic::SetStringUnitType() { BuildUnitLabels(m_nTypeUnit); }
 
 void CConcBasic::ClearRebarLayer(long nLayer) {
   for (BarRow row : kBarRows) (this->*row)[nLayer] = 0;

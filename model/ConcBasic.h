@@ -19,6 +19,7 @@
 
 #include "model/ColumnForceArray.h"
 #include "model/RecordCodes.h"
+#include "model/UnitLabels.h"
 #include "platform/afx/AfxString.h"
 #include "platform/afx/StringArray.h"
 #include "util/DPointArray.h"
@@ -60,7 +61,7 @@ enum DeltaSMethod {
 // m_nTypeCornerPos: the sketch of the frame-corner sheet.
 enum CornerPosition { CORNER_LEFT_TOP = 0, CORNER_RIGHT_TOP = 1, CORNER_LEFT_BOTTOM = 2, CORNER_RIGHT_BOTTOM = 3 };
 
-class CConcBasic : public CObject {
+class CConcBasic : public CObject, public CUnitLabels {
  public:
   static const long kArchiveVersion = 5;
 
@@ -231,20 +232,8 @@ class CConcBasic : public CObject {
   long m_nSpare;
   double m_dSpare;
 
-  // Labels of printed values, rebuilt from m_nTypeUnit; neither stored nor
-  // copied.
-  CString m_strUnitForceSmall;
-  CString m_strUnitForce;
-  CString m_strUnitMomentSmall;
-  CString m_strUnitMoment;
-  CString m_strUnitLength;
-  CString m_strUnitArea;
-  CString m_strUnitStress;
-  CString m_strUnitPressure;
-  CString m_strUnitDensity;
-  CString m_strUnitLineLoad;
-  CString m_strUnitSurfaceLoad;
-  CString m_strUnitDensity2;
+  // The twelve unit labels (m_strUnitForce, …) are the members of
+  // CUnitLabels.
 
   // User bar table: x diameter mm, y area of one bar cm²; not stored.
   CDPointArray m_arrDiaArea;

@@ -4,7 +4,6 @@
 
 #include "model/ArchiveTransfer.h"
 #include "model/BarAreaTable.h"
-#include "model/UnitLabels.h"
 
 namespace {
 
@@ -167,7 +166,7 @@ void CConcData::SetRebarEa(long i, double dCtc, int bTension) {
   (bTension ? m_dEaT : m_dEaC)[i] = dCtc == 0 ? 0 : 1000 / dCtc;
 }
 
-void CConcData::SetStringUnitType() { BuildUnitLabels(*this); }
+void CConcData::SetStringUnitType() { BuildUnitLabels(m_nTypeUnit); }
 
 void CConcData::SetDiaArea(CDPointArray arrDiaArea) { m_arrDiaArea = arrDiaArea; }
 

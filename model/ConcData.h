@@ -9,6 +9,7 @@
 #pragma once
 
 #include "model/RecordCodes.h"
+#include "model/UnitLabels.h"
 #include "platform/afx/AfxString.h"
 #include "util/DPointArray.h"
 
@@ -27,7 +28,7 @@ enum MemberTypeData {
   DATA_CORNER = 8  // rigid-frame corner
 };
 
-class CConcData : public CObject {
+class CConcData : public CObject, public CUnitLabels {
  public:
   CConcData();
   ~CConcData() override = default;
@@ -136,19 +137,8 @@ class CConcData : public CObject {
   double m_dLayerExtra3[3];
   double m_dLayerExtra4[3];
 
-  // Empty until SetStringUnitType.
-  CString m_strUnitForceSmall;
-  CString m_strUnitForce;
-  CString m_strUnitMomentSmall;
-  CString m_strUnitMoment;
-  CString m_strUnitLength;
-  CString m_strUnitArea;
-  CString m_strUnitStress;
-  CString m_strUnitPressure;
-  CString m_strUnitDensity;
-  CString m_strUnitLineLoad;
-  CString m_strUnitSurfaceLoad;
-  CString m_strUnitDensity2;
+  // The twelve unit labels (m_strUnitForce, …) are the members of
+  // CUnitLabels.
 
   // User bar table: x diameter mm, y area of one bar cm²; not stored.
   CDPointArray m_arrDiaArea;
