@@ -355,6 +355,8 @@ class CColumn {
 
   // Sheet sections, appended to m_arrOutput; nDir 0 is X, 1 is Y.
   void MakeOutputText_Condition();
+  CString GetConditionMaterialLine();
+  CString GetConditionValueRow(const char* strValues);
   void MakeOutputText_ExtendedMoment(BOOL bX, BOOL bY);
   void MakeOutputText_ExtendedMoment_CalcQ(long nDir);
   void MakeOutputText_ExtendedMoment_Calculate_k(long nDir, BOOL bTitle);
