@@ -368,6 +368,9 @@ class CColumn {
   // The rebar-ratio section and the five after it.
   void MakeOutputText_Checks();
   void MakeOutputText_RebarRate();
+  void MakeOutputText_RebarRate_WallBars();
+  void MakeOutputText_RebarRate_ColumnBars(double rhoUse);
+  void MakeOutputText_RebarRate_Limits(double rhoUse);
   void MakeOutputText_BalancedLoad();
   void MakeOutputText_UltimateLoad();
   void MakeOutputText_CalculatePI();
