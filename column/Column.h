@@ -377,6 +377,11 @@ class CColumn {
   void MakeOutputText_CheckPM();
   void MakeOutputText_ShearCheck();
   void MakeOutputShearUsedMinAv();
+  // The sections of the short check summary (MakeCheckOutput).
+  void MakeCheckOutput_RebarRate(CStringArray* pArr);
+  void MakeCheckOutput_Axial(CStringArray* pArr);
+  void MakeCheckOutput_Moment(CStringArray* pArr, double Mm);
+  void MakeCheckOutput_Shear(CStringArray* pArr);
   long MakeOutputExcel_Condition(CXLControl* pXL, long nRow, long nCol);
   void MakeOutputExcel_Condition(CXLFormatText* pText, long nRow);
   // One field of the design-conditions table of the worksheets.
