@@ -376,6 +376,11 @@ class CColumn {
   void MakeOutputText_CalculatePI();
   void MakeOutputText_CheckPM();
   void MakeOutputText_ShearCheck();
+  // The wall's shear section: the reinforced case after ΦVc < Vu, with the
+  // values the whole section prints.
+  struct ShearSheetValues;
+  void MakeOutputShearRequiredAv(const ShearSheetValues& v, double dRootUnit);
+  void MakeOutputShearSpacing(const ShearSheetValues& v);
   void MakeOutputShearUsedMinAv();
   // The sections of the short check summary (MakeCheckOutput).
   void MakeCheckOutput_RebarRate(CStringArray* pArr);
