@@ -291,6 +291,12 @@ class CColumn {
   void JudgeOutline();
   void JudgeRingBars(BOOL bOuter);
   void JudgeRingLayer(BOOL bOuter, long nLayer);
+  // The steps of JudgeRingLayer: the edges and corners its bars need, the
+  // bar line's shape and spacing, every bar in the concrete.
+  struct RingLayerBars;
+  BOOL JudgeRingPlaces(const RingLayerBars& l);
+  BOOL JudgeRingLine(const RingLayerBars& l);
+  void JudgeRingBarsInConcrete(const RingLayerBars& l);
   void JudgeWallBars();
   void JudgeForces();
   void JudgeSlenderness();
