@@ -291,6 +291,12 @@ class CColumn {
   void JudgeOutline();
   void JudgeRingBars(BOOL bOuter);
   void JudgeRingLayer(BOOL bOuter, long nLayer);
+  // The steps of JudgeRingLayer: the edges and corners its bars need, the
+  // bar line's shape and spacing, every bar in the concrete.
+  struct RingLayerBars;
+  BOOL JudgeRingPlaces(const RingLayerBars& l);
+  BOOL JudgeRingLine(const RingLayerBars& l);
+  void JudgeRingBarsInConcrete(const RingLayerBars& l);
   void JudgeWallBars();
   void JudgeForces();
   void JudgeSlenderness();
@@ -355,6 +361,8 @@ class CColumn {
 
   // Sheet sections, appended to m_arrOutput; nDir 0 is X, 1 is Y.
   void MakeOutputText_Condition();
+  CString GetConditionMaterialLine();
+  CString GetConditionValueRow(const char* strValues);
   void MakeOutputText_ExtendedMoment(BOOL bX, BOOL bY);
   void MakeOutputText_ExtendedMoment_CalcQ(long nDir);
   void MakeOutputText_ExtendedMoment_Calculate_k(long nDir, BOOL bTitle);
@@ -366,12 +374,25 @@ class CColumn {
   // The rebar-ratio section and the five after it.
   void MakeOutputText_Checks();
   void MakeOutputText_RebarRate();
+  void MakeOutputText_RebarRate_WallBars();
+  void MakeOutputText_RebarRate_ColumnBars(double rhoUse);
+  void MakeOutputText_RebarRate_Limits(double rhoUse);
   void MakeOutputText_BalancedLoad();
   void MakeOutputText_UltimateLoad();
   void MakeOutputText_CalculatePI();
   void MakeOutputText_CheckPM();
   void MakeOutputText_ShearCheck();
+  // The wall's shear section: the reinforced case after ΦVc < Vu, with the
+  // values the whole section prints.
+  struct ShearSheetValues;
+  void MakeOutputShearRequiredAv(const ShearSheetValues& v, double dRootUnit);
+  void MakeOutputShearSpacing(const ShearSheetValues& v);
   void MakeOutputShearUsedMinAv();
+  // The sections of the short check summary (MakeCheckOutput).
+  void MakeCheckOutput_RebarRate(CStringArray* pArr);
+  void MakeCheckOutput_Axial(CStringArray* pArr);
+  void MakeCheckOutput_Moment(CStringArray* pArr, double Mm);
+  void MakeCheckOutput_Shear(CStringArray* pArr);
   long MakeOutputExcel_Condition(CXLControl* pXL, long nRow, long nCol);
   void MakeOutputExcel_Condition(CXLFormatText* pText, long nRow);
   // One field of the design-conditions table of the worksheets.

@@ -46,6 +46,74 @@ double OutlineArea(double B, double H, double R, double Ch, double Cb) {
   return (2 * H + kPi * R) * R + (2 * R + H) * B;
 }
 
+// The key points of a bar line, as GetPointSectionRebar numbers them: the
+// ends of the top edge (0 left, 1 right), of the bottom edge (2, 3), of the
+// left edge (4 top, 5 bottom) and of the right edge (6, 7). d1 and d2 are
+// the covers of the B and the H edges (mm), s is -1 for the outer ring (the
+// line moves inwards) and 1 for the inner one (outwards, off the void).
+
+// A circle of radius Rp: the top, bottom, left and right points, each twice.
+void CircleBarLine(double Rp, CDPoint pts[8]) {
+  pts[0] = pts[1] = CDPoint(0, Rp);
+  pts[2] = pts[3] = CDPoint(0, -Rp);
+  pts[4] = pts[5] = CDPoint(-Rp, 0);
+  pts[6] = pts[7] = CDPoint(Rp, 0);
+}
+
+// A rectangle Bp × Hp: each corner ends two edges.
+void RectBarLine(double Bp, double Hp, CDPoint pts[8]) {
+  pts[0] = pts[4] = CDPoint(-Bp / 2, Hp / 2);
+  pts[1] = pts[6] = CDPoint(Bp / 2, Hp / 2);
+  pts[2] = pts[5] = CDPoint(-Bp / 2, -Hp / 2);
+  pts[3] = pts[7] = CDPoint(Bp / 2, -Hp / 2);
+}
+
+// Rounded corners: the straight edges and, between them, quarter arcs of
+// the mean radius of the two covers.
+void RoundBarLine(double B, double H, double R, double s, double d1, double d2, CDPoint pts[8]) {
+  const double rc = R + s * (d1 + d2) / 2;
+  const double Bs = 2 * (R + s * d1) + B - 2 * rc;
+  const double Hs = 2 * (R + s * d2) + H - 2 * rc;
+  pts[0] = CDPoint(-Bs / 2, Hs / 2 + rc);
+  pts[1] = CDPoint(Bs / 2, Hs / 2 + rc);
+  pts[2] = CDPoint(-Bs / 2, -Hs / 2 - rc);
+  pts[3] = CDPoint(Bs / 2, -Hs / 2 - rc);
+  pts[4] = CDPoint(-Bs / 2 - rc, Hs / 2);
+  pts[5] = CDPoint(-Bs / 2 - rc, -Hs / 2);
+  pts[6] = CDPoint(Bs / 2 + rc, Hs / 2);
+  pts[7] = CDPoint(Bs / 2 + rc, -Hs / 2);
+}
+
+// Chamfered corners: the top-left chamfer moved by the mean cover, cut by
+// the moved top and left edges (or by its mirror image where the edge has no
+// length), and mirrored to the other corners.
+void ChamferBarLine(double B, double H, double Ch, double Cb, double s, double d1, double d2, CDPoint pts[8]) {
+  CDPoint a(-B / 2, H / 2 + Ch);
+  CDPoint b(-B / 2 - Cb, H / 2);
+  OffsetSegment(a, b, s * (d1 + d2) / 2);
+  CDPoint p0, p4;
+  if (B == 0) {
+    IntersectSegSeg(a, b, MirrorY(a), MirrorY(b), p0, 0.001);
+  } else {
+    // The top edge moved by s·d2, run from right to left.
+    IntersectSegLineBehind(a, b, CDPoint(-B / 2, H / 2 + Ch + s * d2), CDPoint(-1, 0), p0);
+  }
+  if (H == 0) {
+    IntersectSegSeg(a, b, MirrorX(a), MirrorX(b), p4, 0.001);
+  } else {
+    // The left edge moved by s·d1, run downwards.
+    IntersectSegLineBehind(a, b, CDPoint(-B / 2 - Cb - s * d1, H / 2), CDPoint(0, -1), p4);
+  }
+  pts[0] = p0;
+  pts[4] = p4;
+  pts[1] = MirrorY(p0);
+  pts[6] = MirrorY(p4);
+  pts[2] = MirrorX(pts[0]);
+  pts[3] = MirrorX(pts[1]);
+  pts[5] = MirrorX(pts[4]);
+  pts[7] = MirrorX(pts[6]);
+}
+
 }  // namespace
 
 CColumn::OutlineSize CColumn::GetOutlineSize(BOOL bOuter) const {
@@ -123,64 +191,18 @@ void CColumn::GetPointSectionRebar(long nLayer, CDPoint pts[8], CDPoint centres[
   const double s = bOuter ? -1 : 1;
 
   switch (shape) {
-    case SHAPE_CIRCLE: {
-      const double Rp = R + s * d1;
-      pts[0] = pts[1] = CDPoint(0, Rp);
-      pts[2] = pts[3] = CDPoint(0, -Rp);
-      pts[4] = pts[5] = CDPoint(-Rp, 0);
-      pts[6] = pts[7] = CDPoint(Rp, 0);
+    case SHAPE_CIRCLE:
+      CircleBarLine(R + s * d1, pts);
       break;
-    }
-    case SHAPE_RECT: {
-      const double Bp = B + 2 * s * d1;
-      const double Hp = H + 2 * s * d2;
-      pts[0] = pts[4] = CDPoint(-Bp / 2, Hp / 2);
-      pts[1] = pts[6] = CDPoint(Bp / 2, Hp / 2);
-      pts[2] = pts[5] = CDPoint(-Bp / 2, -Hp / 2);
-      pts[3] = pts[7] = CDPoint(Bp / 2, -Hp / 2);
+    case SHAPE_RECT:
+      RectBarLine(B + 2 * s * d1, H + 2 * s * d2, pts);
       break;
-    }
-    case SHAPE_ROUND: {
-      const double rc = R + s * (d1 + d2) / 2;
-      const double Bs = 2 * (R + s * d1) + B - 2 * rc;
-      const double Hs = 2 * (R + s * d2) + H - 2 * rc;
-      pts[0] = CDPoint(-Bs / 2, Hs / 2 + rc);
-      pts[1] = CDPoint(Bs / 2, Hs / 2 + rc);
-      pts[2] = CDPoint(-Bs / 2, -Hs / 2 - rc);
-      pts[3] = CDPoint(Bs / 2, -Hs / 2 - rc);
-      pts[4] = CDPoint(-Bs / 2 - rc, Hs / 2);
-      pts[5] = CDPoint(-Bs / 2 - rc, -Hs / 2);
-      pts[6] = CDPoint(Bs / 2 + rc, Hs / 2);
-      pts[7] = CDPoint(Bs / 2 + rc, -Hs / 2);
+    case SHAPE_ROUND:
+      RoundBarLine(B, H, R, s, d1, d2, pts);
       break;
-    }
-    case SHAPE_CHAMFER: {
-      CDPoint a(-B / 2, H / 2 + Ch);
-      CDPoint b(-B / 2 - Cb, H / 2);
-      OffsetSegment(a, b, s * (d1 + d2) / 2);
-      CDPoint p0, p4;
-      if (B == 0) {
-        IntersectSegSeg(a, b, MirrorY(a), MirrorY(b), p0, 0.001);
-      } else {
-        // The top edge moved by s·d2, run from right to left.
-        IntersectSegLineBehind(a, b, CDPoint(-B / 2, H / 2 + Ch + s * d2), CDPoint(-1, 0), p0);
-      }
-      if (H == 0) {
-        IntersectSegSeg(a, b, MirrorX(a), MirrorX(b), p4, 0.001);
-      } else {
-        // The left edge moved by s·d1, run downwards.
-        IntersectSegLineBehind(a, b, CDPoint(-B / 2 - Cb - s * d1, H / 2), CDPoint(0, -1), p4);
-      }
-      pts[0] = p0;
-      pts[4] = p4;
-      pts[1] = MirrorY(p0);
-      pts[6] = MirrorY(p4);
-      pts[2] = MirrorX(pts[0]);
-      pts[3] = MirrorX(pts[1]);
-      pts[5] = MirrorX(pts[4]);
-      pts[7] = MirrorX(pts[6]);
+    case SHAPE_CHAMFER:
+      ChamferBarLine(B, H, Ch, Cb, s, d1, d2, pts);
       break;
-    }
     case SHAPE_NONE:
       break;
   }

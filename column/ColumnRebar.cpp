@@ -31,6 +31,47 @@ void AddFour(CDPointArray& arr, CDPoint p) {
   arr.Add(CDPoint(-p.x, -p.y));
 }
 
+// The bars of the corners of a bar line (pts, cen as GetPointSectionRebar
+// gives them), nArc on each, end bars excluded, repeated to every corner:
+// along a chamfer, around a circle, on the quarter arcs of rounded corners
+// or the half circles of an outline of B or H 0. B, H, R and the chamfer
+// legs Ch, Cb are the outline's (mm).
+void AddCornerBars(CDPointArray& arr, const CDPoint pts[8], const CDPoint cen[4], double B, double H, double R,
+                   double Ch, double Cb, double nArc) {
+  const CDPoint o(0, 0);
+  if (R == 0 && Cb > 0 && Ch > 0) {
+    const CDPoint v = pts[0] - pts[4];
+    const double len = v.GetLength();
+    const double s = len / (nArc + 1);
+    const CDPoint u = len != 0 ? v / len : v;
+    for (int k = 1; k <= nArc; ++k) AddFour(arr, pts[4] + u * (k * s));
+    if (B == 0) {
+      arr.Add(pts[0]);
+      arr.Add(pts[2]);
+    }
+    if (H == 0) {
+      arr.Add(pts[4]);
+      arr.Add(pts[6]);
+    }
+  } else if (R > 0 && B == 0 && H == 0) {
+    for (int k = 1; k <= nArc; ++k) arr.Add(RotatePointByAngle(o, pts[6], k * kTwoPi / nArc));
+  } else if (R > 0 && B > 0 && H > 0) {
+    for (int k = 1; k <= nArc; ++k) AddFour(arr, RotatePointByAngle(cen[0], pts[0], k * (kPi / 2) / (nArc + 1)));
+  } else if (R > 0 && B == 0 && H > 0) {
+    for (int k = 1; k <= nArc; ++k) {
+      const CDPoint p = RotatePointByAngle(cen[0], pts[6], k * kPi / (nArc + 1));
+      arr.Add(p);
+      arr.Add(CDPoint(p.x, -p.y));
+    }
+  } else if (R > 0 && B > 0 && H == 0) {
+    for (int k = 1; k <= nArc; ++k) {
+      const CDPoint p = RotatePointByAngle(cen[0], pts[0], k * kPi / (nArc + 1));
+      arr.Add(p);
+      arr.Add(CDPoint(-p.x, p.y));
+    }
+  }
+}
+
 }  // namespace
 
 void CColumn::GetPointArrayRebar(CDPointArray& arr, long nLayer, BOOL bOuter, BOOL bRotate) {
@@ -43,7 +84,7 @@ void CColumn::GetPointArrayRebarExt(CDPointArray& arr, long nLayer, BOOL bOuter,
   arr.RemoveAll();
   if (nLayer < 0 || nLayer > 2 || IsRefused()) return;
   const OutlineSize sz = GetOutlineSize(bOuter);
-  const double B = sz.B, H = sz.H, R = sz.R;
+  const double B = sz.B, H = sz.H;
   const RingRow row = GetRingRow(m_pConcBasic, nLayer, bOuter);
   const double nB = row.nB, nH = row.nH, nArc = row.nArc;
   if (nB == 0 && nH == 0 && nArc == 0) return;
@@ -72,41 +113,7 @@ void CColumn::GetPointArrayRebarExt(CDPointArray& arr, long nLayer, BOOL bOuter,
       if (m_bMirrorRebar) arr.Add(CDPoint(-p.x, p.y));
     }
   }
-  // Corner bars, end bars excluded; repeated to every corner.
-  if (nArc > 0) {
-    const CDPoint o(0, 0);
-    if (R == 0 && sz.Cb > 0 && sz.Ch > 0) {
-      const CDPoint v = pts[0] - pts[4];
-      const double len = v.GetLength();
-      const double s = len / (nArc + 1);
-      const CDPoint u = len != 0 ? v / len : v;
-      for (int k = 1; k <= nArc; ++k) AddFour(arr, pts[4] + u * (k * s));
-      if (B == 0) {
-        arr.Add(pts[0]);
-        arr.Add(pts[2]);
-      }
-      if (H == 0) {
-        arr.Add(pts[4]);
-        arr.Add(pts[6]);
-      }
-    } else if (R > 0 && B == 0 && H == 0) {
-      for (int k = 1; k <= nArc; ++k) arr.Add(RotatePointByAngle(o, pts[6], k * kTwoPi / nArc));
-    } else if (R > 0 && B > 0 && H > 0) {
-      for (int k = 1; k <= nArc; ++k) AddFour(arr, RotatePointByAngle(cen[0], pts[0], k * (kPi / 2) / (nArc + 1)));
-    } else if (R > 0 && B == 0 && H > 0) {
-      for (int k = 1; k <= nArc; ++k) {
-        const CDPoint p = RotatePointByAngle(cen[0], pts[6], k * kPi / (nArc + 1));
-        arr.Add(p);
-        arr.Add(CDPoint(p.x, -p.y));
-      }
-    } else if (R > 0 && B > 0 && H == 0) {
-      for (int k = 1; k <= nArc; ++k) {
-        const CDPoint p = RotatePointByAngle(cen[0], pts[0], k * kPi / (nArc + 1));
-        arr.Add(p);
-        arr.Add(CDPoint(-p.x, p.y));
-      }
-    }
-  }
+  if (nArc > 0) AddCornerBars(arr, pts, cen, sz.B, sz.H, sz.R, sz.Ch, sz.Cb, nArc);
 
   if (bRotate && (B > 0 || H > 0)) {
     const double th = GetAngleRadianAxis();

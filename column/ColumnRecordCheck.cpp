@@ -306,63 +306,85 @@ void CColumn::JudgeRingBars(BOOL bOuter) {
   }
 }
 
+// The bars of one ring layer as the record gives them, with the names of
+// their fields.
+struct CColumn::RingLayerBars {
+  BOOL bOuter;
+  long nLayer;
+  double dia, d1, d2;    // bar diameter, covers of the B and the H edges (mm)
+  double nB, nH, nArc;   // bars on a B edge, an H edge, a corner
+  const CString* names;  // by RingField
+};
+
 void CColumn::JudgeRingLayer(BOOL bOuter, long nLayer) {
   CRecordCheck& c = m_recordCheck;
   const CConcBasic& r = *m_pConcBasic;
-  const double dia = bOuter ? r.m_dDiaT1[nLayer] : r.m_dDiaC1[nLayer];
-  const double d1 = bOuter ? r.m_dDistT1[nLayer] : r.m_dDistC1[nLayer];
-  const double d2 = bOuter ? r.m_dDistT2[nLayer] : r.m_dDistC2[nLayer];
-  const double nB = bOuter ? r.m_dEaT1[nLayer] : r.m_dEaC1[nLayer];
-  const double nH = bOuter ? r.m_dEaOuterSide[nLayer] : r.m_dEaInnerSide[nLayer];
-  const double nArc = bOuter ? r.m_dEaOuterArc[nLayer] : r.m_dEaInnerArc[nLayer];
-  const CString* names = Names().ring[bOuter ? 0 : 1][nLayer];
-  const CString& strDia = names[RING_DIA];
-  const CString& strCover = names[RING_COVER];
-  const CString& strCover2 = names[RING_COVER2];
-  const CString& strB = names[RING_NB];
-  const CString& strH = names[RING_NH];
-  const CString& strArc = names[RING_NARC];
+  RingLayerBars l;
+  l.bOuter = bOuter;
+  l.nLayer = nLayer;
+  l.dia = bOuter ? r.m_dDiaT1[nLayer] : r.m_dDiaC1[nLayer];
+  l.d1 = bOuter ? r.m_dDistT1[nLayer] : r.m_dDistC1[nLayer];
+  l.d2 = bOuter ? r.m_dDistT2[nLayer] : r.m_dDistC2[nLayer];
+  l.nB = bOuter ? r.m_dEaT1[nLayer] : r.m_dEaC1[nLayer];
+  l.nH = bOuter ? r.m_dEaOuterSide[nLayer] : r.m_dEaInnerSide[nLayer];
+  l.nArc = bOuter ? r.m_dEaOuterArc[nLayer] : r.m_dEaInnerArc[nLayer];
+  l.names = Names().ring[bOuter ? 0 : 1][nLayer];
 
-  Length(c, d1, strCover);
-  Length(c, d2, strCover2);
-  Length(c, dia, strDia);
-  c.BarCount(nB, kMaxBarsPerRow, strB);
-  c.BarCount(nH, kMaxBarsPerRow, strH);
-  c.BarCount(nArc, kMaxBarsPerRow, strArc);
-  if (!c.IsAccepted() || (nB == 0 && nH == 0 && nArc == 0)) return;
-  if (!c.KnownBar(dia, 1, r.m_arrDiaArea, strDia)) return;
+  Length(c, l.d1, l.names[RING_COVER]);
+  Length(c, l.d2, l.names[RING_COVER2]);
+  Length(c, l.dia, l.names[RING_DIA]);
+  c.BarCount(l.nB, kMaxBarsPerRow, l.names[RING_NB]);
+  c.BarCount(l.nH, kMaxBarsPerRow, l.names[RING_NH]);
+  c.BarCount(l.nArc, kMaxBarsPerRow, l.names[RING_NARC]);
+  if (!c.IsAccepted() || (l.nB == 0 && l.nH == 0 && l.nArc == 0)) return;
+  if (!c.KnownBar(l.dia, 1, r.m_arrDiaArea, l.names[RING_DIA])) return;
+  if (!JudgeRingPlaces(l) || !JudgeRingLine(l)) return;
+  JudgeRingBarsInConcrete(l);
+}
 
-  // Where the bars go: the straight edges exist with their lengths, the
-  // corners when they are rounded or chamfered, a circle all around.
-  const OutlineSize sz = GetOutlineSize(bOuter);
-  const OutlineSize os = GetOutlineSize(TRUE), hs = GetOutlineSize(FALSE);
-  const CRecordOutline outline(os.B, os.H, os.R, os.Ch, os.Cb);
+// Where the bars go: the straight edges exist with their lengths, the
+// corners when they are rounded or chamfered, a circle all around; inner
+// bars only around a void.
+BOOL CColumn::JudgeRingPlaces(const RingLayerBars& l) {
+  CRecordCheck& c = m_recordCheck;
+  const CString& strB = l.names[RING_NB];
+  const CString& strH = l.names[RING_NH];
+  const CString& strArc = l.names[RING_NARC];
+  const OutlineSize sz = GetOutlineSize(l.bOuter);
+  const OutlineSize hs = GetOutlineSize(FALSE);
   const CRecordOutline hollow(hs.B, hs.H, hs.R, hs.Ch, hs.Cb);
-  if (!bOuter && !c.Require(!hollow.IsEmpty(), nB + nH + nArc, strB, NULL, "중공이 없어 내측 철근을 둘 곳이 없음"))
-    return;
+  if (!l.bOuter &&
+      !c.Require(!hollow.IsEmpty(), l.nB + l.nH + l.nArc, strB, NULL, "중공이 없어 내측 철근을 둘 곳이 없음"))
+    return FALSE;
   const BOOL bChamfer = sz.R == 0 && sz.Ch > 0 && sz.Cb > 0;
-  const BOOL bCircle = sz.R > 0 && sz.B == 0 && sz.H == 0;
-  c.Require(nB == 0 || sz.B > 0, nB, strB, NULL, "이 단면에는 B변이 없음");
-  c.Require(nH == 0 || sz.H > 0, nH, strH, NULL, "이 단면에는 H변이 없음");
-  c.Require(nArc == 0 || sz.R > 0 || bChamfer, nArc, strArc, NULL, "이 단면에는 둥근 모서리나 모따기가 없음");
-  if (!c.IsAccepted()) return;
+  c.Require(l.nB == 0 || sz.B > 0, l.nB, strB, NULL, "이 단면에는 B변이 없음");
+  c.Require(l.nH == 0 || sz.H > 0, l.nH, strH, NULL, "이 단면에는 H변이 없음");
+  c.Require(l.nArc == 0 || sz.R > 0 || bChamfer, l.nArc, strArc, NULL, "이 단면에는 둥근 모서리나 모따기가 없음");
+  return c.IsAccepted();
+}
 
-  // The bar line keeps its shape: a cover that passes the centre of the
-  // outline turns it inside out.
+// The bar line keeps its shape: a cover that passes the centre of the
+// outline turns it inside out. Neighbouring centres at least one diameter
+// apart: straight edges with both end bars, corners without them, a circle
+// all around.
+BOOL CColumn::JudgeRingLine(const RingLayerBars& l) {
+  CRecordCheck& c = m_recordCheck;
+  const double dia = l.dia, nB = l.nB, nH = l.nH, nArc = l.nArc;
   CDPoint pts[8], cen[4];
-  GetPointSectionRebar(nLayer, pts, cen, bOuter, FALSE);
+  GetPointSectionRebar(l.nLayer, pts, cen, l.bOuter, FALSE);
   const BOOL bShape =
       pts[4].x <= pts[0].x + kTouch && pts[0].x <= kTouch && -kTouch <= pts[4].y && pts[4].y <= pts[0].y + kTouch;
-  if (!c.Require(bShape, d1, strCover, "mm", "철근선이 단면 중심을 넘음")) return;
+  if (!c.Require(bShape, l.d1, l.names[RING_COVER], "mm", "철근선이 단면 중심을 넘음")) return FALSE;
 
-  // Neighbouring centres at least one diameter apart: straight edges with
-  // both end bars, corners without them, a circle all around.
+  const OutlineSize sz = GetOutlineSize(l.bOuter);
+  const BOOL bChamfer = sz.R == 0 && sz.Ch > 0 && sz.Cb > 0;
+  const BOOL bCircle = sz.R > 0 && sz.B == 0 && sz.H == 0;
   auto chord = [](double radius, double angle) { return 2 * radius * std::sin(angle / 2); };
   if (sz.B > 0 && nB > 1)
-    c.Require((pts[0] - pts[1]).GetLength() / (nB - 1) >= dia - kTouch, nB, strB, NULL,
+    c.Require((pts[0] - pts[1]).GetLength() / (nB - 1) >= dia - kTouch, nB, l.names[RING_NB], NULL,
               "철근 중심 간격이 철근 지름보다 작음");
   if (sz.H > 0 && nH > 1)
-    c.Require((pts[5] - pts[4]).GetLength() / (nH - 1) >= dia - kTouch, nH, strH, NULL,
+    c.Require((pts[5] - pts[4]).GetLength() / (nH - 1) >= dia - kTouch, nH, l.names[RING_NH], NULL,
               "철근 중심 간격이 철근 지름보다 작음");
   if (nArc > 0) {
     double gap = dia;
@@ -374,17 +396,23 @@ void CColumn::JudgeRingLayer(BOOL bOuter, long nLayer) {
       const double rc = pts[0].y - pts[4].y;
       gap = chord(rc, (sz.B > 0 && sz.H > 0 ? kPi / 2 : kPi) / (nArc + 1));
     }
-    c.Require(gap >= dia - kTouch, nArc, strArc, NULL, "철근 중심 간격이 철근 지름보다 작음");
+    c.Require(gap >= dia - kTouch, nArc, l.names[RING_NARC], NULL, "철근 중심 간격이 철근 지름보다 작음");
   }
-  if (!c.IsAccepted()) return;
+  return c.IsAccepted();
+}
 
-  // Every bar wholly in the concrete: outside the void, inside the outline.
+// Every bar wholly in the concrete: outside the void, inside the outline.
+void CColumn::JudgeRingBarsInConcrete(const RingLayerBars& l) {
+  const OutlineSize os = GetOutlineSize(TRUE), hs = GetOutlineSize(FALSE);
+  const CRecordOutline outline(os.B, os.H, os.R, os.Ch, os.Cb);
+  const CRecordOutline hollow(hs.B, hs.H, hs.R, hs.Ch, hs.Cb);
   CDPointArray bars;
-  GetPointArrayRebarExt(bars, nLayer, bOuter, FALSE);
+  GetPointArrayRebarExt(bars, l.nLayer, l.bOuter, FALSE);
   for (int k = 0; k < bars.GetSize(); ++k) {
     const CDPoint p = bars.GetAt(k);
-    const BOOL bIn = outline.Depth(p) >= dia / 2 - kTouch && (hollow.IsEmpty() || -hollow.Depth(p) >= dia / 2 - kTouch);
-    if (!c.Require(bIn, d1, strCover, "mm", "철근이 콘크리트 밖에 있음")) return;
+    const BOOL bIn =
+        outline.Depth(p) >= l.dia / 2 - kTouch && (hollow.IsEmpty() || -hollow.Depth(p) >= l.dia / 2 - kTouch);
+    if (!m_recordCheck.Require(bIn, l.d1, l.names[RING_COVER], "mm", "철근이 콘크리트 밖에 있음")) return;
   }
 }
 

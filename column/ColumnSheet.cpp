@@ -82,6 +82,25 @@ const ConditionTable kChamferTable = {
     "   ┃  %6.2f  ┃  %6.2f  ┃ %4.0fx%4.0f┃  %6.2f  ┃%10.3f  ┃%10.3f  ┃",
 };
 
+// The table of a member kind, NULL for a kind that has none.
+const ConditionTable* GetConditionTable(long nType) {
+  switch (nType) {
+    case MEMBER_WALL:
+      return &kWallTable;
+    case MEMBER_COLUMN_CIRCLE:
+      return &kCircleTable;
+    case MEMBER_COLUMN_RECT:
+      return &kRectTable;
+    case MEMBER_COLUMN_ROUND:
+      return &kRoundTable;
+    case MEMBER_COLUMN_CHAMFER_1:
+    case MEMBER_COLUMN_CHAMFER_2:
+      return &kChamferTable;
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 CString CColumn::GetSheetMemberName(const char* strJoin) {
@@ -125,55 +144,20 @@ void CColumn::MakeOutputText_Checks() {
   MakeOutputText_ShearCheck();
 }
 
-void CColumn::MakeOutputText_Condition() {
+// The materials line under the heading: fck, fy, k1, the reduction factors
+// of a wall or Φc and the eccentricity of a column, and a turned neutral
+// axis.
+CString CColumn::GetConditionMaterialLine() {
   const CConcBasic& r = *m_pConcBasic;
   const BOOL bSI = r.IsSI();
   const char* S = r.m_strUnitStress.GetString();
   const char* L = r.m_strUnitLength.GetString();
-
   const double fck = Stress(r, r.m_dFck);
   const double fy = Stress(r, r.m_dFy);
   const double k1 = GetValueK1(r.m_dFck);
-  const double B = OutlineLength(r, m_dSectionB);
-  const double H = OutlineLength(r, m_dSectionH);
-  const double R = OutlineLength(r, r.m_dR);
-  const double Hc = OutlineLength(r, r.m_dChamferH);
-  const double Hb = OutlineLength(r, r.m_dChamferB);
-  const double D = 2 * R;
-  const double d = OutlineLength(r, GetValue_SectionHeight()) - OutlineLength(r, GetDistRebarTension());
-  const double cover = GetValueCm(r.m_dDistT1[0] * 0.1);
   const double e = GetValueCm(GetValue_eDist());
-  const double Pu = GetValueTonf(r.m_dPu);
-  const double Vu = GetValueTonf(r.m_dVu);
-  const double Mu = GetValueTonfM(r.m_dMu);
-  const double Mux = GetValueTonfM(r.m_dMux);
-  const double Muy = GetValueTonfM(r.m_dMuy);
   const double theta = RoundOff(GetAngleAxisNeutral(), 3);
-
-  AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 설계조건 및 단면가정");
-
   const long nType = r.m_nTypeMember;
-  const ConditionTable* pTable = nullptr;
-  switch (nType) {
-    case MEMBER_WALL:
-      pTable = &kWallTable;
-      break;
-    case MEMBER_COLUMN_CIRCLE:
-      pTable = &kCircleTable;
-      break;
-    case MEMBER_COLUMN_RECT:
-      pTable = &kRectTable;
-      break;
-    case MEMBER_COLUMN_ROUND:
-      pTable = &kRoundTable;
-      break;
-    case MEMBER_COLUMN_CHAMFER_1:
-    case MEMBER_COLUMN_CHAMFER_2:
-      pTable = &kChamferTable;
-      break;
-    default:
-      return;  // no table for any other kind
-  }
 
   CString strMaterial;
   if (nType == MEMBER_WALL) {
@@ -189,36 +173,59 @@ void CColumn::MakeOutputText_Condition() {
                               fck, S, fy, S, k1, r.m_dPiC, e, L);
   }
   if (nType != MEMBER_WALL && theta > 0) strMaterial += SheetFormat(", θ = %.3f 도", theta);
-  AddLine(m_arrOutput, strMaterial);
+  return strMaterial;
+}
 
-  const char* strValues = bSI ? pTable->valuesSI : pTable->valuesKgf;
-  CString strRow;
-  switch (nType) {
+// The value row of the table in the order of its captions, by strValues
+// (the SI or kgf row of the table).
+CString CColumn::GetConditionValueRow(const char* strValues) {
+  const CConcBasic& r = *m_pConcBasic;
+  const double B = OutlineLength(r, m_dSectionB);
+  const double H = OutlineLength(r, m_dSectionH);
+  const double R = OutlineLength(r, r.m_dR);
+  const double Hc = OutlineLength(r, r.m_dChamferH);
+  const double Hb = OutlineLength(r, r.m_dChamferB);
+  const double D = 2 * R;
+  const double d = OutlineLength(r, GetValue_SectionHeight()) - OutlineLength(r, GetDistRebarTension());
+  const double cover = GetValueCm(r.m_dDistT1[0] * 0.1);
+  const double e = GetValueCm(GetValue_eDist());
+  const double Pu = GetValueTonf(r.m_dPu);
+  const double Vu = GetValueTonf(r.m_dVu);
+  const double Mu = GetValueTonfM(r.m_dMu);
+  switch (r.m_nTypeMember) {
     case MEMBER_WALL:
-      strRow = SheetFormat(strValues, B, H, d, Pu, Mu, Vu, e);
-      break;
+      return SheetFormat(strValues, B, H, d, Pu, Mu, Vu, e);
     case MEMBER_COLUMN_CIRCLE:
-      strRow = SheetFormat(strValues, D, d, cover, Pu, Mu);
-      break;
+      return SheetFormat(strValues, D, d, cover, Pu, Mu);
     case MEMBER_COLUMN_RECT:
-      strRow = SheetFormat(strValues, B, H, d, cover, Pu, Mu);
-      break;
+      return SheetFormat(strValues, B, H, d, cover, Pu, Mu);
     case MEMBER_COLUMN_ROUND:
-      strRow = SheetFormat(strValues, B, H, R, d, Pu, Mu);
-      break;
+      return SheetFormat(strValues, B, H, R, d, Pu, Mu);
     default:
-      strRow = SheetFormat(strValues, B, H, Hc, Hb, d, Pu, Mu);
-      break;
+      return SheetFormat(strValues, B, H, Hc, Hb, d, Pu, Mu);
   }
+}
+
+void CColumn::MakeOutputText_Condition() {
+  const CConcBasic& r = *m_pConcBasic;
+  const BOOL bSI = r.IsSI();
+  AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 설계조건 및 단면가정");
+  const long nType = r.m_nTypeMember;
+  const ConditionTable* pTable = GetConditionTable(nType);
+  if (!pTable) return;
+
+  AddLine(m_arrOutput, GetConditionMaterialLine());
   AddLine(m_arrOutput, pTable->top);
   AddLine(m_arrOutput, bSI ? pTable->captionSI : pTable->captionKgf);
   AddLine(m_arrOutput, pTable->middle);
-  AddLine(m_arrOutput, strRow);
+  AddLine(m_arrOutput, GetConditionValueRow(bSI ? pTable->valuesSI : pTable->valuesKgf));
   AddLine(m_arrOutput, pTable->bottom);
 
+  const double Mux = GetValueTonfM(r.m_dMux);
+  const double Muy = GetValueTonfM(r.m_dMuy);
   const BOOL bResultant = nType == MEMBER_COLUMN_CIRCLE ? (Mux > 0 && Muy > 0) : (nType != MEMBER_WALL && Muy > 0);
   if (bResultant)
-    AddLine(m_arrOutput,
-            SheetFormat("   Mu  = √(%.3f²+ %.3f²) = %.3f %s", Mux, Muy, Mu, r.m_strUnitMoment.GetString()));
+    AddLine(m_arrOutput, SheetFormat("   Mu  = √(%.3f²+ %.3f²) = %.3f %s", Mux, Muy, GetValueTonfM(r.m_dMu),
+                                     r.m_strUnitMoment.GetString()));
   AddBlank(m_arrOutput);
 }

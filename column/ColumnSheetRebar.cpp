@@ -306,75 +306,83 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(long n
   }
 }
 
-void CColumn::MakeOutputText_RebarRate() {
+// A wall's two faces, one entry a bar layer, each ending in its own line
+// end.
+void CColumn::MakeOutputText_RebarRate_WallBars() {
   CConcBasic& r = *m_pConcBasic;
   const char mark = BarMark(r);
   const char* A = r.m_strUnitArea.GetString();
   const char* L = r.m_strUnitLength.GetString();
-  const double rhoUse = GetRebarUsedRate();
-  const BOOL bWall = IsWall();
-
-  AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 철근비 검토");
-  if (bWall) {
-    // One entry a bar layer, each ending in its own line end.
-    struct Face {
-      const char* head;
-      double As, dist;
-      const double *dia1, *ea1, *dia2, *ea2, *d1;
-    };
-    const Face faces[2] = {
-        {"    As  = %7.3f %s (인장중심 = %5.2f %s),", GetValueCm2(r.GetRebarAreaTension(-1)),
-         GetValueCm(r.GetRebarDistTension() * 0.1), r.m_dDiaT1, r.m_dEaT1, r.m_dDiaT2, r.m_dEaT2, r.m_dDistT1},
-        {"    Asf = %7.3f %s (압축중심 = %5.2f %s),", GetValueCm2(r.GetRebarAreaCompression(-1)),
-         GetValueCm(r.GetRebarDistCompression() * 0.1), r.m_dDiaC1, r.m_dEaC1, r.m_dDiaC2, r.m_dEaC2, r.m_dDistC1},
-    };
-    for (const Face& f : faces) {
-      for (int i = 0; i < 3; ++i) {
-        if (f.dia1[i] == 0 || f.ea1[i] == 0) break;
-        CString s = i == 0 ? SheetFormat(f.head, f.As, A, f.dist, L) : CString(' ', 45);
-        const double d1 = GetValueCm(f.d1[i] * 0.1);
-        if (f.dia2[i] > 0 && f.ea2[i] > 0) {
-          s += SheetFormat(" %d단 : %c%.0f-%4.1fEA + %c%.0f-%4.1fEA, d1 = %5.2f %s\n", i + 1, mark, f.dia1[i], f.ea1[i],
-                           mark, f.dia2[i], f.ea2[i], d1, L);
-        } else {
-          s += SheetFormat(" %d단 : %c%.0f-%4.1fEA, d1 = %5.2f %s\n", i + 1, mark, f.dia1[i], f.ea1[i], d1, L);
-        }
-        m_arrOutput.Add(s);
+  struct Face {
+    const char* head;
+    double As, dist;
+    const double *dia1, *ea1, *dia2, *ea2, *d1;
+  };
+  const Face faces[2] = {
+      {"    As  = %7.3f %s (인장중심 = %5.2f %s),", GetValueCm2(r.GetRebarAreaTension(-1)),
+       GetValueCm(r.GetRebarDistTension() * 0.1), r.m_dDiaT1, r.m_dEaT1, r.m_dDiaT2, r.m_dEaT2, r.m_dDistT1},
+      {"    Asf = %7.3f %s (압축중심 = %5.2f %s),", GetValueCm2(r.GetRebarAreaCompression(-1)),
+       GetValueCm(r.GetRebarDistCompression() * 0.1), r.m_dDiaC1, r.m_dEaC1, r.m_dDiaC2, r.m_dEaC2, r.m_dDistC1},
+  };
+  for (const Face& f : faces) {
+    for (int i = 0; i < 3; ++i) {
+      if (f.dia1[i] == 0 || f.ea1[i] == 0) break;
+      CString s = i == 0 ? SheetFormat(f.head, f.As, A, f.dist, L) : CString(' ', 45);
+      const double d1 = GetValueCm(f.d1[i] * 0.1);
+      if (f.dia2[i] > 0 && f.ea2[i] > 0) {
+        s += SheetFormat(" %d단 : %c%.0f-%4.1fEA + %c%.0f-%4.1fEA, d1 = %5.2f %s\n", i + 1, mark, f.dia1[i], f.ea1[i],
+                         mark, f.dia2[i], f.ea2[i], d1, L);
+      } else {
+        s += SheetFormat(" %d단 : %c%.0f-%4.1fEA, d1 = %5.2f %s\n", i + 1, mark, f.dia1[i], f.ea1[i], d1, L);
       }
-    }
-  } else {
-    const double Ag = GetValueCm2(GetAreaColumn() * 0.01);
-    const double outer = GetValueCm2(GetAreaRebarUsed(TRUE, -1));
-    const double inner = GetValueCm2(GetAreaRebarUsed(FALSE, -1));
-    const BOOL bInner = inner > 0;
-    if (bInner) {
-      AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "    Ag = %7.2f %s, Ast = %7.2f + %7.2f = %7.2f %s,  Puse = %.5f"
-                                                : "    Ag = %7.3f %s, Ast = %7.3f + %7.3f = %7.3f %s,  Puse = %.5f",
-                                       Ag, A, outer, inner, outer + inner, A, rhoUse));
-    } else {
-      AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "    Ag = %7.2f %s, Ast = %7.2f %s,  Puse = %.5f"
-                                                : "    Ag = %7.3f %s, Ast = %7.3f %s,  Puse = %.5f",
-                                       Ag, A, outer + inner, A, rhoUse));
-    }
-    for (int nGroup = 0; nGroup < 2; ++nGroup) {
-      const BOOL bOuter = nGroup == 0;
-      const double* dia = bOuter ? r.m_dDiaT1 : r.m_dDiaC1;
-      const double* dist = bOuter ? r.m_dDistT1 : r.m_dDistC1;
-      const char* strPrefix = bOuter ? (bInner ? "외측" : "") : "내측";
-      const char* strFormat = bOuter ? "     - %s%d단 : %c%2.0f - %dEA (As=%8.3f %s),  d%d  = %6.3f %s"
-                                     : "     - %s%d단 : %c%2.0f - %dEA (As=%8.3f %s),  d%d' = %6.3f %s";
-      for (int i = 0; i < 3; ++i) {
-        CDPointArray bars;
-        GetPointArrayRebar(bars, i, bOuter, FALSE);
-        const int n = bars.GetSize();
-        if (n == 0) continue;
-        AddLine(m_arrOutput,
-                SheetFormat(strFormat, strPrefix, i + 1, mark, dia[i], n, GetValueCm2(r.GetAreaRebar(dia[i], n)), A,
-                            i + 1, GetValueCm(dist[i] * 0.1), L));
-      }
+      m_arrOutput.Add(s);
     }
   }
+}
 
+// A column's gross area and steel, then each layer of the outer and the
+// inner ring with the bars it places.
+void CColumn::MakeOutputText_RebarRate_ColumnBars(double rhoUse) {
+  CConcBasic& r = *m_pConcBasic;
+  const char mark = BarMark(r);
+  const char* A = r.m_strUnitArea.GetString();
+  const char* L = r.m_strUnitLength.GetString();
+  const double Ag = GetValueCm2(GetAreaColumn() * 0.01);
+  const double outer = GetValueCm2(GetAreaRebarUsed(TRUE, -1));
+  const double inner = GetValueCm2(GetAreaRebarUsed(FALSE, -1));
+  const BOOL bInner = inner > 0;
+  if (bInner) {
+    AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "    Ag = %7.2f %s, Ast = %7.2f + %7.2f = %7.2f %s,  Puse = %.5f"
+                                              : "    Ag = %7.3f %s, Ast = %7.3f + %7.3f = %7.3f %s,  Puse = %.5f",
+                                     Ag, A, outer, inner, outer + inner, A, rhoUse));
+  } else {
+    AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "    Ag = %7.2f %s, Ast = %7.2f %s,  Puse = %.5f"
+                                              : "    Ag = %7.3f %s, Ast = %7.3f %s,  Puse = %.5f",
+                                     Ag, A, outer + inner, A, rhoUse));
+  }
+  for (int nGroup = 0; nGroup < 2; ++nGroup) {
+    const BOOL bOuter = nGroup == 0;
+    const double* dia = bOuter ? r.m_dDiaT1 : r.m_dDiaC1;
+    const double* dist = bOuter ? r.m_dDistT1 : r.m_dDistC1;
+    const char* strPrefix = bOuter ? (bInner ? "외측" : "") : "내측";
+    const char* strFormat = bOuter ? "     - %s%d단 : %c%2.0f - %dEA (As=%8.3f %s),  d%d  = %6.3f %s"
+                                   : "     - %s%d단 : %c%2.0f - %dEA (As=%8.3f %s),  d%d' = %6.3f %s";
+    for (int i = 0; i < 3; ++i) {
+      CDPointArray bars;
+      GetPointArrayRebar(bars, i, bOuter, FALSE);
+      const int n = bars.GetSize();
+      if (n == 0) continue;
+      AddLine(m_arrOutput, SheetFormat(strFormat, strPrefix, i + 1, mark, dia[i], n,
+                                       GetValueCm2(r.GetAreaRebar(dia[i], n)), A, i + 1, GetValueCm(dist[i] * 0.1), L));
+    }
+  }
+}
+
+// The ratio against its limits, the rule of the minimum where it comes from
+// the load, and an arch rib's area on each face.
+void CColumn::MakeOutputText_RebarRate_Limits(double rhoUse) {
+  const BOOL bWall = IsWall();
+  const char* A = m_pConcBasic->m_strUnitArea.GetString();
   if (rhoUse < m_dPmin) {
     AddLine(m_arrOutput, SheetFormat("    ρuse (= %.4f) ＜ ρmin (= %.4f) → 최소철근비 미달  ∴ N.G", rhoUse, m_dPmin));
   } else if (rhoUse > m_dPmax) {
@@ -395,5 +403,15 @@ void CColumn::MakeOutputText_RebarRate() {
                             : "    아치리브 : 각각의 아치리브 폭당 %.0f%s 이상  ∴ N.G 『도로교설계기준 4.13.5,(1)』",
                         GetValueCm2(6.0), A));
   }
+}
+
+void CColumn::MakeOutputText_RebarRate() {
+  const double rhoUse = GetRebarUsedRate();
+  AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 철근비 검토");
+  if (IsWall())
+    MakeOutputText_RebarRate_WallBars();
+  else
+    MakeOutputText_RebarRate_ColumnBars(rhoUse);
+  MakeOutputText_RebarRate_Limits(rhoUse);
   AddBlank(m_arrOutput);
 }

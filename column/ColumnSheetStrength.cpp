@@ -223,68 +223,103 @@ void CColumn::MakeOutputText_CheckPM() {
           SheetFormat("    ΦMn =  ΦPn x %8.3f = %8.3f %s", m_deDist * 0.01, phiMn, M) + SheetFormat(strMoment, Mu, M));
 }
 
+// The values the shear section prints, in the record's display units.
+struct CColumn::ShearSheetValues {
+  explicit ShearSheetValues(const CColumn& col);
+  BOOL bSI;
+  const char *L, *P, *A;  // length, force and area units
+  double phiV, fck, fy;
+  double Vu, phiVc, phiVn;
+  double B, d, s;  // wall width, effective depth, stirrup spacing
+};
+
+CColumn::ShearSheetValues::ShearSheetValues(const CColumn& col) {
+  const CConcBasic& r = *col.m_pConcBasic;
+  bSI = r.IsSI();
+  L = r.m_strUnitLength.GetString();
+  P = r.m_strUnitForce.GetString();
+  A = r.m_strUnitArea.GetString();
+  phiV = r.m_dPiV;
+  fck = Stress(r, r.m_dFck);
+  fy = Stress(r, r.m_dFy);
+  Vu = col.GetValueTonf(r.m_dVu);
+  B = col.GetValueCm(col.m_dSectionB * 0.1);
+  d = col.GetValueCm((r.m_dH - col.m_dDistRebarTension) * 0.1);
+  s = col.GetValueCm(r.m_dCtcStirrup * 0.1);
+  phiVc = col.GetValueTonf(phiV * col.m_dVc);
+  phiVn = col.GetValueTonf(phiV * col.m_dVn);
+}
+
 void CColumn::MakeOutputText_ShearCheck() {
   const CConcBasic& r = *m_pConcBasic;
   if (!IsWall() || r.m_dVu == 0) return;
-  const BOOL bSI = r.IsSI();
-  const char* L = r.m_strUnitLength.GetString();
-  const char* P = r.m_strUnitForce.GetString();
-  const char* A = r.m_strUnitArea.GetString();
-  const double phiV = r.m_dPiV;
-  const double fck = Stress(r, r.m_dFck);
-  const double fy = Stress(r, r.m_dFy);
-  const double Vu = GetValueTonf(r.m_dVu);
-  const double B = GetValueCm(m_dSectionB * 0.1);
-  const double d = GetValueCm((r.m_dH - m_dDistRebarTension) * 0.1);
-  const double s = GetValueCm(r.m_dCtcStirrup * 0.1);
-  const double phiVc = GetValueTonf(phiV * m_dVc);
-  const double phiVn = GetValueTonf(phiV * m_dVn);
+  const ShearSheetValues v(*this);
 
   AddBlank(m_arrOutput);
   const CString strMark = GetNumberMark(static_cast<int>(m_nNumberSection++), 3);
   if (r.m_dHaunch > 0)
-    AddLine(m_arrOutput, SheetFormat("%s 전단에 대한 검토 (d = %.2f %s)", strMark.GetString(), d, L));
+    AddLine(m_arrOutput, SheetFormat("%s 전단에 대한 검토 (d = %.2f %s)", strMark.GetString(), v.d, v.L));
   else
     AddLine(m_arrOutput, SheetFormat("%s 전단에 대한 검토", strMark.GetString()));
   // The calculation runs in kgf/cm², cm and tonf; an SI sheet prints the
   // coefficients that give its result from MPa and mm: √fck of kgf/cm² is
   // √10·√fck of MPa and 1 kgf/cm² is 0.1 MPa, so 0.53 becomes 0.53/√10, 2.12
   // becomes 2.12/√10 and 0.0071 per kgf/cm² becomes 0.071 per MPa.
-  const double dRootUnit = bSI ? std::sqrt(10.0) : 1.0;
+  const double dRootUnit = v.bSI ? std::sqrt(10.0) : 1.0;
   const double dAxial = Stress(r, Quotient(r.m_dPu * 1000, r.m_dH * 0.1 * m_dSectionB * 0.1));  // Pu/Ag
-  AddLine(m_arrOutput, SheetFormat(bSI ? "     ΦVc = %.2f x %.4f x (1 + %.3f x %.3f) x √%.1f x %.2f x %.2f = %.3f %s"
-                                       : "     ΦVc = %.2f x %.2f x (1 + %.4f x %.3f) x √%.1f x %.2f x %.2f = %.3f %s",
-                                   phiV, 0.53 / dRootUnit, bSI ? 0.071 : 0.0071, dAxial, fck, B, d, phiVc, P));
-  if (phiVc >= Vu) {
+  AddLine(m_arrOutput,
+          SheetFormat(v.bSI ? "     ΦVc = %.2f x %.4f x (1 + %.3f x %.3f) x √%.1f x %.2f x %.2f = %.3f %s"
+                            : "     ΦVc = %.2f x %.2f x (1 + %.4f x %.3f) x √%.1f x %.2f x %.2f = %.3f %s",
+                      v.phiV, 0.53 / dRootUnit, v.bSI ? 0.071 : 0.0071, dAxial, v.fck, v.B, v.d, v.phiVc, v.P));
+  if (v.phiVc >= v.Vu) {
     if (r.m_bCheckMinShear)
       MakeOutputShearUsedMinAv();
     else
-      AddLine(m_arrOutput, SheetFormat("          ≥ Vu (= %.3f %s) , 전단보강 불필요.", Vu, P));
+      AddLine(m_arrOutput, SheetFormat("          ≥ Vu (= %.3f %s) , 전단보강 불필요.", v.Vu, v.P));
     return;
   }
 
+  MakeOutputShearRequiredAv(v, dRootUnit);
+  MakeOutputShearSpacing(v);
+  const double Vs = GetValueTonf(m_dVs);
+  const BOOL bShear = v.Vu <= v.phiVn;
+  const char* strShearVerdict = v.bSI ? (bShear ? "    ∴ O.K" : "    ∴ N.G") : (bShear ? "   ∴ O.K" : "   ∴ N.G");
+  AddLine(m_arrOutput, SheetFormat("       ΦVn =  %.2f x (%7.3f + %7.3f)      = %8.3f %s", v.phiV, GetValueTonf(m_dVc),
+                                   Vs, v.phiVn, v.P) +
+                           SheetFormat(bShear ? " ≥ %8.3f %s%s" : " ＜ %8.3f %s%s", v.Vu, v.P, strShearVerdict));
+}
+
+// Shear reinforcement needed: the required and the placed Av, Vs and its
+// upper limit. dRootUnit: √10 on an SI sheet, else 1 (see ΦVc).
+void CColumn::MakeOutputShearRequiredAv(const ShearSheetValues& v, double dRootUnit) {
+  const CConcBasic& r = *m_pConcBasic;
   const char mark = BarMark(r);
   const double AvUse = GetValueCm2(m_dAvUse);
   const double Vs = GetValueTonf(m_dVs);
   const double VsMax = GetValueTonf(m_dVsMax);
-  AddLine(m_arrOutput, SheetFormat("         ＜  Vu (= %.3f %s) , 전단보강 필요.", Vu, P));
-  AddLine(m_arrOutput, SheetFormat("     Req Av =  (%.3f - %.3f) x %.2f / (%.1f x %.2f x %.2f) = %.3f %s", Vu, phiVc, s,
-                                   fy, d, phiV, GetValueCm2(m_dAvReq), A));
-  AddLine(m_arrOutput, SheetFormat("     Use Av =  %.3f %s(%c%.0f-%.1f EA, C.T.C %.0f %s)", AvUse, A, mark,
-                                   r.m_dDiaStirrup, r.m_dEaStirrup, s, L));
-  AddLine(m_arrOutput, SheetFormat("         Vs =  %.3f x %.1f x %.2f / %.2f = %.3f %s", AvUse, fy, d, s, Vs, P));
-  AddLine(m_arrOutput, SheetFormat(bSI ? "     Vs Max =  %.4f x √%.1f x %6.2f x %6.2f = %7.3f %s"
-                                       : "     Vs Max =  %.2f x √%.1f x %6.2f x %6.2f = %7.3f %s",
-                                   2.12 / dRootUnit, fck, B, d, VsMax, P) +
-                           SheetFormat(Vs <= VsMax ? " ≥ %7.3f %s    ∴ O.K" : " ＜ %7.3f %s    ∴ N.G", Vs, P));
+  AddLine(m_arrOutput, SheetFormat("         ＜  Vu (= %.3f %s) , 전단보강 필요.", v.Vu, v.P));
+  AddLine(m_arrOutput, SheetFormat("     Req Av =  (%.3f - %.3f) x %.2f / (%.1f x %.2f x %.2f) = %.3f %s", v.Vu,
+                                   v.phiVc, v.s, v.fy, v.d, v.phiV, GetValueCm2(m_dAvReq), v.A));
+  AddLine(m_arrOutput, SheetFormat("     Use Av =  %.3f %s(%c%.0f-%.1f EA, C.T.C %.0f %s)", AvUse, v.A, mark,
+                                   r.m_dDiaStirrup, r.m_dEaStirrup, v.s, v.L));
+  AddLine(m_arrOutput,
+          SheetFormat("         Vs =  %.3f x %.1f x %.2f / %.2f = %.3f %s", AvUse, v.fy, v.d, v.s, Vs, v.P));
+  AddLine(m_arrOutput, SheetFormat(v.bSI ? "     Vs Max =  %.4f x √%.1f x %6.2f x %6.2f = %7.3f %s"
+                                         : "     Vs Max =  %.2f x √%.1f x %6.2f x %6.2f = %7.3f %s",
+                                   2.12 / dRootUnit, v.fck, v.B, v.d, VsMax, v.P) +
+                           SheetFormat(Vs <= VsMax ? " ≥ %7.3f %s    ∴ O.K" : " ＜ %7.3f %s    ∴ N.G", Vs, v.P));
+}
 
-  // The spacing limit was halved when Vs exceeds 1.06·√fck·b·d, in the
-  // calculation's own units (cm, kgf/cm², tonf).
+// The stirrup spacing against its limit, d/2 or 60 cm, halved where Vs
+// exceeds 1.06·√fck·b·d.
+void CColumn::MakeOutputShearSpacing(const ShearSheetValues& v) {
+  const CConcBasic& r = *m_pConcBasic;
+  // The halving is decided in the calculation's own units (cm, kgf/cm², tonf).
   const double bCm = m_dSectionB * 0.1;
   const double dCm = r.m_dH * 0.1 - r.GetRebarDistTension() * 0.1;
   const BOOL bHalved = m_dVs > 1.06 * (r.m_dFck > 0 ? std::sqrt(r.m_dFck) : 0) * bCm * dCm * 0.001;
   const double sMax = GetValueCm(m_dsMax);
-  const BOOL bSpacing = s <= sMax;
+  const BOOL bSpacing = v.s <= sMax;
   const char* strSpacing;
   if (bHalved) {
     strSpacing = bSpacing ? "          s =   %6.3f ≤ %6.3f (d/4, %.0f %s 콘.설 7.3.4)%s"
@@ -294,17 +329,11 @@ void CColumn::MakeOutputText_ShearCheck() {
                           : "          s =   %6.3f ＞ %6.3f (d/2, %.0f %s 콘.설 7.3.4)%s";
   }
   const char* strSpacingVerdict;
-  if (bSI)
+  if (v.bSI)
     strSpacingVerdict = bSpacing ? "                   ∴ O.K" : "                   ∴ N.G";
   else
     strSpacingVerdict = bSpacing ? "                         ∴ O.K" : "                         ∴ N.G";
-  AddLine(m_arrOutput, SheetFormat(strSpacing, s, sMax, GetValueCm(bHalved ? 30.0 : 60.0), L, strSpacingVerdict));
-
-  const BOOL bShear = Vu <= phiVn;
-  const char* strShearVerdict = bSI ? (bShear ? "    ∴ O.K" : "    ∴ N.G") : (bShear ? "   ∴ O.K" : "   ∴ N.G");
-  AddLine(m_arrOutput,
-          SheetFormat("       ΦVn =  %.2f x (%7.3f + %7.3f)      = %8.3f %s", phiV, GetValueTonf(m_dVc), Vs, phiVn, P) +
-              SheetFormat(bShear ? " ≥ %8.3f %s%s" : " ＜ %8.3f %s%s", Vu, P, strShearVerdict));
+  AddLine(m_arrOutput, SheetFormat(strSpacing, v.s, sMax, GetValueCm(bHalved ? 30.0 : 60.0), v.L, strSpacingVerdict));
 }
 
 void CColumn::MakeOutputShearUsedMinAv() {

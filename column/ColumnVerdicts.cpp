@@ -23,6 +23,9 @@ double Shown(BOOL bRefused, double v, const char* from, const CString& to) {
   return bRefused ? 0 : ConvertUnitValue(v, from, to, 10.0);
 }
 
+// The verdict under a force or moment line, with its safety factor.
+const char* const kVerdictLine = "                              ∴ %s [%.3f]";
+
 }  // namespace
 
 // Walls with a shear force, in cm, kgf/cm² and tonf.
@@ -126,17 +129,9 @@ double CColumn::GetsMax() const { return GetValueCm(m_dsMax); }
 double CColumn::GetAvUse() const { return GetValueCm2(m_dAvUse); }
 double CColumn::GetMinAv() const { return GetValueCm2(m_dMinAv); }
 
-void CColumn::MakeCheckOutput(CStringArray* pArr) {
-  const CConcBasic* pData = m_pConcBasic;
-  const char* kVerdictLine = "                              ∴ %s [%.3f]";
-  pArr->RemoveAll();
-  if (IsRefused()) {
-    pArr->Add(m_recordCheck.GetSheetLine());
-    return;
-  }
-  CString str;
-  str = SheetFormat("  Pmin = %7.5f, Pmax = %7.5f, Puse = %7.5f", m_dPmin, m_dPmax, GetRebarUsedRate());
-  pArr->Add(str);
+// The rebar ratio against its limits.
+void CColumn::MakeCheckOutput_RebarRate(CStringArray* pArr) {
+  pArr->Add(SheetFormat("  Pmin = %7.5f, Pmax = %7.5f, Puse = %7.5f", m_dPmin, m_dPmax, GetRebarUsedRate()));
   switch (GetCheckRebarRate()) {
     case -1:
       pArr->Add("  Pmin ＞ Puse  ∴ N.G");
@@ -148,73 +143,86 @@ void CColumn::MakeCheckOutput(CStringArray* pArr) {
       pArr->Add("  Pmax ≥ Puse ≥ Pmin,   ∴ O.K");
       break;
   }
-  pArr->Add("");
+}
 
-  const CString& F = pData->m_strUnitForce;
+// ΦPn against Pu, with the verdict and the safety factor.
+void CColumn::MakeCheckOutput_Axial(CStringArray* pArr) {
+  const CString& F = m_pConcBasic->m_strUnitForce;
   const BOOL bAxial = IsOkAxial();
   const double P = GetValueTonf(GetPiPn());
-  const double U = GetValueTonf(pData->m_dPu);
-  str = SheetFormat("  ΦPn = %8.3f %s %s Pu =%8.3f %s", P, F.GetString(), bAxial ? "≥" : "＜", U, F.GetString());
-  pArr->Add(str);
-  str = SheetFormat(kVerdictLine, bAxial ? "O.K" : "N.G", Quotient(P, U));
-  pArr->Add(str);
+  const double U = GetValueTonf(m_pConcBasic->m_dPu);
+  pArr->Add(SheetFormat("  ΦPn = %8.3f %s %s Pu =%8.3f %s", P, F.GetString(), bAxial ? "≥" : "＜", U, F.GetString()));
+  pArr->Add(SheetFormat(kVerdictLine, bAxial ? "O.K" : "N.G", Quotient(P, U)));
+}
 
+// ΦMn against Mu (Mm, in the display unit), behind a blank line. The moment
+// line carries its own verdict: with a zero axial force the two checks no
+// longer share an eccentricity.
+void CColumn::MakeCheckOutput_Moment(CStringArray* pArr, double Mm) {
+  const BOOL bMoment = IsOkMoment();
+  const CString& M = m_pConcBasic->m_strUnitMoment;
+  const double N = GetValueTonfM(GetPiMn());
+  pArr->Add("");
+  pArr->Add(SheetFormat("  ΦMn = %8.3f %s %s Mu =%8.3f %s", N, M.GetString(), bMoment ? "≥" : "＜", Mm, M.GetString()));
+  pArr->Add(SheetFormat(kVerdictLine, bMoment ? "O.K" : "N.G", N / Mm));
+}
+
+// A wall's shear, behind a blank line: ΦVc where the concrete alone
+// carries Vu, else ΦVn, and the verdict of GetCheckShearForce.
+void CColumn::MakeCheckOutput_Shear(CStringArray* pArr) {
+  const CConcBasic* pData = m_pConcBasic;
+  const CString& F = pData->m_strUnitForce;
+  const double phiV = pData->m_dPiV;
+  const double phiVn = GetValueTonf(phiV * m_dVn);
+  const double phiVc = GetValueTonf(m_dVc * phiV);
+  const double Vu = GetValueTonf(pData->m_dVu);
+  const double SF = GetSafeFactorShear();
+  const long nCode = GetCheckShearForce();
+  pArr->Add("");
+  if (nCode >= 5) {
+    pArr->Add(SheetFormat("  ΦVc = %8.3f %s ≥ Vu = %8.3f %s", phiVc, F.GetString(), Vu, F.GetString()));
+  } else {
+    pArr->Add(SheetFormat("  ΦVn = %8.3f %s %s Vu = %8.3f %s", phiVn, F.GetString(), phiVn < Vu ? "＜" : "≥", Vu,
+                          F.GetString()));
+  }
+  switch (nCode) {
+    case 1:
+      pArr->Add("                       →N.G : 최대전단강도 초과");
+      break;
+    case 2:
+      pArr->Add("                       →N.G : 전단철근간격 초과");
+      break;
+    case 3:
+      pArr->Add(SheetFormat("                              ∴ N.G [%.3f]", SF));
+      break;
+    case 4:
+      pArr->Add(SheetFormat("                              ∴ O.K [%.3f]", SF));
+      break;
+    case 5:
+      pArr->Add("                       →N.G : 최소 전단 보강");
+      break;
+    case 6:
+      pArr->Add("                       ∴  O.K : 최소 전단 보강");
+      break;
+    default:
+      pArr->Add("                       ∴ O.K : 전단보강 불필요");
+      break;
+  }
+}
+
+void CColumn::MakeCheckOutput(CStringArray* pArr) {
+  const CConcBasic* pData = m_pConcBasic;
+  pArr->RemoveAll();
+  if (IsRefused()) {
+    pArr->Add(m_recordCheck.GetSheetLine());
+    return;
+  }
+  MakeCheckOutput_RebarRate(pArr);
+  pArr->Add("");
+  MakeCheckOutput_Axial(pArr);
   const double Mm = GetValueTonfM(pData->m_dMu);
-  if (!IsWall() && Mm > 0) {
-    // The moment line carries its own verdict: with a zero axial force the
-    // two checks no longer share an eccentricity.
-    const BOOL bMoment = IsOkMoment();
-    const CString& M = pData->m_strUnitMoment;
-    const double N = GetValueTonfM(GetPiMn());
-    pArr->Add("");
-    str = SheetFormat("  ΦMn = %8.3f %s %s Mu =%8.3f %s", N, M.GetString(), bMoment ? "≥" : "＜", Mm, M.GetString());
-    pArr->Add(str);
-    str = SheetFormat(kVerdictLine, bMoment ? "O.K" : "N.G", N / Mm);
-    pArr->Add(str);
-  }
-
-  if (IsWall() && pData->m_dVu != 0) {
-    const double phiV = pData->m_dPiV;
-    const double phiVn = GetValueTonf(phiV * m_dVn);
-    const double phiVc = GetValueTonf(m_dVc * phiV);
-    const double Vu = GetValueTonf(pData->m_dVu);
-    const double SF = GetSafeFactorShear();
-    const long nCode = GetCheckShearForce();
-    pArr->Add("");
-    if (nCode >= 5) {
-      str = SheetFormat("  ΦVc = %8.3f %s ≥ Vu = %8.3f %s", phiVc, F.GetString(), Vu, F.GetString());
-      pArr->Add(str);
-    } else {
-      str = SheetFormat("  ΦVn = %8.3f %s %s Vu = %8.3f %s", phiVn, F.GetString(), phiVn < Vu ? "＜" : "≥", Vu,
-                        F.GetString());
-      pArr->Add(str);
-    }
-    switch (nCode) {
-      case 1:
-        pArr->Add("                       →N.G : 최대전단강도 초과");
-        break;
-      case 2:
-        pArr->Add("                       →N.G : 전단철근간격 초과");
-        break;
-      case 3:
-        str = SheetFormat("                              ∴ N.G [%.3f]", SF);
-        pArr->Add(str);
-        break;
-      case 4:
-        str = SheetFormat("                              ∴ O.K [%.3f]", SF);
-        pArr->Add(str);
-        break;
-      case 5:
-        pArr->Add("                       →N.G : 최소 전단 보강");
-        break;
-      case 6:
-        pArr->Add("                       ∴  O.K : 최소 전단 보강");
-        break;
-      default:
-        pArr->Add("                       ∴ O.K : 전단보강 불필요");
-        break;
-    }
-  }
+  if (!IsWall() && Mm > 0) MakeCheckOutput_Moment(pArr, Mm);
+  if (IsWall() && pData->m_dVu != 0) MakeCheckOutput_Shear(pArr);
 }
 
 void CColumn::MakeCheckOutput(CStdioFile* pFile) {

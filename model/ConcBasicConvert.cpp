@@ -60,46 +60,86 @@ void ConvertBars(CConcBasic& r, const CConcData& old) {
   }
 }
 
+// The outline and the member length: a circle's diameter becomes the
+// radius, a corner's haunch its depth and its legs the chamfers; the older
+// column's length is its unbraced length lu (m).
+void ConvertOutline(CConcBasic& r, const CConcData& old) {
+  const long nKind = old.m_nTypeMember;
+  const bool bCircle = nKind == DATA_COLUMN_CIRCLE;
+  const bool bCorner = nKind == DATA_CORNER;
+  r.m_dB = bCircle ? 0 : old.m_dB * kCmToMm;
+  r.m_dH = bCircle ? 0 : (bCorner ? old.m_dHaunch : old.m_dH) * kCmToMm;
+  if (bCircle) r.m_dR = old.m_dH * 5;  // diameter in cm to radius in mm
+  r.m_dChamferH = bCorner ? old.m_dOuterDepth * kCmToMm : 0;
+  r.m_dChamferB = bCorner ? old.m_dH * kCmToMm : 0;
+  r.m_dHollowH = old.m_dOuterDepth * kCmToMm;
+  r.m_dHollowChamferH = 0;
+  r.m_dHollowChamferB = 0;
+  r.m_dHaunch = old.m_dHaunch * kCmToMm;
+  if (old.IsColumn()) {
+    r.m_dLength = old.m_dLu * kMToMm;
+  } else if (nKind == DATA_CORBEL) {
+    r.m_dLength = old.m_dLength * kCmToMm;  // the corbel's shear span is in cm
+  } else {
+    r.m_dLength = old.m_dLength * kMToMm;
+  }
+}
+
+// The record's own forces; a corbel carries no moment.
+void ConvertForces(CConcBasic& r, const CConcData& old) {
+  r.m_dMu = old.m_nTypeMember == DATA_CORBEL ? 0 : old.m_dMu;
+  r.m_dMux = old.m_dMu;
+  r.m_dMuy = 0;
+  r.m_dPu = old.m_dPu;
+  r.m_dVu = old.m_dVu;
+  r.m_dMomentService = old.m_dMomentService;
+  r.m_dShearService = old.m_dShearService;
+}
+
+// The web bars, the stirrups and a corbel's ties.
+void ConvertShearBars(CConcBasic& r, const CConcData& old) {
+  r.m_dDiaWebH = old.m_dDiaWebH;
+  r.m_dEaWebH = old.m_dEaWebH;
+  r.m_dCtcWebH = SpacingToMm(old, old.m_dCtcWebH);
+  r.m_dDiaStirrup = old.m_dDiaStirrup;
+  r.m_dEaStirrup = old.m_dEaStirrup;
+  r.m_dCtcStirrup = SpacingToMm(old, old.m_dCtcStirrup);
+  if (old.m_nTypeMember == DATA_CORBEL) {
+    r.m_dDiaTie = old.m_dDiaTie;
+    r.m_dEaTie = old.m_dEaTie;
+    r.m_dLayerTie = old.m_dLayerTie;
+  }
+}
+
+// The check options, and the older column's k, lu and frame, with the
+// slenderness check left off.
+void ConvertOptions(CConcBasic& r, const CConcData& old) {
+  r.m_bCheckMinShear = old.m_bCheckMinShear;
+  r.m_nTypeCrackEnv = old.m_nTypeCrackEnv;
+  r.m_bCheckStirrupSpacing = old.m_bCheckStirrupSpacing;
+  r.m_bCheckSpacingMinShear = old.m_bCheckSpacingMinShear;
+  r.m_bSpiral = old.m_bSpiral;
+  r.m_bCmOne = old.m_bCmOne;
+  r.m_bVcCoefHigh = old.m_bVcCoefHigh == 1 ? 1 : 0;
+  r.m_bSlenderness = FALSE;
+  r.m_dKBraced = old.m_dK;
+  r.m_dKSway = old.m_dK;
+  r.m_dLu = old.m_dLu;  // m
+  r.m_dLc = old.m_dLu;
+  r.m_nTypeSway = old.m_bBraced ? SWAY_BRACED : SWAY_UNBRACED;
+}
+
 }  // namespace
 
 void CConcBasic::ConvertConcDataToBasic(CConcData* pData, CFactor* pFactor) {
   const CConcData& old = *pData;
   const long nKind = old.m_nTypeMember;
-  const bool bCircle = nKind == DATA_COLUMN_CIRCLE;
-  const bool bCorner = nKind == DATA_CORNER;
-  const bool bCorbel = nKind == DATA_CORBEL;
-
-  m_nTypeMember = bCorbel ? static_cast<long>(MEMBER_CORBEL) : nKind;
+  m_nTypeMember = nKind == DATA_CORBEL ? static_cast<long>(MEMBER_CORBEL) : nKind;
   m_bNativeData = 0;
   m_strTitle = old.m_strTitle;
-
-  m_dB = bCircle ? 0 : old.m_dB * kCmToMm;
-  m_dH = bCircle ? 0 : (bCorner ? old.m_dHaunch : old.m_dH) * kCmToMm;
-  if (bCircle) m_dR = old.m_dH * 5;  // diameter in cm to radius in mm
-  m_dChamferH = bCorner ? old.m_dOuterDepth * kCmToMm : 0;
-  m_dChamferB = bCorner ? old.m_dH * kCmToMm : 0;
-  m_dHollowH = old.m_dOuterDepth * kCmToMm;
-  m_dHollowChamferH = 0;
-  m_dHollowChamferB = 0;
-  m_dHaunch = old.m_dHaunch * kCmToMm;
-  if (old.IsColumn()) {
-    m_dLength = old.m_dLu * kMToMm;
-  } else if (bCorbel) {
-    m_dLength = old.m_dLength * kCmToMm;  // the corbel's shear span is in cm
-  } else {
-    m_dLength = old.m_dLength * kMToMm;
-  }
-
+  ConvertOutline(*this, old);
   SetFactor(pFactor);
-
-  m_dMu = bCorbel ? 0 : old.m_dMu;
-  m_dMux = old.m_dMu;
-  m_dMuy = 0;
-  m_dPu = old.m_dPu;
-  m_dVu = old.m_dVu;
-  m_dMomentService = old.m_dMomentService;
-  m_dShearService = old.m_dShearService;
-
+  ConvertForces(*this, old);
   ConvertBars(*this, old);
   for (int i = 0; i < 3; ++i) {
     m_dLayerExtra1[i] = old.m_dLayerExtra1[i];
@@ -107,34 +147,11 @@ void CConcBasic::ConvertConcDataToBasic(CConcData* pData, CFactor* pFactor) {
     m_dLayerExtra3[i] = old.m_dLayerExtra3[i];
     m_dLayerExtra4[i] = old.m_dLayerExtra4[i];
   }
-
-  m_dDiaWebH = old.m_dDiaWebH;
-  m_dEaWebH = old.m_dEaWebH;
-  m_dCtcWebH = SpacingToMm(old, old.m_dCtcWebH);
-  m_dDiaStirrup = old.m_dDiaStirrup;
-  m_dEaStirrup = old.m_dEaStirrup;
-  m_dCtcStirrup = SpacingToMm(old, old.m_dCtcStirrup);
-  if (bCorbel) {
-    m_dDiaTie = old.m_dDiaTie;
-    m_dEaTie = old.m_dEaTie;
-    m_dLayerTie = old.m_dLayerTie;
-  }
-
-  m_bCheckMinShear = old.m_bCheckMinShear;
-  m_nTypeCrackEnv = old.m_nTypeCrackEnv;
-  m_bCheckStirrupSpacing = old.m_bCheckStirrupSpacing;
-  m_bCheckSpacingMinShear = old.m_bCheckSpacingMinShear;
-  m_bSpiral = old.m_bSpiral;
-  m_bCmOne = old.m_bCmOne;
-  m_bVcCoefHigh = old.m_bVcCoefHigh == 1 ? 1 : 0;
-  m_bSlenderness = FALSE;
-  m_dKBraced = old.m_dK;
-  m_dKSway = old.m_dK;
-  m_dLu = old.m_dLu;  // m
-  m_dLc = old.m_dLu;
-  m_nTypeSway = old.m_bBraced ? SWAY_BRACED : SWAY_UNBRACED;
-
+  ConvertShearBars(*this, old);
+  ConvertOptions(*this, old);
   if (old.IsColumn()) {
+    // The older column's forces as the one load case, M2ns and the storey
+    // shear about X.
     CColumnForce* pForce = new CColumnForce();
     pForce->m_dPu = old.m_dPu;
     pForce->m_dM2ns[0] = old.m_dMu;

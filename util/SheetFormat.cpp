@@ -93,6 +93,84 @@ int ReadCount(const char*& p, va_list& args, bool& bFromArgs) {
   return n;
 }
 
+// Reads the directive after its "%" at p, up to and past its conversion
+// letter; a width or precision given as "*" is taken from the arguments.
+Directive ReadDirective(const char*& p, va_list& args) {
+  Directive dir;
+  while (*p && std::strchr("-+ #0'", *p)) dir.flags += *p++;
+  bool bFromArgs = false;
+  if (*p == '*' || (*p >= '0' && *p <= '9')) {
+    dir.nWidth = ReadCount(p, args, bFromArgs);
+    if (bFromArgs && dir.nWidth < 0) {
+      dir.flags += '-';
+      dir.nWidth = -dir.nWidth;
+    }
+  }
+  if (*p == '.') {
+    ++p;
+    dir.nPrecision = ReadCount(p, args, bFromArgs);
+    if (dir.nPrecision < 0) dir.nPrecision = -1;  // a negative * precision is omitted
+  }
+  while (*p && std::strchr("hlLqzjt", *p)) dir.length += *p++;
+  dir.conv = *p;
+  if (*p) ++p;
+  return dir;
+}
+
+// A floating conversion: the argument as a double, printed by the sheet's
+// rounding rule.
+void AppendFloating(std::string& out, Directive& dir, va_list& args) {
+  if (dir.length == "L") {
+    const long double v = va_arg(args, long double);
+    dir.length.clear();
+    Append(out, dir, AsPrinted(static_cast<double>(v), dir));
+  } else {
+    dir.length.clear();
+    const double v = va_arg(args, double);
+    Append(out, dir, AsPrinted(v, dir));
+  }
+}
+
+// Appends the text of one conversion, taking its argument; false when dir
+// names no conversion (nothing is taken).
+bool AppendConversion(std::string& out, Directive& dir, va_list& args) {
+  switch (dir.conv) {
+    case 'd':
+    case 'i':
+      AppendSigned(out, dir, args);
+      return true;
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
+      AppendUnsigned(out, dir, args);
+      return true;
+    case 'c':
+      Append(out, dir, va_arg(args, int));
+      return true;
+    case 's': {
+      const char* s = va_arg(args, const char*);
+      Append(out, dir, s ? s : "");
+      return true;
+    }
+    case 'p':
+      Append(out, dir, va_arg(args, void*));
+      return true;
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A':
+      AppendFloating(out, dir, args);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 BOOL IsExactHalf(double v, int nDecimals) {
@@ -124,69 +202,9 @@ CString SheetFormatV(const char* pszFormat, va_list argsIn) {
       ++p;
       continue;
     }
-    Directive dir;
-    while (*p && std::strchr("-+ #0'", *p)) dir.flags += *p++;
-    bool bFromArgs = false;
-    if (*p == '*' || (*p >= '0' && *p <= '9')) {
-      dir.nWidth = ReadCount(p, args, bFromArgs);
-      if (bFromArgs && dir.nWidth < 0) {
-        dir.flags += '-';
-        dir.nWidth = -dir.nWidth;
-      }
-    }
-    if (*p == '.') {
-      ++p;
-      dir.nPrecision = ReadCount(p, args, bFromArgs);
-      if (dir.nPrecision < 0) dir.nPrecision = -1;  // a negative * precision is omitted
-    }
-    while (*p && std::strchr("hlLqzjt", *p)) dir.length += *p++;
-    dir.conv = *p;
-    if (*p) ++p;
-    switch (dir.conv) {
-      case 'd':
-      case 'i':
-        AppendSigned(out, dir, args);
-        break;
-      case 'u':
-      case 'o':
-      case 'x':
-      case 'X':
-        AppendUnsigned(out, dir, args);
-        break;
-      case 'c':
-        Append(out, dir, va_arg(args, int));
-        break;
-      case 's': {
-        const char* s = va_arg(args, const char*);
-        Append(out, dir, s ? s : "");
-        break;
-      }
-      case 'p':
-        Append(out, dir, va_arg(args, void*));
-        break;
-      case 'f':
-      case 'F':
-      case 'e':
-      case 'E':
-      case 'g':
-      case 'G':
-      case 'a':
-      case 'A':
-        if (dir.length == "L") {
-          const long double v = va_arg(args, long double);
-          dir.length.clear();
-          Append(out, dir, AsPrinted(static_cast<double>(v), dir));
-        } else {
-          dir.length.clear();
-          const double v = va_arg(args, double);
-          Append(out, dir, AsPrinted(v, dir));
-        }
-        break;
-      default:
-        // Not a conversion: the text stands as it was written.
-        out.append(start, static_cast<size_t>(p - start));
-        break;
-    }
+    Directive dir = ReadDirective(p, args);
+    // Not a conversion: the text stands as it was written.
+    if (!AppendConversion(out, dir, args)) out.append(start, static_cast<size_t>(p - start));
   }
   va_end(args);
   return CString(out);
