@@ -40,9 +40,9 @@ class CCirColumn : public COlderColumnBase {
   CCirColumn(const CCirColumn&) = delete;
   CCirColumn& operator=(const CCirColumn&) = delete;
 
-  // GetValuePb, GetValueMb, GetValue_eb, GetValue_eDist (the design
-  // eccentricity), GetValuePmin, GetValueAeff, GetVakueDeltaS and
-  // GetRecordCheck: COlderColumnBase's.
+  // GetValuePb, GetValueMb, GetValuePmin, GetValueAeff and GetVakueDeltaS
+  // are COlderColumnBase's; GetValue_eb, GetValue_eDist (the design
+  // eccentricity) and GetRecordCheck COlderMemberBase's.
   double GetRebarRate() const;  // As / Ag
   // 1 within the limits (a limit itself passes), 0 above ρmax, -1 below
   // ρmin; 0 for a refused record.

@@ -40,9 +40,9 @@ class CRectColumn : public COlderColumnBase {
   CRectColumn(const CRectColumn&) = delete;
   CRectColumn& operator=(const CRectColumn&) = delete;
 
-  // GetValuePb, GetValueMb, GetValue_eb, GetValue_eDist (the design
-  // eccentricity), GetValuePmin, GetValueAeff, GetVakueDeltaS and
-  // GetRecordCheck: COlderColumnBase's.
+  // GetValuePb, GetValueMb, GetValuePmin, GetValueAeff and GetVakueDeltaS
+  // are COlderColumnBase's; GetValue_eb, GetValue_eDist (the design
+  // eccentricity) and GetRecordCheck COlderMemberBase's.
   double GetAreaRebarUsed() const;  // cm², all bars of the section
   double GetRebarRate() const;
   // 1 within the limits (a limit itself passes), 0 above 0.08, -1 below
