@@ -7,9 +7,7 @@
 #include "column/OlderCheck.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
-#include "util/ConcreteValues.h"
 #include "util/MathConstants.h"
-#include "util/Rounding.h"
 
 using older_check::Bisect;
 using older_check::kEpsCu;
@@ -27,35 +25,20 @@ long GetBarCount(const CConcData& r) {
 
 }  // namespace
 
+// Mode 2 takes the limits 0.004 and 0.06.
 CCirColumn::CCirColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long nUnit)
-    : m_pConcData(pData), m_pFactor(pFactor), m_nRhoMode(nRhoMode) {
-  m_dFy = pFactor->m_dFy;
-  m_dFck = pFactor->m_dFck;
-  m_dPhi = pFactor->m_dPiC;
-  m_dEs = pFactor->m_dEs;
-  m_nSpare1 = pFactor->m_nSpare1;
-  m_cBarMark = older_check::BarMark(m_dFy);
-  m_dAeff = 0;
-  m_dPmin = 0.01;
-  m_dPmax = 0.08;
+    : COlderColumnBase(pData, pFactor, nRhoMode), m_dPmax(0.08) {
   InitializeData();
   CheckRecord(nUnit);
-  if (!m_recordCheck.IsAccepted()) return;
-
-  pData->m_nTypeUnit = nUnit;
-  const double Ag = GetAreaGross();
-  m_dAeff = Ag;
-  if (m_nRhoMode == 1) {
-    m_dAeff = older_check::GetAreaEffective(pData->m_dPu, m_dFck, m_dFy, Ag);
-    m_dPmin = RoundOff(0.01 * m_dAeff / Ag, 3);
-  } else if (m_nRhoMode == 2) {
+  if (!TakeRecord(nUnit, GetAreaGross())) return;
+  if (m_nRhoMode == 2) {
     m_dPmin = 0.004;
     m_dPmax = 0.06;
   }
   CalculateAll();
 }
 
-CCirColumn::~CCirColumn() { m_arrOutput.RemoveAll(); }
+CCirColumn::~CCirColumn() = default;
 
 // A compression member of kind 5 with a ring of bars inside the circle; Pu
 // must be a compression (e = Mu/Pu), and a slender column must stand
@@ -65,37 +48,22 @@ CCirColumn::~CCirColumn() { m_arrOutput.RemoveAll(); }
 void CCirColumn::CheckRecord(long nUnit) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
-  check.CodeWord(r.m_nTypeMember, DATA_COLUMN_CIRCLE, DATA_COLUMN_CIRCLE, "부재 종류");
-  older_check::CheckCodeWords(check, nUnit, r);
-  older_check::CheckRhoMode(check, m_nRhoMode);
-  older_check::CheckFactor(check, *m_pFactor, FALSE);
-  check.SizeCm(r.m_dH, "원형 단면 지름 D");
-  check.LengthCm(r.m_dB, "단면 폭 B");
-  older_check::AxialCompression(check, r.m_dPu);
-  if (check.NotNegative(r.m_dMu, "계수모멘트 Mu", "tonf.m")) check.Force(r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  CheckColumnOpening(nUnit, DATA_COLUMN_CIRCLE, {r.m_dH, "원형 단면 지름 D", TRUE}, {r.m_dB, "단면 폭 B", FALSE});
   older_check::CheckBars(check, r, {TRUE, TRUE, r.m_dH / 2, 1u, 0u});
   if (check.IsAccepted()) check.Positive(r.GetUsedAreaTension(), "주철근 단면적 As", "cm²");
   if (check.IsAccepted())
     check.Require(GetBarCount(r) > 0, r.m_dEaT[0], "주철근 개수 (인장측 1단)", NULL, "원주 배치에 철근이 없음");
-  older_check::CheckPhiDepth(check, r);
-  older_check::CheckSlenderness(check, m_pConcData, m_pFactor);
+  CheckColumnClose();
 }
 
+// The results of this class; the bases start theirs at 0 (δs at 1.0).
 void CCirColumn::InitializeData() {
-  m_dEDist = 0;
-  m_dEpsY = m_dEpsT = 0;
-  m_bPhiSmallAxial = 0;
-  m_dPb = m_dCcb = m_dCsb = m_dTb = m_dMb = m_dMcsb = m_dMtb = 0;
-  m_dC = m_dPnMax = 0;
-  m_dCc = m_dCs = m_dTs = m_dMcs = m_dMts = m_dPn = m_dMn = 0;
+  m_dMcsb = m_dMtb = 0;
+  m_dMcs = m_dMts = m_dMn = 0;
   m_dAlpha = m_dAc = m_dQc = m_dXc = 0;
-  m_dK1 = m_dAreaBarPair = 0;
+  m_dAreaBarPair = 0;
   m_nBarCount = 0;
   m_dDistBar = 0;
-  m_dCPno = m_dCMnx = 0;
-  m_dEpsTLimit = 0;
-  m_dDeltaS = 1.0;
-  m_bSlender = FALSE;
 }
 
 double CCirColumn::GetAreaGross() const {
@@ -109,24 +77,18 @@ double CCirColumn::GetDistBalanced() const {
 }
 
 void CCirColumn::CalculateAll() {
-  CConcData& r = *m_pConcData;
-  r.SetStringUnitType();
-  if (r.m_nTypeMember != DATA_COLUMN_CIRCLE) return;
-  m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
+  if (!StartColumnCalculation(DATA_COLUMN_CIRCLE)) return;
+  const CConcData& r = *m_pConcData;
   m_nBarCount = GetBarCount(r);
   if (m_nBarCount <= 0) return;
   m_dAreaBarPair = 2 * r.GetUsedAreaTension() / m_nBarCount;
-  m_dK1 = GetValueK1(m_dFck);
   // A slender column is designed for its magnified moment.
-  const older_check::DesignMoment moment = older_check::GetDesignMoment(m_pConcData, m_pFactor);
-  m_bSlender = moment.bSlender;
-  m_dDeltaS = moment.deltaS;
-  m_dEDist = moment.e;
+  SetDesignMoment();
   CalculateRebarDist();
   CalcBalanceLoad();
   CalcUltimateLoad();
   CalcMaxPn();
-  CalcReductionFactor();
+  CalcReductionFactor(GetAreaGross());
   CalculateMnx();
   CalculatePno();
 }
@@ -196,53 +158,28 @@ CCirColumn::Forces CCirColumn::GetForces(double c) const {
 
 void CCirColumn::CalcBalanceLoad() {
   const Forces f = GetForces(GetDistBalanced());
-  m_dCcb = f.Cc;
-  m_dCsb = f.Cs;
-  m_dTb = f.Ts;
+  SetBalancedState(f, f.Mn);
   m_dMcsb = f.Mcs;
   m_dMtb = f.Mts;
-  m_dPb = f.Pn;
-  m_dMb = f.Mn;
 }
 
 void CCirColumn::CalcUltimateLoad() {
   const double d = m_pConcData->m_dH - m_dDistBar;
   Bisect(0, d, true, [&](double c) {
-    m_dC = c;
     const Forces f = GetForces(c);
+    SetNominalState(c, f);
     m_dAlpha = f.alpha;
     m_dAc = f.Ac;
     m_dQc = f.Qc;
     m_dXc = Quotient(f.Qc, f.Ac);
-    m_dCc = f.Cc;
-    m_dCs = f.Cs;
-    m_dTs = f.Ts;
     m_dMcs = f.Mcs;
     m_dMts = f.Mts;
-    m_dPn = f.Pn;
     m_dMn = f.Mn;
-    if (f.Pn <= 0) return 1;  // tension or no axial force: deeper
-    const double e = f.Mn / f.Pn;
-    if (std::fabs(m_dEDist - e) <= 0.001) return 0;
-    return std::fabs(e) > m_dEDist ? 1 : -1;
+    return older_check::EccentricityStep(f.Pn, f.Mn, m_dEDist);
   });
 }
 
-void CCirColumn::CalcMaxPn() {
-  const CConcData& r = *m_pConcData;
-  const double As = r.GetUsedAreaTension();
-  const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
-  m_dPnMax = older_check::GetPnMax(k, m_dFck, m_dFy, GetAreaGross(), As);
-}
-
-void CCirColumn::CalcReductionFactor() {
-  const older_check::PhiResult out =
-      older_check::GetReductionFactor(*m_pConcData, *m_pFactor, std::min(m_dPn, m_dPnMax), m_dPb, GetAreaGross(), m_dC);
-  m_dPhi = out.phi;
-  m_bPhiSmallAxial = out.bSmallAxial;
-  m_dEpsY = out.epsY;
-  m_dEpsT = out.epsT;
-}
+void CCirColumn::CalcMaxPn() { SetPnMax(GetAreaGross(), m_pConcData->GetUsedAreaTension()); }
 
 void CCirColumn::CalculateMnx() {
   const double d = m_pConcData->m_dH - m_dDistBar;
@@ -266,13 +203,6 @@ void CCirColumn::CalculatePno() {
 
 // --- getters ------------------------------------------------------------------
 
-double CCirColumn::GetValuePb() const { return m_dPb * 0.001; }
-double CCirColumn::GetValueMb() const { return m_dMb * 1e-5; }
-double CCirColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
-double CCirColumn::GetValue_eDist() const { return m_dEDist; }
-double CCirColumn::GetValuePmin() const { return m_recordCheck.IsAccepted() ? m_dPmin : 0; }
-double CCirColumn::GetValueAeff() const { return m_dAeff; }
-double CCirColumn::GetVakueDeltaS() const { return m_recordCheck.IsAccepted() ? m_dDeltaS : 0; }
 double CCirColumn::GetRebarRate() const {
   if (!m_recordCheck.IsAccepted()) return 0;
   return m_pConcData->GetUsedAreaTension() / GetAreaGross();
@@ -289,18 +219,11 @@ double CCirColumn::GetValuePiPn() const { return m_recordCheck.IsAccepted() ? m_
 double CCirColumn::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.01; }
 
 void CCirColumn::GetPointPM(CDPoint* pts) const {
-  if (!m_recordCheck.IsAccepted()) {
-    older_check::FillRefusedPM(pts);
-    return;
-  }
+  if (FillRefusedPM(pts)) return;
   older_check::FillPointPM(pts, m_dPnMax, m_dCPno, GetDistBalanced(), m_dCMnx, [&](double c) {
     const Forces f = GetForces(c);
     return CDPoint(f.Mn, f.Pn);
   });
 }
 
-double CCirColumn::GetPiValue(double P) const {
-  if (!m_recordCheck.IsAccepted()) return 0;
-  return older_check::GetPiValue(m_pConcData->m_nDesignCode, P, m_dPb, m_dFck, GetAreaGross(), m_pFactor->m_dPiC,
-                                 m_pFactor->m_dPiF);
-}
+double CCirColumn::GetPiValue(double P) const { return GetPiValueFor(P, GetAreaGross()); }

@@ -1,7 +1,6 @@
 // CCirColumn: calculation sheet, summary and worksheet. Entries end in
 // their own "\n"; the buffer is never emptied (every output appends and
 // then writes it whole). Every value is converted once, when printed.
-#include <algorithm>
 #include <cmath>
 
 #include "column/CirColumn.h"
@@ -31,17 +30,11 @@ void CCirColumn::MakeOutputSections() {
   MakeOutputBalanceLoad();
   MakeOutputUltimateLoad();
   MakeOutputText_CalculatePI();
-  MakeOutputCheckPM();
+  MakeOutputCheckPM(GetAreaGross());
 }
 
 void CCirColumn::MakeOutputColumn(CStdioFile* pFile) {
-  if (!m_recordCheck.IsAccepted()) {
-    m_arrOutput.Add(older_sheet::RefusalEntry(m_recordCheck, "\n\n\n"));
-  } else {
-    CLongColumn slender(m_pConcData, m_pFactor);
-    slender.MakeOutput(&m_arrOutput);
-    MakeOutputSections();
-  }
+  if (MakeOutputOpening()) MakeOutputSections();
   older_sheet::WriteAll(pFile, m_arrOutput);
   pFile->WriteString("\n\f\n");
 }
@@ -76,13 +69,7 @@ void CCirColumn::MakeOutputRebarCheck() {
       strVerdict = SheetFormat("    ρmin (= %.3f) ≤ ρuse (= %.3f) ≤ ρmax (= %.3f)  ∴ O.K\n", m_dPmin, rho, m_dPmax);
       break;
   }
-  if (m_nRhoMode == 1) {
-    m_arrOutput.Add(strVerdict);
-    m_arrOutput.Add(SheetFormat("    ρmin = %.3f x Aeff / Ag , Aeff = Pu / {Ψ0.8(0.85*fck+0.01*fy)} ≥ ½Ag\n", 0.01) +
-                    "\n\n");
-  } else {
-    m_arrOutput.Add(strVerdict + "\n\n");
-  }
+  AddRebarRateVerdict(strVerdict);
 }
 
 void CCirColumn::MakeOutputBalanceLoad() {
@@ -144,25 +131,11 @@ void CCirColumn::MakeOutputUltimateLoad() {
                   "\n\n");
 }
 
-void CCirColumn::MakeOutputText_CalculatePI() {
-  const CConcData& r = *m_pConcData;
-  if (r.m_nDesignCode == DESIGN_CODE_BASE) return;
-  older_sheet::PhiSection s = {r.m_dH,  r.m_dDistT[0], m_dC,         m_dK1,  m_dFy,           m_dEs,
-                               m_dEpsY, m_dEpsT,       m_dEpsTLimit, m_dPhi, m_bPhiSmallAxial};
-  older_sheet::AppendPhiSection(m_arrOutput, COlderUnits(r), s);
-}
-
-void CCirColumn::MakeOutputCheckPM() {
-  const older_sheet::ColumnCheckPM s = {m_dPnMax,       m_dPn,    m_dPhi,    m_dPb,      m_dFck,
-                                        GetAreaGross(), m_dEDist, m_dDeltaS, m_bSlender, m_bPhiSmallAxial};
-  older_sheet::AppendColumnCheckPM(m_arrOutput, COlderUnits(*m_pConcData), *m_pConcData, *m_pFactor, s);
-}
-
 // Values in cm, tonf and tonf·m whatever the unit system.
 void CCirColumn::SummaryOutColumn(CStdioFile* pFile) {
   const CConcData& r = *m_pConcData;
   if (!m_recordCheck.IsAccepted()) {
-    m_arrOutput.Add(older_sheet::RefusalEntry(m_recordCheck, "\n"));
+    AddRefusal("\n");
   } else {
     const double phiPn = GetValuePiPn(), phiMn = GetValuePiMn();
     const double Mu = r.m_dMu * m_dDeltaS;
@@ -200,14 +173,8 @@ void CCirColumn::MakeOutputXlsSummary(CXLControl* pXL) {
 }
 
 long CCirColumn::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {
-  const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
-  const CString strMaterial = older_sheet::GetMaterialLine(U, m_dFck, m_dFy, m_dK1, m_pFactor->m_dPiC);
-  const BOOL bSI = r.IsSI();
-  const CString captions[6] = {bSI ? "D(mm)" : "D(cm)",     bSI ? "dc(mm)" : "dc(cm)",       bSI ? "d(mm)" : "d(cm)",
-                               bSI ? "Pu(kN)" : "Pu(tonf)", bSI ? "Mu(kN.m)" : "Mu(tonf.m)", bSI ? "e(mm)" : "e(cm)"};
-  const double values[6] = {U.L(r.m_dH),   U.L(m_dDistBar), U.L(r.m_dH - m_dDistBar),
-                            U.Ft(r.m_dPu), U.Mt(r.m_dMu),   U.L(m_dEDist)};
-  return older_sheet::WriteSectionTable(pXL, nRow, nCol, strMaterial, captions, values, 6,
-                                        older_sheet::TABLE_OUTLINE_LAST);
+  const double D = m_pConcData->m_dH;
+  const char* const names[3] = {"D", "dc", "d"};
+  const double lengths[3] = {D, m_dDistBar, D - m_dDistBar};
+  return MakeOutputSectionTable(pXL, nRow, nCol, names, lengths, TRUE);
 }

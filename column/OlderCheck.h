@@ -162,6 +162,17 @@ double Bisect(double lo, double hi, bool bGrowHi, Step step) {
   return c;
 }
 
+// One step of the search for the depth whose forces have the eccentricity
+// eTarget (cm) about the axis of M: 0 once M/Pn lies within 0.001 cm of it,
+// 1 (deeper) for a tension, no axial force or a larger eccentricity, else
+// -1. Pn in kgf, M in kgf·cm.
+inline int EccentricityStep(double Pn, double M, double eTarget) {
+  if (Pn <= 0) return 1;
+  const double e = M / Pn;
+  if (std::fabs(eTarget - e) <= 0.001) return 0;
+  return std::fabs(e) > eTarget ? 1 : -1;
+}
+
 // The strength reduction factor rule's results.
 struct PhiResult {
   double phi;

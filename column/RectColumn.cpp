@@ -1,46 +1,25 @@
 // CRectColumn: the calculation of the older rectangular column check.
 #include "column/RectColumn.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "column/Epsillon.h"
 #include "column/OlderCheck.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
-#include "util/ConcreteValues.h"
-#include "util/Rounding.h"
 
 using older_check::Bisect;
 using older_check::kEpsCu;
 using older_check::kRhoMax;
-using older_check::Quotient;
 
 CRectColumn::CRectColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long nUnit)
-    : m_pConcData(pData), m_pFactor(pFactor), m_nRhoMode(nRhoMode) {
-  m_dFy = pFactor->m_dFy;
-  m_dFck = pFactor->m_dFck;
-  m_dPhi = pFactor->m_dPiC;
-  m_dEs = pFactor->m_dEs;
-  m_nSpare1 = pFactor->m_nSpare1;
-  m_cBarMark = older_check::BarMark(m_dFy);
-  m_dPmin = 0.01;
-  m_dAeff = 0;
+    : COlderColumnBase(pData, pFactor, nRhoMode) {
   InitializeData();
   CheckRecord(nUnit);
-  if (!m_recordCheck.IsAccepted()) return;
-
-  pData->m_nTypeUnit = nUnit;
-  const double Ag = GetAreaGross();
-  m_dAeff = Ag;
-  if (m_nRhoMode == 1) {
-    m_dAeff = older_check::GetAreaEffective(pData->m_dPu, m_dFck, m_dFy, Ag);
-    m_dPmin = RoundOff(m_dAeff * 0.01 / Ag, 3);
-  }
-  CalculateAll();
+  if (TakeRecord(nUnit, GetAreaGross())) CalculateAll();
 }
 
-CRectColumn::~CRectColumn() { m_arrOutput.RemoveAll(); }
+CRectColumn::~CRectColumn() = default;
 
 // The check computes a compression member of kind 4 with bars inside the
 // section; Pu must be a compression (e = Mu/Pu), and a slender column must
@@ -51,14 +30,7 @@ CRectColumn::~CRectColumn() { m_arrOutput.RemoveAll(); }
 void CRectColumn::CheckRecord(long nUnit) {
   const CConcData& r = *m_pConcData;
   CRecordCheck& check = m_recordCheck;
-  check.CodeWord(r.m_nTypeMember, DATA_COLUMN_RECT, DATA_COLUMN_RECT, "부재 종류");
-  older_check::CheckCodeWords(check, nUnit, r);
-  older_check::CheckRhoMode(check, m_nRhoMode);
-  older_check::CheckFactor(check, *m_pFactor, FALSE);
-  check.SizeCm(r.m_dB, "단면 폭 B");
-  check.SizeCm(r.m_dH, "단면 높이 H");
-  older_check::AxialCompression(check, r.m_dPu);
-  if (check.NotNegative(r.m_dMu, "계수모멘트 Mu", "tonf.m")) check.Force(r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  CheckColumnOpening(nUnit, DATA_COLUMN_RECT, {r.m_dB, "단면 폭 B", TRUE}, {r.m_dH, "단면 높이 H", TRUE});
   const unsigned kSummarySlots = 1u | 4u;  // slots 0 and 2
   older_check::CheckBars(check, r, {TRUE, TRUE, r.m_dH / 2, kSummarySlots, 0u});
   // The sheet lists the layers up to the first without tension bars, each
@@ -69,22 +41,15 @@ void CRectColumn::CheckRecord(long nUnit) {
     if (r.m_dDiaC[i] != 0) nSideListed |= 1u << i;
   }
   older_check::CheckBars(check, r, {FALSE, FALSE, 0, kSummarySlots | nListed, nSideListed});
-  older_check::CheckPhiDepth(check, r);
-  older_check::CheckSlenderness(check, m_pConcData, m_pFactor);
+  CheckColumnClose();
 }
 
+// The results of this class; the bases start theirs at 0 (δs at 1.0).
 void CRectColumn::InitializeData() {
-  m_dEDist = m_dK1 = 0;
   m_dAsMain = m_dAsSide = 0;
-  m_dCcb = m_dCsb = m_dTb = m_dCssb = m_dTssb = m_dPb = m_dMb = 0;
-  m_dCc = m_dCs = m_dTs = m_dCss = m_dTss = m_dPn = m_dMnT = m_dC = 0;
-  m_dPnMax = m_dCPno = m_dCMnx = 0;
-  m_dEpsY = m_dEpsT = 0;
-  m_bPhiSmallAxial = 0;
-  m_dEpsTLimit = 0;
+  m_dCssb = m_dTssb = 0;
+  m_dCss = m_dTss = m_dMnT = 0;
   m_dDistTension = 0;
-  m_dDeltaS = 1.0;
-  m_bSlender = FALSE;
 }
 
 double CRectColumn::GetDistTension() const { return m_dDistTension; }
@@ -95,21 +60,14 @@ double CRectColumn::GetDistBalanced() const {
 }
 
 void CRectColumn::CalculateAll() {
-  CConcData& r = *m_pConcData;
-  r.SetStringUnitType();
-  if (r.m_nTypeMember != DATA_COLUMN_RECT) return;
-  m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
-  m_dK1 = GetValueK1(m_dFck);
+  if (!StartColumnCalculation(DATA_COLUMN_RECT)) return;
   // A slender column is designed for its magnified moment.
-  const older_check::DesignMoment moment = older_check::GetDesignMoment(m_pConcData, m_pFactor);
-  m_bSlender = moment.bSlender;
-  m_dDeltaS = moment.deltaS;
-  m_dEDist = moment.e;
+  SetDesignMoment();
   CalcAreaRebarUsed();
   CalcBalanceLoad();
   CalcUltimateLoad();
   CalcMaxPn();
-  CalcReductionFactor();
+  CalcReductionFactor(GetAreaGross());
   CalculatePno();
   CalculateMnx();
 }
@@ -154,13 +112,9 @@ CRectColumn::Forces CRectColumn::GetForces(CEpsillon& band, double c) const {
 void CRectColumn::CalcBalanceLoad() {
   CEpsillon band(m_dFy, m_dEs);
   const Forces f = GetForces(band, GetDistBalanced());
-  m_dCcb = f.Cc;
-  m_dCsb = f.Cs;
-  m_dTb = f.Ts;
+  SetBalancedState(f, f.Mn);
   m_dCssb = f.Css;
   m_dTssb = f.Tss;
-  m_dPb = f.Pn;
-  m_dMb = f.Mn;
 }
 
 // The depth whose forces have the load's eccentricity about the
@@ -171,36 +125,18 @@ void CRectColumn::CalcUltimateLoad() {
   const double eT = m_dEDist + d - r.m_dH / 2;
   CEpsillon band(m_dFy, m_dEs);
   Bisect(0, d, true, [&](double c) {
-    m_dC = c;
     const Forces f = GetForces(band, c);
-    m_dCc = f.Cc;
-    m_dCs = f.Cs;
-    m_dTs = f.Ts;
+    SetNominalState(c, f);
     m_dCss = f.Css;
     m_dTss = f.Tss;
-    m_dPn = f.Pn;
     m_dMnT = f.MnT;
-    if (f.Pn <= 0) return 1;  // tension or no axial force: deeper
-    const double e = f.MnT / f.Pn;
-    if (std::fabs(eT - e) <= 0.001) return 0;
-    return std::fabs(e) > eT ? 1 : -1;
+    return older_check::EccentricityStep(f.Pn, f.MnT, eT);
   });
 }
 
 void CRectColumn::CalcMaxPn() {
   const CConcData& r = *m_pConcData;
-  const double Ast = 2 * (r.GetUsedAreaTension() + r.GetUsedAreaCompression());
-  const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
-  m_dPnMax = older_check::GetPnMax(k, m_dFck, m_dFy, GetAreaGross(), Ast);
-}
-
-void CRectColumn::CalcReductionFactor() {
-  const older_check::PhiResult out =
-      older_check::GetReductionFactor(*m_pConcData, *m_pFactor, std::min(m_dPn, m_dPnMax), m_dPb, GetAreaGross(), m_dC);
-  m_dPhi = out.phi;
-  m_bPhiSmallAxial = out.bSmallAxial;
-  m_dEpsY = out.epsY;
-  m_dEpsT = out.epsT;
+  SetPnMax(GetAreaGross(), 2 * (r.GetUsedAreaTension() + r.GetUsedAreaCompression()));
 }
 
 void CRectColumn::CalculatePno() {
@@ -227,13 +163,6 @@ void CRectColumn::CalculateMnx() {
 
 // --- getters ------------------------------------------------------------------
 
-double CRectColumn::GetValuePb() const { return m_dPb * 0.001; }
-double CRectColumn::GetValueMb() const { return m_dMb * 1e-5; }
-double CRectColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
-double CRectColumn::GetValue_eDist() const { return m_dEDist; }
-double CRectColumn::GetValuePmin() const { return m_recordCheck.IsAccepted() ? m_dPmin : 0; }
-double CRectColumn::GetValueAeff() const { return m_dAeff; }
-double CRectColumn::GetVakueDeltaS() const { return m_recordCheck.IsAccepted() ? m_dDeltaS : 0; }
 double CRectColumn::GetAreaRebarUsed() const { return 2 * (m_dAsMain + m_dAsSide); }
 double CRectColumn::GetRebarRate() const {
   if (!m_recordCheck.IsAccepted()) return 0;
@@ -243,17 +172,9 @@ long CRectColumn::GetRebarRateCheck() const {
   if (!m_recordCheck.IsAccepted()) return 0;
   return older_check::GetRebarRateCode(GetRebarRate(), m_dPmin, kRhoMax);
 }
-double CRectColumn::GetValuePiPn() const {
-  if (!m_recordCheck.IsAccepted()) return 0;
-  return m_dPhi * std::min(m_dPn, m_dPnMax) * 0.001;
-}
-double CRectColumn::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.01; }
 
 void CRectColumn::GetPointPM(CDPoint* pts) const {
-  if (!m_recordCheck.IsAccepted()) {
-    older_check::FillRefusedPM(pts);
-    return;
-  }
+  if (FillRefusedPM(pts)) return;
   CEpsillon band(m_dFy, m_dEs);
   older_check::FillPointPM(pts, m_dPnMax, m_dCPno, GetDistBalanced(), m_dCMnx, [&](double c) {
     const Forces f = GetForces(band, c);
@@ -261,8 +182,4 @@ void CRectColumn::GetPointPM(CDPoint* pts) const {
   });
 }
 
-double CRectColumn::GetPiValue(double P) const {
-  if (!m_recordCheck.IsAccepted()) return 0;
-  return older_check::GetPiValue(m_pConcData->m_nDesignCode, P, m_dPb, m_dFck, GetAreaGross(), m_pFactor->m_dPiC,
-                                 m_pFactor->m_dPiF);
-}
+double CRectColumn::GetPiValue(double P) const { return GetPiValueFor(P, GetAreaGross()); }

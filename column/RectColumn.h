@@ -19,40 +19,37 @@
 // on its magnified moment: δs is CLongColumn's magnifier, the strength is
 // found at its design eccentricity Mu·δs/Pu (at least the minimum
 // eccentricity), and ΦMn is judged against δs·Mu.
+//
+// What it shares lives in COlderColumnBase, with the circular column (ρmin,
+// Aeff, δs, the record's opening rules, the sheet's axial force and moment
+// check), and in COlderMemberBase, with the wall as well (the material
+// values, Pb, Pn, Pn,max and Φ with their getters, the sheet's Φ section).
 #pragma once
 
-#include "model/RecordCheck.h"
+#include "column/OlderColumnBase.h"
 #include "platform/afx/StdioFile.h"
-#include "platform/afx/StringArray.h"
 #include "util/DPoint.h"
 
-class CConcData;
-class CFactor;
 class CXLControl;
 class CEpsillon;
 
-class CRectColumn {
+class CRectColumn : public COlderColumnBase {
  public:
   CRectColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long nUnit);
   virtual ~CRectColumn();
   CRectColumn(const CRectColumn&) = delete;
   CRectColumn& operator=(const CRectColumn&) = delete;
 
-  double GetValuePb() const;      // tonf
-  double GetValueMb() const;      // tonf·m, about the centre
-  double GetValue_eb() const;     // cm
-  double GetValue_eDist() const;  // cm, the design eccentricity
-  double GetValuePmin() const;
-  double GetValueAeff() const;  // cm²
-  // δs: CLongColumn's magnifier of a slender column, else 1.0.
-  double GetVakueDeltaS() const;
+  // GetValuePb, GetValueMb, GetValuePmin, GetValueAeff and GetVakueDeltaS
+  // are COlderColumnBase's; GetValue_eb, GetValue_eDist (the design
+  // eccentricity) and GetRecordCheck COlderMemberBase's.
   double GetAreaRebarUsed() const;  // cm², all bars of the section
   double GetRebarRate() const;
   // 1 within the limits (a limit itself passes), 0 above 0.08, -1 below
   // ρmin; 0 for a refused record.
   long GetRebarRateCheck() const;
-  double GetValuePiPn() const;  // tonf, Φ·min(Pn, Pn,max)
-  double GetValuePiMn() const;  // tonf·m, ΦPn·e
+  // ΦPn (tonf, Φ·min(Pn, Pn,max)) and ΦMn (tonf·m, ΦPn·e).
+  using COlderColumnBase::GetValuePiPn, COlderColumnBase::GetValuePiMn;
   // 50 points (x Mn tonf·m about the centre, y Pn tonf) into the caller's
   // array, from Pn,max down to pure bending; all (-1, -1) when refused.
   void GetPointPM(CDPoint* pts) const;
@@ -64,15 +61,12 @@ class CRectColumn {
   long MakeOutputXls(CXLControl* pXL, long nRow, long nCol);
   void MakeOutputXlsSummary(CXLControl* pXL);
 
-  const CRecordCheck& GetRecordCheck() const { return m_recordCheck; }
-
  private:
   // The section forces at one neutral-axis depth c (cm).
-  struct Forces {
-    double Cc, Cs, Ts, Css, Tss;  // kgf
-    double Pn;                    // kgf
-    double MnT;                   // kgf·cm about the tension-face bars
-    double Mn;                    // kgf·cm about the centre
+  struct Forces : AxialForces {
+    double Css, Tss;  // kgf, the compressed and the tensioned side bars
+    double MnT;       // kgf·cm about the tension-face bars
+    double Mn;        // kgf·cm about the centre
   };
 
   void CheckRecord(long nUnit);
@@ -82,7 +76,6 @@ class CRectColumn {
   void CalcBalanceLoad();
   void CalcUltimateLoad();
   void CalcMaxPn();
-  void CalcReductionFactor();
   void CalculatePno();
   void CalculateMnx();
   Forces GetForces(CEpsillon& band, double c) const;
@@ -94,45 +87,14 @@ class CRectColumn {
   void MakeOutputRebarCheck();
   void MakeOutputBalancedLoad();
   void MakeOutputUltimateLoad();
-  void MakeOutputText_CalculatePI();
-  void MakeOutputCheckPM();
   long MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol);
 
-  CConcData* m_pConcData;
-  CFactor* m_pFactor;
-  long m_nRhoMode;
-  double m_dPmin;
-  double m_dAeff;    // cm²
-  double m_dDeltaS;  // δs, 1.0 unless the column is slender
-  char m_cBarMark;
-  double m_dFy, m_dFck;
-  double m_dPhi;
-  double m_dEpsY;
-  double m_dEpsT;
-  double m_dEs;
-  double m_dEDist;  // cm, the design eccentricity
-  long m_nSpare1;
-  double m_dK1;
-  double m_dAsMain;  // cm², one face
-  double m_dAsSide;  // cm², one side face
-  double m_dCcb, m_dCsb, m_dTb, m_dCssb, m_dTssb;
-  double m_dPb;  // kgf
-  double m_dMb;  // kgf·cm
-  double m_dCc, m_dCs, m_dTs, m_dCss, m_dTss;
-  double m_dPn;   // kgf
-  double m_dMnT;  // kgf·cm
-  double m_dC;    // cm
-  double m_dPnMax;
-  CStringArray m_arrOutput;
-  double m_dCPno;
-  double m_dCMnx;
-  long m_bPhiSmallAxial;
-  double m_dEpsTLimit;
+  double m_dAsMain;         // cm², one face
+  double m_dAsSide;         // cm², one side face
+  double m_dCssb, m_dTssb;  // kgf, the side bars of the balanced state
+  double m_dCss, m_dTss;    // kgf, and of the nominal strength
+  double m_dMnT;            // kgf·cm
   // d' (cm) as the calculation read it from the record: every section-force
   // evaluation needs it.
   double m_dDistTension;
-  // The slenderness data make the column slender (older_check::GetDesignMoment):
-  // δs and e are CLongColumn's.
-  BOOL m_bSlender;
-  CRecordCheck m_recordCheck;
 };

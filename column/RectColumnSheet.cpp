@@ -1,11 +1,9 @@
 // CRectColumn: calculation sheet, summary and worksheet. Entries end in
 // their own "\n"; the buffer is never emptied (every output appends and
 // then writes it whole). Every value is converted once, when printed.
-#include <algorithm>
 #include <cmath>
 
 #include "column/Epsillon.h"
-#include "column/LongColumn.h"
 #include "column/OlderSheet.h"
 #include "column/RectColumn.h"
 #include "model/ConcData.h"
@@ -31,17 +29,11 @@ void CRectColumn::MakeOutputSections() {
   MakeOutputBalancedLoad();
   MakeOutputUltimateLoad();
   MakeOutputText_CalculatePI();
-  MakeOutputCheckPM();
+  MakeOutputCheckPM(GetAreaGross());
 }
 
 void CRectColumn::MakeOutputPost(CStdioFile* pFile) {
-  if (!m_recordCheck.IsAccepted()) {
-    m_arrOutput.Add(older_sheet::RefusalEntry(m_recordCheck, "\n\n\n"));
-  } else {
-    CLongColumn slender(m_pConcData, m_pFactor);
-    slender.MakeOutput(&m_arrOutput);
-    MakeOutputSections();
-  }
+  if (MakeOutputOpening()) MakeOutputSections();
   older_sheet::WriteAll(pFile, m_arrOutput);
   pFile->WriteString("\n\f\n");
 }
@@ -71,13 +63,7 @@ void CRectColumn::MakeOutputRebarCheck() {
     strVerdict = SheetFormat("    ρuse (= %.3f) ＞ ρmax (= %.2f) → 최대철근비 초과  ∴ N.G\n", rho, kRhoMax);
   else
     strVerdict = SheetFormat("    ρmin (= %.2f) ≤ ρuse (= %.3f) ≤ ρmax (= %.2f)  ∴ O.K\n", m_dPmin, rho, kRhoMax);
-  if (m_nRhoMode == 1) {
-    m_arrOutput.Add(strVerdict);
-    m_arrOutput.Add(SheetFormat("    ρmin = %.3f x Aeff / Ag , Aeff = Pu / {Ψ0.8(0.85*fck+0.01*fy)} ≥ ½Ag\n", 0.01) +
-                    "\n\n");
-  } else {
-    m_arrOutput.Add(strVerdict + "\n\n");
-  }
+  AddRebarRateVerdict(strVerdict);
 }
 
 void CRectColumn::MakeOutputBalancedLoad() {
@@ -182,25 +168,11 @@ void CRectColumn::MakeOutputUltimateLoad() {
                   "\n\n");
 }
 
-void CRectColumn::MakeOutputText_CalculatePI() {
-  const CConcData& r = *m_pConcData;
-  if (r.m_nDesignCode == DESIGN_CODE_BASE) return;
-  older_sheet::PhiSection s = {r.m_dH,  r.m_dDistT[0], m_dC,         m_dK1,  m_dFy,           m_dEs,
-                               m_dEpsY, m_dEpsT,       m_dEpsTLimit, m_dPhi, m_bPhiSmallAxial};
-  older_sheet::AppendPhiSection(m_arrOutput, COlderUnits(r), s);
-}
-
-void CRectColumn::MakeOutputCheckPM() {
-  const older_sheet::ColumnCheckPM s = {m_dPnMax,       m_dPn,    m_dPhi,    m_dPb,      m_dFck,
-                                        GetAreaGross(), m_dEDist, m_dDeltaS, m_bSlender, m_bPhiSmallAxial};
-  older_sheet::AppendColumnCheckPM(m_arrOutput, COlderUnits(*m_pConcData), *m_pConcData, *m_pFactor, s);
-}
-
 // Values in cm, tonf and tonf·m whatever the unit system.
 void CRectColumn::SummaryOutPost(CStdioFile* pFile) {
   const CConcData& r = *m_pConcData;
   if (!m_recordCheck.IsAccepted()) {
-    m_arrOutput.Add(older_sheet::RefusalEntry(m_recordCheck, "\n"));
+    AddRefusal("\n");
   } else {
     const double phiPn = GetValuePiPn(), phiMn = GetValuePiMn();
     const double Mu = m_dDeltaS * r.m_dMu;
@@ -242,12 +214,7 @@ void CRectColumn::MakeOutputXlsSummary(CXLControl* pXL) {
 
 long CRectColumn::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
-  const CString strMaterial = older_sheet::GetMaterialLine(U, m_dFck, m_dFy, m_dK1, m_pFactor->m_dPiC);
-  const BOOL bSI = r.IsSI();
-  const CString captions[6] = {bSI ? "B(mm)" : "B(cm)",     bSI ? "H(mm)" : "H(cm)",         bSI ? "d(mm)" : "d(cm)",
-                               bSI ? "Pu(kN)" : "Pu(tonf)", bSI ? "Mu(kN.m)" : "Mu(tonf.m)", bSI ? "e(mm)" : "e(cm)"};
-  const double values[6] = {U.L(r.m_dB),   U.L(r.m_dH),   U.L(r.m_dH - GetDistTension()),
-                            U.Ft(r.m_dPu), U.Mt(r.m_dMu), U.L(m_dEDist)};
-  return older_sheet::WriteSectionTable(pXL, nRow, nCol, strMaterial, captions, values, 6, older_sheet::TABLE_PLAIN);
+  const char* const names[3] = {"B", "H", "d"};
+  const double lengths[3] = {r.m_dB, r.m_dH, r.m_dH - GetDistTension()};
+  return MakeOutputSectionTable(pXL, nRow, nCol, names, lengths, FALSE);
 }

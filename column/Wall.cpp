@@ -7,7 +7,6 @@
 #include "column/OlderCheck.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
-#include "util/ConcreteValues.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
@@ -16,21 +15,14 @@ using older_check::kEpsCu;
 using older_check::kRhoMax;
 using older_check::Quotient;
 
-CWall::CWall(CConcData* pData, CFactor* pFactor, long nUnit) : m_pConcData(pData), m_pFactor(pFactor) {
-  m_dFy = pFactor->m_dFy;
-  m_dFck = pFactor->m_dFck;
-  m_dPhi = pFactor->m_dPiC;
-  m_dPhiV = pFactor->m_dPiV;
-  m_dEs = pFactor->m_dEs;
-  m_cBarMark = older_check::BarMark(m_dFy);
+CWall::CWall(CConcData* pData, CFactor* pFactor, long nUnit)
+    : COlderMemberBase(pData, pFactor), m_dPhiV(pFactor->m_dPiV) {
   InitializeData();
   CheckRecord(nUnit);
-  if (!m_recordCheck.IsAccepted()) return;
-  pData->m_nTypeUnit = nUnit;
-  CalculateAll();
+  if (TakeUnit(nUnit)) CalculateAll();
 }
 
-CWall::~CWall() { m_arrOutput.RemoveAll(); }
+CWall::~CWall() = default;
 
 // The wall needs its outline, loads it can check, bars inside the section
 // and, with stirrups, a spacing to spread them over. The strength is that
@@ -55,7 +47,7 @@ void CWall::CheckRecord(long nUnit) {
   // Without an axial force e is 0; a smaller one than the column check's
   // least would make Mu/Pu overflow.
   if (r.m_dPu != 0) older_check::AxialCompression(check, r.m_dPu);
-  if (check.NotNegative(r.m_dMu, "계수모멘트 Mu", "tonf.m")) check.Force(r.m_dMu, "계수모멘트 Mu", "tonf.m");
+  CheckMoment();
   if (check.NotNegative(r.m_dVu, "계수전단력 Vu", "tonf")) check.Force(r.m_dVu, "계수전단력 Vu", "tonf");
   const unsigned kSummarySlots = 0x3Fu;  // slots 0 to 5
   older_check::CheckBars(check, r, {TRUE, TRUE, r.m_dH, 0x3FFu, 0u});
@@ -74,14 +66,13 @@ void CWall::CheckRecord(long nUnit) {
   }
 }
 
+// The results of this class; the base starts its own at 0.
 void CWall::InitializeData() {
-  m_dEDist = 0;
-  m_dEpsTLimit = m_dRhoMin = m_dEpsY = m_dEpsT = m_dK1 = 0;
+  m_dRhoMin = 0;
   m_dAvMin = m_dVs = m_dVc = m_dVn = m_dAvReq = m_dAvUse = m_dVsMax = m_dSMax = 0;
   m_dCc0 = m_dT0 = m_dCs0 = m_dXp = m_dCb = 0;
-  m_dCcb = m_dCsb = m_dTb = m_dPb = m_dMb = 0;
-  m_dC = m_dPn = m_dMnT = m_dCc = m_dCs = m_dTs = m_dFsC = m_dFs = m_dPnMax = 0;
-  m_bPhiSmallAxial = m_bHalfSMax = 0;
+  m_dMnT = m_dFsC = m_dFs = 0;
+  m_bHalfSMax = 0;
 }
 
 double CWall::GetHeightEff() const { return m_pConcData->m_dH + m_pConcData->m_dHaunch / 3; }
@@ -89,19 +80,17 @@ double CWall::GetDepthShear() const { return m_pConcData->m_dH - m_pConcData->Ge
 double CWall::GetAreaGross() const { return m_pConcData->m_dB * GetHeightEff(); }
 
 void CWall::CalculateAll() {
-  CConcData& r = *m_pConcData;
-  r.SetStringUnitType();
-  m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
+  StartCalculation();
+  const CConcData& r = *m_pConcData;
   // The smaller minimum of high-strength bars up to D16.
   BOOL bSmallBars = TRUE;
   for (int i = 0; i < 10; ++i) bSmallBars = bSmallBars && r.m_dDiaT[i] <= 16;
   m_dRhoMin = m_dFy >= 4000 && bSmallBars ? 0.0012 : 0.0015;
-  m_dK1 = GetValueK1(m_dFck);
   CalcXdist();
   CalcBalanceLoad();
   CalcUltimateLoad();
   CalcMaxPn();
-  CalcReductionFactor();
+  CalcReductionFactor(GetAreaGross());
   CalcShearDesign();
 }
 
@@ -170,15 +159,6 @@ void CWall::CalcMaxPn() {
   m_dPnMax = older_check::GetPnMax(0.80, m_dFck, m_dFy, GetAreaGross(), Ast);
 }
 
-void CWall::CalcReductionFactor() {
-  const older_check::PhiResult out =
-      older_check::GetReductionFactor(*m_pConcData, *m_pFactor, std::min(m_dPn, m_dPnMax), m_dPb, GetAreaGross(), m_dC);
-  m_dPhi = out.phi;
-  m_bPhiSmallAxial = out.bSmallAxial;
-  m_dEpsY = out.epsY;
-  m_dEpsT = out.epsT;
-}
-
 // Shear on the bare thickness H (the haunch does not count), with the
 // axial force Nu = Pu raising Vc.
 void CWall::CalcShearDesign() {
@@ -224,13 +204,6 @@ long CWall::GetRebarRateCheck() const {
   return older_check::GetRebarRateCode(GetRebarRate(), m_dRhoMin, kRhoMax);
 }
 
-double CWall::GetValuePiPn() const {
-  if (!m_recordCheck.IsAccepted()) return 0;
-  return m_dPhi * std::min(m_dPn, m_dPnMax) * 0.001;
-}
-double CWall::GetValuePiMn() const { return GetValuePiPn() * m_dEDist * 0.01; }
-double CWall::GetValue_eDist() const { return m_dEDist; }
-double CWall::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
 // A refused record's Φv is not a number to multiply by: 0.
 double CWall::GetValuePiVc() const { return m_recordCheck.IsAccepted() ? m_dPhiV * m_dVc : 0; }
 double CWall::GetValuePiVn() const { return m_recordCheck.IsAccepted() ? m_dPhiV * m_dVn : 0; }

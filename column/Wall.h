@@ -16,17 +16,18 @@
 // tension and a negative moment or shear among them: nothing is
 // written into it, every verdict fails, every getter returns 0, and the
 // sheet, summary and worksheet carry the refusal line.
+//
+// What it shares with the older columns (the material values, Pb, Pn,
+// Pn,max and Φ with their getters, the sheet's Φ section) is
+// COlderMemberBase's.
 #pragma once
 
-#include "model/RecordCheck.h"
+#include "column/OlderMemberBase.h"
 #include "platform/afx/StdioFile.h"
-#include "platform/afx/StringArray.h"
 
-class CConcData;
-class CFactor;
 class CXLControl;
 
-class CWall {
+class CWall : public COlderMemberBase {
  public:
   CWall(CConcData* pData, CFactor* pFactor, long nUnit);
   virtual ~CWall();
@@ -37,10 +38,9 @@ class CWall {
   // 1 within the limits, 0 above 0.08 (and for a refused record), -1 below
   // the minimum.
   long GetRebarRateCheck() const;
-  double GetValuePiPn() const;                       // tonf
-  double GetValuePiMn() const;                       // tonf·m, ΦPn·e
-  double GetValue_eDist() const;                     // cm
-  double GetValue_eb() const;                        // cm
+  // ΦPn (tonf) and ΦMn = ΦPn·e (tonf·m); GetValue_eDist, GetValue_eb and
+  // GetRecordCheck: COlderMemberBase's.
+  using COlderMemberBase::GetValuePiPn, COlderMemberBase::GetValuePiMn;
   double GetValuePiVc() const;                       // tonf
   double GetValuePiVn() const;                       // tonf
   double GetShearVs() const { return m_dVs; }        // tonf
@@ -61,8 +61,6 @@ class CWall {
   long MakeOutputXls(CXLControl* pXL, long nRow, long nCol);
   void MakeOutputXlsSummary(CXLControl* pXL);
 
-  const CRecordCheck& GetRecordCheck() const { return m_recordCheck; }
-
  private:
   void CheckRecord(long nUnit);
   void InitializeData();
@@ -71,7 +69,6 @@ class CWall {
   void CalcBalanceLoad();
   void CalcUltimateLoad();
   void CalcMaxPn();
-  void CalcReductionFactor();
   void CalcShearDesign();
   double GetHeightEff() const;   // Heff = H + haunch/3, cm
   double GetDepthShear() const;  // ds = H - dT, cm
@@ -84,26 +81,14 @@ class CWall {
   void MakeOutputRebarLayers(BOOL bTension);
   void MakeOutputBalancedLoad();
   void MakeOutputUltimateLoad();
-  void MakeOutputText_CalculatePI();
   void MakeOutputCheckPM();
   void MakeOutputShear();
   void MakeOutputShearUsedMinAv();
   void MakeOutputSections();
   long MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol);
 
-  CConcData* m_pConcData;
-  CFactor* m_pFactor;
-  double m_dEpsTLimit;
   double m_dRhoMin;
-  double m_dEDist;  // cm
-  char m_cBarMark;
-  double m_dFy, m_dFck;
-  double m_dPhi;
   double m_dPhiV;
-  double m_dEpsY;
-  double m_dEpsT;
-  double m_dEs;
-  double m_dK1;
   double m_dAvMin;  // cm²
   double m_dVs;     // tonf
   double m_dVc;     // tonf
@@ -117,17 +102,8 @@ class CWall {
   double m_dCs0;    // kgf
   double m_dXp;     // cm, from the tension face
   double m_dCb;     // cm
-  double m_dCcb, m_dCsb, m_dTb;
-  double m_dPb;   // kgf
-  double m_dMb;   // kgf·cm about the plastic centroid
-  double m_dC;    // cm
-  double m_dPn;   // kgf
-  double m_dMnT;  // kgf·cm about the tension steel
-  double m_dCc, m_dCs, m_dTs;
+  // Mb (the base's) is taken about the plastic centroid Xp.
+  double m_dMnT;         // kgf·cm about the tension steel
   double m_dFsC, m_dFs;  // kgf/cm²
-  double m_dPnMax;
-  CStringArray m_arrOutput;
-  long m_bPhiSmallAxial;
   long m_bHalfSMax;
-  CRecordCheck m_recordCheck;
 };

@@ -39,7 +39,7 @@ void CWall::MakeOutputSections() {
 void CWall::MakeOutputWall(CStdioFile* pFile) {
   if (!m_recordCheck.IsAccepted()) {
     m_arrOutput.Add(SheetFormat("【 벽 체 : %s 】\n\n", m_pConcData->m_strTitle.GetString()));
-    m_arrOutput.Add(older_sheet::RefusalEntry(m_recordCheck, "\n\n\n"));
+    AddRefusal("\n\n\n");
   } else {
     MakeOutputSectionInfo();
     MakeOutputSections();
@@ -218,14 +218,6 @@ void CWall::MakeOutputUltimateLoad() {
   m_arrOutput.Add(strLine + (r.m_dVu > 0 ? "\n\n\f" : "\n\n"));
 }
 
-void CWall::MakeOutputText_CalculatePI() {
-  const CConcData& r = *m_pConcData;
-  if (r.m_nDesignCode == DESIGN_CODE_BASE) return;
-  older_sheet::PhiSection s = {r.m_dH,  r.m_dDistT[0], m_dC,         m_dK1,  m_dFy,           m_dEs,
-                               m_dEpsY, m_dEpsT,       m_dEpsTLimit, m_dPhi, m_bPhiSmallAxial};
-  older_sheet::AppendPhiSection(m_arrOutput, COlderUnits(r), s);
-}
-
 void CWall::MakeOutputCheckPM() {
   const CConcData& r = *m_pConcData;
   const COlderUnits U(r);
@@ -312,7 +304,7 @@ void CWall::MakeOutputShearUsedMinAv() {
 void CWall::SummaryOutWall(CStdioFile* pFile) {
   const CConcData& r = *m_pConcData;
   if (!m_recordCheck.IsAccepted()) {
-    m_arrOutput.Add(older_sheet::RefusalEntry(m_recordCheck, "\n"));
+    AddRefusal("\n");
     if (pFile) older_sheet::WriteAll(pFile, m_arrOutput);
     return;
   }
