@@ -254,11 +254,11 @@ void CLongColumn::MakeOutputFix(CStringArray* pArr) {
   pArr->Add(" ＊ 장주영향에 대한 검토 : 횡구속 골조구조물의 압축부재\n\n");
   pArr->Add(SheetFormat("      k·lu / r ＝ %.2f x %.3f / %.3f = %.3f\n", r.m_dK, r.m_dLu, m_dRadius, m_dSlenderness));
   if (!IsLongColumn()) {
-    pArr->Add(SheetFormat("                ＜  34 - 12 x %.3f / %.3f = %.3f   ∴ 단주로 설계\n\n", r.m_dM1, r.m_dM2,
+    pArr->Add(SheetFormat("                ＜  34 - 12 x %.3f / %.3f = %.3f   ∴ 단주로 설계\n\n", GetM1(), GetM2(),
                           m_dSlenderLimit));
     return;
   }
-  pArr->Add(SheetFormat("                ≥  34 - 12 x %.3f / %.3f = %.3f   ∴ 장주로 설계\n\n", r.m_dM1, r.m_dM2,
+  pArr->Add(SheetFormat("                ≥  34 - 12 x %.3f / %.3f = %.3f   ∴ 장주로 설계\n\n", GetM1(), GetM2(),
                         m_dSlenderLimit));
   if (m_dSlenderness > 100) {
     MakeOutputOver100(pArr);

@@ -74,7 +74,8 @@ class CLongColumn {
   // reaches 0.75·Pc (no positive denominator of the magnifier).
   BOOL IsBeyondPhiPc() const;
   BOOL IsBeyondPc75() const;
-  // M1 and M2 as the limit and Cm take them: 0.0001 for 0 or less.
+  // M1 and M2 as the limit and Cm take them, and as the limit's sheet line
+  // prints them: 0.0001 for 0 or less.
   double GetM1() const;
   double GetM2() const;
   void MakeOutputFix(CStringArray* pArr);

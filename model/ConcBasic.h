@@ -6,9 +6,9 @@
 // questions every check asks.
 //
 // Stored values keep fixed units whatever m_nTypeUnit: outline, bar, cover
-// and spacing lengths in mm; strengths and moduli in kgf/cm²; forces in
-// tonf; moments in tonf.m; column lengths and spans in m; inertias in m⁴;
-// unit weight in tf/m³; bar areas in cm².
+// and spacing lengths and m_dLength in mm; strengths and moduli in kgf/cm²;
+// forces in tonf; moments in tonf.m; column lengths and the frame beams'
+// span in m; inertias in m⁴; unit weight in tf/m³; bar areas in cm².
 //
 // Archive form, version 5 (little-endian, every long 4 bytes, see
 // ConcBasicArchive.cpp for the order): a default record takes 915 bytes.
@@ -158,7 +158,7 @@ class CConcBasic : public CObject, public CUnitLabels {
   double m_dHollowChamferH;
   double m_dHollowChamferB;
   double m_dHaunch;  // beams and walls count H + haunch/3
-  double m_dLength;  // beam clear span Ln, corbel shear span a
+  double m_dLength;  // beam clear span Ln, corbel shear span a, mm
 
   double m_dMu;             // tonf.m
   double m_dMomentService;  // service moment Ms; frame corner: corner moment Mo, tonf.m

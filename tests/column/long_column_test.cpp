@@ -49,17 +49,22 @@ TEST(CLongColumn, BracedMagnifierByHand) {
   EXPECT_NE(s.find("e =    15.759 /  100.000 x 100 =    15.759 cm\n\n\n"), std::string::npos);
 }
 
-// The braced limit 34 - 12·M1/M2, M1 and M2 of 0 or less taken as 0.0001.
+// The braced limit 34 - 12·M1/M2, M1 and M2 of 0 or less taken as 0.0001;
+// the limit's line prints the moments it was computed from, so that its
+// printed operands give its printed result (a double-curvature M1 of -3 is
+// printed as the 0.000 the limit used, not as -3.000).
 TEST(CLongColumn, BracedLimit) {
   struct Case {
     double M1, M2, lu, limit;
     int slender;
+    const char* operands;  // the limit's line as printed, by hand
   } cases[] = {
-      {0, 0, 6, 22, 1},   // both 0.0001
-      {5, 10, 6, 28, 1},  // M1 = M2/2
-      {-3, 10, 6, 34 - 12 * 0.0001 / 10, 1},
-      {5, 10, 4.2, 28, 1},  // k·lu/r = 4.2/0.15 = 28: equality is slender
-      {5, 10, 4.1, 28, 0},
+      {0, 0, 6, 22, 1, "34 - 12 x 0.000 / 0.000 = 22.000"},    // both 0.0001
+      {5, 10, 6, 28, 1, "34 - 12 x 5.000 / 10.000 = 28.000"},  // M1 = M2/2
+      {-3, 10, 6, 34 - 12 * 0.0001 / 10, 1, "34 - 12 x 0.000 / 10.000 = 34.000"},
+      {-3, 10, 3, 34 - 12 * 0.0001 / 10, 0, "34 - 12 x 0.000 / 10.000 = 34.000"},  // 20 < 34
+      {5, 10, 4.2, 28, 1, "34 - 12 x 5.000 / 10.000 = 28.000"},  // k·lu/r = 4.2/0.15 = 28: equality is slender
+      {5, 10, 4.1, 28, 0, "34 - 12 x 5.000 / 10.000 = 28.000"},
   };
   for (const Case& k : cases) {
     CConcData r;
@@ -75,6 +80,7 @@ TEST(CLongColumn, BracedLimit) {
     EXPECT_NE(s.find(SheetFormat("= %.3f   ∴ %s", k.limit, k.slender ? "장주로 설계" : "단주로 설계").str()),
               std::string::npos)
         << older_test::Readable(s);
+    EXPECT_NE(s.find(k.operands), std::string::npos) << older_test::Readable(s);
   }
 }
 
