@@ -12,7 +12,8 @@
 #include "model/Factor.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
-#include "tests/beam/corbel_corner_samples.h"
+#include "samples/corbel_corner.h"
+#include "tests/beam/corbel_corner_test_util.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using corbel_corner_test::CCaptureFile;
 using corbel_corner_test::Count;
 using corbel_corner_test::Find;
 using corbel_corner_test::Lines;
-using corbel_corner_test::MakeCorbel;
+using corbel_corner_sections::MakeCorbel;
 using corbel_corner_test::Readable;
 
 std::string SheetOf(CConcData& d, CFactor& f, long nUnit, long nStandard, int bTitle = TRUE) {

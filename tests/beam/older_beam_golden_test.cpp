@@ -8,6 +8,7 @@
 #include <string>
 
 #include "beam/DeepBeam.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/SheetArithmetic.h"
@@ -36,7 +37,7 @@ void ExpectArithmetic(const std::string& text, int nAtLeast) {
 
 // Each output from a fresh check, so that each appears once.
 std::string SingleSheets(long nUnit, long nCode) {
-  Sample s(demo_older_beams::MakeSingle);
+  Sample s(older_beam_sections::MakeSingle);
   s.data.m_nDesignCode = nCode;
   CCaptureFile file;
   CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).MakeOutputSingleBeam(&file, 1);
@@ -46,7 +47,7 @@ std::string SingleSheets(long nUnit, long nCode) {
 }
 
 std::string DoubleSheets(long nUnit) {
-  Sample s(demo_older_beams::MakeDouble);
+  Sample s(older_beam_sections::MakeDouble);
   CCaptureFile file;
   CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputDoubleBeam(&file, 1);
   CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputCrackDesign(&file, 1, 0, 1, 1.08);
@@ -55,7 +56,7 @@ std::string DoubleSheets(long nUnit) {
 }
 
 std::string DeepSheets(long nUnit, long nCode) {
-  Sample s(demo_older_beams::MakeDeep);
+  Sample s(older_beam_sections::MakeDeep);
   s.data.m_nDesignCode = nCode;
   CCaptureFile file;
   CDeepBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputFile(&file);

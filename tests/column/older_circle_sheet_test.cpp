@@ -7,13 +7,13 @@
 
 #include "column/CirColumn.h"
 #include "platform/report/XLControl.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
 #include "tests/support/GoldenFile.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 using older_test::CCaptureFile;
 using older_test::Count;
 using older_test::Readable;

@@ -7,13 +7,13 @@
 
 #include "column/RectColumn.h"
 #include "platform/report/XLControl.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
 #include "tests/support/GoldenFile.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 using older_test::CCaptureFile;
 using older_test::Count;
 using older_test::Readable;
@@ -211,7 +211,7 @@ namespace {
 // Without slenderness data the sheet starts with the rebar ratio, whatever
 // the side bars' distances (which no older check reads).
 TEST(CRectColumnSheet, NoSlendernessData) {
-  older_sections::Pair<older_sections::MakeRectColumn> s;
+  older_column_sections::Pair<older_column_sections::MakeRectColumn> s;
   s.r.m_dDistC[0] = 0;
   CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
   ASSERT_TRUE(c.GetRecordCheck().IsAccepted());

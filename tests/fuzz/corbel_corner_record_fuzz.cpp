@@ -44,7 +44,8 @@
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
 #include "platform/text/Cp949.h"
-#include "tests/beam/corbel_corner_samples.h"
+#include "samples/corbel_corner.h"
+#include "tests/beam/corbel_corner_test_util.h"
 #include "tests/support/SheetArithmetic.h"
 
 namespace {
@@ -120,22 +121,22 @@ struct CorbelBase {
   void (*newer)(CConcBasic&);
 };
 
-void OlderBR1(CConcData& d, CFactor& f) { corbel_corner_test::MakeCorbel(d, f); }
+void OlderBR1(CConcData& d, CFactor& f) { corbel_corner_sections::MakeCorbel(d, f); }
 void OlderMoreLayers(CConcData& d, CFactor& f) {
-  corbel_corner_test::MakeCorbel(d, f);
+  corbel_corner_sections::MakeCorbel(d, f);
   d.m_dMu = 25;
   d.m_dDiaT[1] = 22, d.m_dEaT[1] = 2, d.m_dDistT[1] = 5;
   d.m_dDiaT[2] = 19, d.m_dEaT[2] = 3, d.m_dDistT[2] = 12;
   d.m_dDiaT[8] = 25, d.m_dEaT[8] = 2, d.m_dDistT[8] = 15;
 }
 void OlderNotABracket(CConcData& d, CFactor& f) {
-  corbel_corner_test::MakeCorbel(d, f);
+  corbel_corner_sections::MakeCorbel(d, f);
   d.m_dLength = 66;
   d.m_dOuterDepth = 20;
 }
-void NewerBR1(CConcBasic& r) { corbel_corner_test::MakeCorbel(r); }
+void NewerBR1(CConcBasic& r) { corbel_corner_sections::MakeCorbel(r); }
 void NewerTwoSets(CConcBasic& r) {
-  corbel_corner_test::MakeCorbel(r);
+  corbel_corner_sections::MakeCorbel(r);
   r.m_dDiaT2[0] = 22, r.m_dEaT2[0] = 2, r.m_dDistT2[0] = 50;
   r.m_dDiaT1[1] = 19, r.m_dEaT1[1] = 3, r.m_dDistT1[1] = 120;
 }
@@ -151,13 +152,13 @@ struct CornerBase {
   void (*make)(CConcBasic&);
 };
 
-void CornerK1(CConcBasic& r) { corbel_corner_test::MakeCorner(r); }
+void CornerK1(CConcBasic& r) { corbel_corner_sections::MakeCorner(r); }
 void CornerHalfMain(CConcBasic& r) {
-  corbel_corner_test::MakeCorner(r);
-  corbel_corner_test::AddHalfMainBars(r);
+  corbel_corner_sections::MakeCorner(r);
+  corbel_corner_sections::AddHalfMainBars(r);
 }
 void CornerPlain(CConcBasic& r) {
-  corbel_corner_test::MakeCorner(r);
+  corbel_corner_sections::MakeCorner(r);
   r.m_dChamferH = r.m_dChamferB = 0;
   r.m_dEaC1[2] = 2, r.m_dDiaC1[2] = 16;
 }

@@ -31,7 +31,7 @@
 
 #include "FuzzDriver.h"
 #include "RecordFuzz.h"
-#include "examples/demo_older_beams_samples.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "tests/beam/older_beam_outputs.h"
 
@@ -64,11 +64,11 @@ size_t CountOf(const T (&)[N]) {
   return N;
 }
 
-using older_beam_test::MakeBeamA;
+using older_beam_sections::MakeBeamA;
 
 // The deep sample with compression bars and a second tension layer.
 void MakeDeepDouble(CConcData& r) {
-  demo_older_beams::MakeDeep(r);
+  older_beam_sections::MakeDeep(r);
   r.m_dDiaT[2] = 25;
   r.m_dDistT[2] = 16;
   r.m_dEaT[2] = 4;
@@ -84,16 +84,16 @@ struct Base {
   bool bMaterialsRead;  // Ec and φc only where read (the crack check of the sample asks for Ec)
 };
 const Base kBases[] = {
-    {demo_older_beams::MakeSingle, older_beam_outputs::kSingle, 0, 0, true},
-    {demo_older_beams::MakeSingle, older_beam_outputs::kSingle, 1, 1, true},
+    {older_beam_sections::MakeSingle, older_beam_outputs::kSingle, 0, 0, true},
+    {older_beam_sections::MakeSingle, older_beam_outputs::kSingle, 1, 1, true},
     {MakeBeamA, older_beam_outputs::kSingle, 0, 1, false},
-    {demo_older_beams::MakeDouble, older_beam_outputs::kDouble, 0, 0, true},
-    {demo_older_beams::MakeDouble, older_beam_outputs::kDouble, 1, 1, false},
+    {older_beam_sections::MakeDouble, older_beam_outputs::kDouble, 0, 0, true},
+    {older_beam_sections::MakeDouble, older_beam_outputs::kDouble, 1, 1, false},
     {MakeBeamA, older_beam_outputs::kDouble, 1, 0, false},
-    {demo_older_beams::MakeDeep, older_beam_outputs::kDeep, 0, 0, true},
-    {demo_older_beams::MakeDeep, older_beam_outputs::kDeep, 1, 1, true},
+    {older_beam_sections::MakeDeep, older_beam_outputs::kDeep, 0, 0, true},
+    {older_beam_sections::MakeDeep, older_beam_outputs::kDeep, 1, 1, true},
     {MakeDeepDouble, older_beam_outputs::kDeep, 0, 1, false},
-    {demo_older_beams::MakeSingle, older_beam_outputs::kDeep, 1, 0, false},  // not deep
+    {older_beam_sections::MakeSingle, older_beam_outputs::kDeep, 1, 0, false},  // not deep
 };
 
 // The case under test, as it is built and changed.
@@ -335,7 +335,7 @@ TEST(FuzzOlderBeamRecord, EveryRecordIsComputedOrRefused) {
     base.make(c.data);
     c.data.m_nDesignCode = base.nCode;
     if (base.bMaterialsRead)
-      demo_older_beams::MakeMaterials(c.factor);
+      older_materials::MakeFck240(c.factor);
     else
       older_beam_test::MakeMaterialsWithoutEc(c.factor);
     c.kind = base.kind;

@@ -43,7 +43,7 @@
 #include "platform/report/XLFormatText.h"
 #include "platform/report/XLSheet.h"
 #include "platform/text/Cp949.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/sheet_test_util.h"
 #include "tests/drawing/drawing_test_util.h"
 
@@ -418,29 +418,29 @@ struct Base {
 };
 
 void RectSI(Sample& s) {
-  older_sections::MakeRectColumn(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeRectColumn(s.r);
+  older_materials::MakeFck240(s.f);
   s.nUnit = UNIT_SI;
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
   s.nRhoMode = 1;
 }
 void RectSlender(Sample& s) {
-  older_sections::MakeSlenderRectColumn(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeSlenderRectColumn(s.r);
+  older_materials::MakeFck240(s.f);
 }
 void Circle(Sample& s) {
-  older_sections::MakeCirColumn(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeCirColumn(s.r);
+  older_materials::MakeFck240(s.f);
   s.nUnit = UNIT_SI;
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
   s.nRhoMode = 2;
 }
 void CircleSlender(Sample& s) {
-  older_sections::MakeCirColumn(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeCirColumn(s.r);
+  older_materials::MakeFck240(s.f);
   s.r.m_dH = 40;
   s.r.m_dDistT[0] = 6;
-  older_sections::SetBracedSlenderness(s.r, 5);
+  older_column_sections::SetBracedSlenderness(s.r, 5);
 }
 void Unbraced(Sample& s) {
   RectSlender(s);
@@ -449,14 +449,14 @@ void Unbraced(Sample& s) {
   s.r.m_dDelta0 = 0.48;
 }
 void Wall(Sample& s) {
-  older_sections::MakeWall(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeWall(s.r);
+  older_materials::MakeFck240(s.f);
   s.r.m_bCheckMinShear = TRUE;
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
 }
 void WallSI(Sample& s) {
-  older_sections::MakeWall(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeWall(s.r);
+  older_materials::MakeFck240(s.f);
   s.nUnit = UNIT_SI;
   s.r.m_dHaunch = 15;
   s.r.m_dDiaT[1] = 13;
@@ -464,8 +464,8 @@ void WallSI(Sample& s) {
   s.r.m_dEaT[1] = 5;
 }
 void RectPlain(Sample& s) {
-  older_sections::MakeRectColumn(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeRectColumn(s.r);
+  older_materials::MakeFck240(s.f);
 }
 
 const Base kRectBases[] = {{"rectangle", RectPlain}, {"rectangle SI", RectSI}, {"rectangle slender", RectSlender}};

@@ -1,5 +1,5 @@
 // A seeded mutation loop over the records of the rectangular beam check:
-// the beam sections of the tests (tests/beam/beam_sections.h) and the older
+// the beam sections of the tests (samples/beams.h) and the older
 // record pairs of the demo, with one to three fields set to NaN, ±∞, 0, −1,
 // 1e300, 1e−300, 1e9, their negative, a multiple or a random value, code
 // words, flags and counts out of their sets, and user bar tables with one
@@ -29,7 +29,6 @@
 #include "FuzzDriver.h"
 #include "beam/RectBeam.h"
 #include "drawing/DrawSection.h"
-#include "examples/demo_older_beams_samples.h"
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -39,7 +38,8 @@
 #include "platform/report/XLFormatText.h"
 #include "platform/report/XLSheet.h"
 #include "platform/text/Cp949.h"
-#include "tests/beam/beam_sections.h"
+#include "samples/beams.h"
+#include "samples/older_beams.h"
 #include "tests/beam/rect_beam_results.h"
 #include "tests/drawing/drawing_test_util.h"
 #include "tests/support/CaptureFile.h"
@@ -138,8 +138,8 @@ const DataSlots kDataSlots[] = {&CConcData::m_dDiaT, &CConcData::m_dDistT, &CCon
                                 &CConcData::m_dDiaC, &CConcData::m_dDistC, &CConcData::m_dEaC};
 const FactorField kFactorFields[] = {&CFactor::m_dFy,  &CFactor::m_dFck, &CFactor::m_dEs, &CFactor::m_dEc,
                                      &CFactor::m_dPiF, &CFactor::m_dPiV, &CFactor::m_dPiC};
-void (*const kOlderBases[])(CConcData&) = {demo_older_beams::MakeSingle, demo_older_beams::MakeDouble,
-                                           demo_older_beams::MakeDeep};
+void (*const kOlderBases[])(CConcData&) = {older_beam_sections::MakeSingle, older_beam_sections::MakeDouble,
+                                           older_beam_sections::MakeDeep};
 
 class CMutator {
  public:
@@ -482,7 +482,7 @@ TEST(FuzzRectBeamRecord, EveryRecordIsComputedOrRefused) {
     const size_t n = 1 + m.Below(3);
     if (bOlder) {
       kOlderBases[nBase](d);
-      demo_older_beams::MakeMaterials(f);
+      older_materials::MakeFck240(f);
       for (size_t k = 0; k < n; ++k) m.Mutate(d, f);
     } else {
       kBases[nBase](r);
