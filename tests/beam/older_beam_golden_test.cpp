@@ -5,6 +5,7 @@
 // also recomputed from its printed operands by the sheet-arithmetic helper.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "beam/DeepBeam.h"
@@ -46,8 +47,9 @@ std::string SingleSheets(long nUnit, long nCode) {
   return file.m_text;
 }
 
-std::string DoubleSheets(long nUnit) {
+std::string DoubleSheets(long nUnit, long nCode) {
   Sample s(older_beam_sections::MakeDouble);
+  s.data.m_nDesignCode = nCode;
   CCaptureFile file;
   CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputDoubleBeam(&file, 1);
   CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputCrackDesign(&file, 1, 0, 1, 1.08);
@@ -64,43 +66,40 @@ std::string DeepSheets(long nUnit, long nCode) {
   return file.m_text;
 }
 
-TEST(OlderBeamGolden, SingleBeamKgf) {
-  const std::string text = SingleSheets(0, 0);
-  ExpectGolden(text, "older-single-kgf.txt");
-  ExpectArithmetic(text, 8);
+// One golden file: the sheets of one sample in one unit system and code,
+// and how many formula lines the arithmetic helper must at least recompute.
+struct Case {
+  const char* name;
+  const char* file;
+  std::string (*sheets)(long nUnit, long nCode);
+  long nUnit, nCode;
+  int nChecked;
+};
+
+const Case kCases[] = {
+    {"SingleBeamKgf", "older-single-kgf.txt", SingleSheets, 0, 0, 8},
+    // SI under the revised code: the φ section and the crack spacing rule.
+    {"SingleBeamSI", "older-single-si.txt", SingleSheets, 1, 1, 12},
+    {"DoubleBeamKgf", "older-double-kgf.txt", DoubleSheets, 0, 0, 14},
+    // The doubly reinforced sections stay in kgf; the shear and crack
+    // sections follow the record's SI labels.
+    {"DoubleBeamSI", "older-double-si.txt", DoubleSheets, 1, 0, 14},
+    {"DeepBeamKgf", "older-deep-kgf.txt", DeepSheets, 0, 0, 3},
+    {"DeepBeamSI", "older-deep-si.txt", DeepSheets, 1, 1, 3},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }
+
+class OlderBeamGolden : public ::testing::TestWithParam<Case> {};
+
+TEST_P(OlderBeamGolden, SheetsMatchTheReviewedFileAndTheirArithmetic) {
+  const Case& c = GetParam();
+  const std::string text = c.sheets(c.nUnit, c.nCode);
+  ExpectGolden(text, c.file);
+  ExpectArithmetic(text, c.nChecked);
 }
 
-// SI under the revised code: the φ section and the crack spacing rule.
-TEST(OlderBeamGolden, SingleBeamSI) {
-  const std::string text = SingleSheets(1, 1);
-  ExpectGolden(text, "older-single-si.txt");
-  ExpectArithmetic(text, 12);
-}
-
-TEST(OlderBeamGolden, DoubleBeamKgf) {
-  const std::string text = DoubleSheets(0);
-  ExpectGolden(text, "older-double-kgf.txt");
-  ExpectArithmetic(text, 14);
-}
-
-// The doubly reinforced sections stay in kgf; the shear and crack sections
-// follow the record's SI labels.
-TEST(OlderBeamGolden, DoubleBeamSI) {
-  const std::string text = DoubleSheets(1);
-  ExpectGolden(text, "older-double-si.txt");
-  ExpectArithmetic(text, 14);
-}
-
-TEST(OlderBeamGolden, DeepBeamKgf) {
-  const std::string text = DeepSheets(0, 0);
-  ExpectGolden(text, "older-deep-kgf.txt");
-  ExpectArithmetic(text, 3);
-}
-
-TEST(OlderBeamGolden, DeepBeamSI) {
-  const std::string text = DeepSheets(1, 1);
-  ExpectGolden(text, "older-deep-si.txt");
-  ExpectArithmetic(text, 3);
-}
+INSTANTIATE_TEST_SUITE_P(Sheets, OlderBeamGolden, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
