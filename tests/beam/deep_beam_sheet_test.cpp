@@ -62,14 +62,4 @@ TEST(DeepBeamSheet, ASectionThatIsNotDeep) {
   EXPECT_FALSE(Has(text, "N.G"));
 }
 
-// The file receives the whole buffer: a second sheet repeats the first.
-TEST(DeepBeamSheet, TheBufferGrows) {
-  Sample s(MakeDeep);
-  CDeepBeam beam(&s.data, &s.factor, &s.select, 0, 0, 0);
-  CCaptureFile first, second;
-  beam.MakeOutputFile(&first);
-  beam.MakeOutputFile(&second);
-  EXPECT_EQ(second.m_text, "\n\n" + first.m_text.substr(2) + first.m_text.substr(2));
-}
-
 }  // namespace

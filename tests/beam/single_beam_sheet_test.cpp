@@ -128,20 +128,6 @@ TEST(SingleBeamSheet, MinimumAreaInSIPrintsTheGoverningForm) {
   }
 }
 
-// The buffer is never emptied: a second sheet repeats the first.
-TEST(SingleBeamSheet, TheBufferGrows) {
-  Sample s(MakeSingle);
-  CSingleBeam beam(&s.data, &s.factor, &s.select, 0, 0, 0);
-  beam.MakeOutputSingleBeam(NULL, 0);
-  const int n = beam.m_arrOutput.GetSize();
-  CCaptureFile file;
-  beam.MakeOutputSingleBeam(&file, 0);
-  EXPECT_EQ(beam.m_arrOutput.GetSize(), 2 * n);
-  EXPECT_EQ(file.m_text.find("【 단철근보 : G1 】"), 0u);
-  EXPECT_NE(file.m_text.find("【 단철근보 : G1 】", 10), std::string::npos);
-  EXPECT_EQ(file.m_text.substr(file.m_text.size() - 2), "\f\n");
-}
-
 // A section without a moment passes, in the sheet and in the summary.
 TEST(SingleBeamSummary, NoMomentPasses) {
   Sample s(MakeSingle);

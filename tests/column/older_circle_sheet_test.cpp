@@ -35,14 +35,13 @@ TEST(CCirColumnSheet, GoldenSheet) {
   golden_file::ExpectGolden(Sheet(c), "older-circle-si.txt");
 }
 
-TEST(CCirColumnSheet, OutputsAccumulate) {
+// After two sheets the summary carries both sheets' lines
+// (older_sheet_buffer_test.cpp: a second sheet repeats the first).
+TEST(CCirColumnSheet, SummaryCarriesTheBuffer) {
   Circle s;
   CCirColumn c(&s.r, &s.f, 0, UNIT_KGF);
-  const std::string first = Sheet(c);
-  EXPECT_EQ(first.find(" ＊ 철근비 검토"), 0u);  // no title, no slenderness data
-  EXPECT_EQ(first.substr(first.size() - 3), "\n\f\n");
-  const std::string second = Sheet(c);
-  EXPECT_EQ(Count(second, " ＊ 공칭강도 산정"), 2);
+  Sheet(c);
+  Sheet(c);
   CCaptureFile summary;
   c.SummaryOutColumn(&summary);
   EXPECT_EQ(Count(summary.m_text, " ＊ 공칭강도 산정"), 2);

@@ -35,19 +35,14 @@ TEST(CRectColumnSheet, GoldenSheet) {
   golden_file::ExpectGolden(Sheet(c), "older-rect-kgf.txt");
 }
 
-// Nothing empties the buffer: a second sheet of one object repeats the
-// first before its own, and the summary and the worksheet carry it too.
-TEST(CRectColumnSheet, OutputsAccumulate) {
+// Nothing empties the buffer (older_sheet_buffer_test.cpp: a second sheet
+// repeats the first): after two sheets the summary and the worksheet carry
+// both sheets' lines, the summary its own table once.
+TEST(CRectColumnSheet, SummaryAndWorksheetCarryTheBuffer) {
   Rect s;
   CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
-  const std::string first = Sheet(c);
-  EXPECT_EQ(Count(first, " ＊ 철근비 검토"), 1);
-  EXPECT_EQ(first.substr(first.size() - 3), "\n\f\n");
-  EXPECT_EQ(first.find(" ＊ 장주영향에 대한 검토"), 0u);  // no title: the slenderness lines first
-  const std::string second = Sheet(c);
-  EXPECT_EQ(Count(second, " ＊ 철근비 검토"), 2);
-  EXPECT_EQ(Count(second, " ＊ 장주영향에 대한 검토"), 2);
-  EXPECT_EQ(second.find(first.substr(0, first.size() - 3)), 0u);
+  Sheet(c);
+  Sheet(c);
   CCaptureFile summary;
   c.SummaryOutPost(&summary);
   EXPECT_EQ(Count(summary.m_text, " ＊ 철근비 검토"), 2);

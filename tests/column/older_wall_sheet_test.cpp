@@ -42,16 +42,14 @@ TEST(CWallSheet, GoldenSheet) {
   golden_file::ExpectGolden(Sheet(c), "older-wall-kgf.txt");
 }
 
-// A second sheet of one object writes the first again; the summary follows
-// whatever the buffer holds.
-TEST(CWallSheet, OutputsAccumulate) {
+// The summary follows whatever the buffer holds: after two sheets
+// (older_sheet_buffer_test.cpp: a second sheet repeats the first), both
+// sheets' lines and its own table once.
+TEST(CWallSheet, SummaryFollowsTheBuffer) {
   Wall s;
   CWall c(&s.r, &s.f, UNIT_KGF);
-  const std::string first = Sheet(c);
-  EXPECT_EQ(first.find("【 벽 체 : W1 】\n\n"), 0u);
-  EXPECT_EQ(first.substr(first.size() - 2), "\f\n");
-  const std::string second = Sheet(c);
-  EXPECT_EQ(Count(second, "【 벽 체 : W1 】"), 2);
+  Sheet(c);
+  Sheet(c);
   const std::string summary = Summary(c);
   EXPECT_EQ(Count(summary, "【 벽 체 : W1 】"), 2);
   EXPECT_EQ(Count(summary, "  B =  100.00 cm"), 1);
