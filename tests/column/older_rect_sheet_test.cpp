@@ -1,6 +1,7 @@
-// The sheet, summary and worksheet of the older rectangular column: the
-// golden sheet, entries that accumulate, the worksheet rows, the summary
-// lines and the variants of the sections.
+// The sheet, summary and worksheet of the older rectangular column beyond
+// its golden sheet (older_sheet_golden_test.cpp): what the summary and the
+// worksheet show after two sheets, the worksheet rows, the summary lines
+// and the variants of the sections.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,31 +10,16 @@
 #include "platform/report/XLControl.h"
 #include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
-#include "tests/support/GoldenFile.h"
 
 namespace {
 
 using namespace older_column_sections;
 using older_test::CCaptureFile;
+using older_test::Sheet;
 using older_test::Count;
 using older_test::Readable;
 
 using Rect = Pair<MakeSlenderRectColumn>;
-
-std::string Sheet(CRectColumn& c) {
-  CCaptureFile file;
-  c.MakeOutputPost(&file);
-  return file.m_text;
-}
-
-// The slender column of the tests under the revised code in kgf units; its
-// numbers are listed in golden/README.md.
-TEST(CRectColumnSheet, GoldenSheet) {
-  Rect s;
-  s.r.m_nDesignCode = DESIGN_CODE_REVISED;
-  CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
-  golden_file::ExpectGolden(Sheet(c), "older-rect-kgf.txt");
-}
 
 // Nothing empties the buffer (older_sheet_buffer_test.cpp: a second sheet
 // repeats the first): after two sheets the summary and the worksheet carry

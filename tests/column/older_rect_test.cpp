@@ -18,14 +18,9 @@ namespace {
 
 using namespace older_column_sections;
 using older_test::CCaptureFile;
+using older_test::Sheet;
 
 using Rect = Pair<MakeRectColumn>;
-
-std::string Sheet(CRectColumn& c) {
-  CCaptureFile file;
-  c.MakeOutputPost(&file);
-  return file.m_text;
-}
 
 // 40 × 50, d' = 6, d = 44, L = 38; As = 4 × 3.871 = 15.484 cm² on each
 // face, Ass = 2 × 2 × 3.871 = 15.484 cm²; k1 = 0.85, 0.85·fck = 204.

@@ -1,6 +1,7 @@
-// The sheet, summary and worksheet of the older wall: the golden sheet,
-// accumulation, the page break before the shear, the bar layers, the
-// summary lines, the worksheet rows and the arithmetic of every formula.
+// The sheet, summary and worksheet of the older wall beyond its golden
+// sheet (older_sheet_golden_test.cpp): the summary after two sheets, the
+// page break before the shear, the bar layers, the summary lines, the
+// worksheet rows and the arithmetic of every formula.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,37 +10,21 @@
 #include "platform/report/XLControl.h"
 #include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
-#include "tests/support/GoldenFile.h"
 
 namespace {
 
 using namespace older_column_sections;
 using older_test::CCaptureFile;
+using older_test::Sheet;
 using older_test::Count;
 using older_test::Readable;
 
 using Wall = Pair<MakeWall>;
 
-std::string Sheet(CWall& c) {
-  CCaptureFile file;
-  c.MakeOutputWall(&file);
-  return file.m_text;
-}
-
 std::string Summary(CWall& c) {
   CCaptureFile file;
   c.SummaryOutWall(&file);
   return file.m_text;
-}
-
-// The wall of the tests under the revised code in kgf units, with the
-// minimum shear check; its numbers are listed in golden/README.md.
-TEST(CWallSheet, GoldenSheet) {
-  Wall s;
-  s.r.m_nDesignCode = DESIGN_CODE_REVISED;
-  s.r.m_bCheckMinShear = TRUE;
-  CWall c(&s.r, &s.f, UNIT_KGF);
-  golden_file::ExpectGolden(Sheet(c), "older-wall-kgf.txt");
 }
 
 // The summary follows whatever the buffer holds: after two sheets

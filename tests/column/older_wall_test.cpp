@@ -17,15 +17,10 @@ namespace {
 
 using namespace older_column_sections;
 using older_test::CCaptureFile;
+using older_test::Sheet;
 using older_test::Readable;
 
 using Wall = Pair<MakeWall>;
-
-std::string Sheet(CWall& c) {
-  CCaptureFile file;
-  c.MakeOutputWall(&file);
-  return file.m_text;
-}
 
 // b = 100, H = 30, ds = 30 - 6 = 24 cm, Nu = 40 000 kgf:
 // Vc = 0.53·(1 + 0.0071·40 000/3000)·√240·100·24·0.001 = 21.5712 tonf
