@@ -36,57 +36,61 @@ void ExpectArithmetic(const std::string& text, int nAtLeast) {
   EXPECT_GE(r.checked, nAtLeast);
 }
 
-// Each output from a fresh check, so that each appears once.
-std::string SingleSheets(long nUnit, long nCode) {
-  Sample s(older_beam_sections::MakeSingle);
-  s.data.m_nDesignCode = nCode;
-  CCaptureFile file;
-  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).MakeOutputSingleBeam(&file, 1);
-  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).MakeOutputCrackDesign(&file, 1, 1, 0, 1.08);
-  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).SummaryOutSingle(&file);
-  return file.m_text;
+// The outputs of one sample as a host writes them into one file, each
+// from a fresh check, so that each appears once: the calculation sheet
+// with its shear sections, the crack sheet and the summary (the deep beam:
+// its shear sheet and the doubly reinforced summary).
+void WriteSingle(Sample& s, long nUnit, CStdioFile* f) {
+  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).MakeOutputSingleBeam(f, 1);
+  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).MakeOutputCrackDesign(f, 1, 1, 0, 1.08);
+  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).SummaryOutSingle(f);
 }
 
-std::string DoubleSheets(long nUnit, long nCode) {
-  Sample s(older_beam_sections::MakeDouble);
-  s.data.m_nDesignCode = nCode;
-  CCaptureFile file;
-  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputDoubleBeam(&file, 1);
-  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputCrackDesign(&file, 1, 0, 1, 1.08);
-  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).SummaryOutDouble(&file);
-  return file.m_text;
+void WriteDouble(Sample& s, long nUnit, CStdioFile* f) {
+  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputDoubleBeam(f, 1);
+  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputCrackDesign(f, 1, 0, 1, 1.08);
+  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).SummaryOutDouble(f);
 }
 
-std::string DeepSheets(long nUnit, long nCode) {
-  Sample s(older_beam_sections::MakeDeep);
-  s.data.m_nDesignCode = nCode;
-  CCaptureFile file;
-  CDeepBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputFile(&file);
-  CDeepBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).SummaryOutDouble(&file);
-  return file.m_text;
+void WriteDeep(Sample& s, long nUnit, CStdioFile* f) {
+  CDeepBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputFile(f);
+  CDeepBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).SummaryOutDouble(f);
 }
 
-// One golden file: the sheets of one sample in one unit system and code,
+// One golden file: the outputs of one sample in one unit system and code,
 // and how many formula lines the arithmetic helper must at least recompute.
 struct Case {
   const char* name;
   const char* file;
-  std::string (*sheets)(long nUnit, long nCode);
+  void (*make)(CConcData&);
+  void (*write)(Sample&, long nUnit, CStdioFile*);
   long nUnit, nCode;
   int nChecked;
 };
 
+using older_beam_sections::MakeDeep;
+using older_beam_sections::MakeDouble;
+using older_beam_sections::MakeSingle;
+
 const Case kCases[] = {
-    {"SingleBeamKgf", "older-single-kgf.txt", SingleSheets, 0, 0, 8},
+    {"SingleBeamKgf", "older-single-kgf.txt", MakeSingle, WriteSingle, 0, 0, 8},
     // SI under the revised code: the φ section and the crack spacing rule.
-    {"SingleBeamSI", "older-single-si.txt", SingleSheets, 1, 1, 12},
-    {"DoubleBeamKgf", "older-double-kgf.txt", DoubleSheets, 0, 0, 14},
+    {"SingleBeamSI", "older-single-si.txt", MakeSingle, WriteSingle, 1, 1, 12},
+    {"DoubleBeamKgf", "older-double-kgf.txt", MakeDouble, WriteDouble, 0, 0, 14},
     // The doubly reinforced sections stay in kgf; the shear and crack
     // sections follow the record's SI labels.
-    {"DoubleBeamSI", "older-double-si.txt", DoubleSheets, 1, 0, 14},
-    {"DeepBeamKgf", "older-deep-kgf.txt", DeepSheets, 0, 0, 3},
-    {"DeepBeamSI", "older-deep-si.txt", DeepSheets, 1, 1, 3},
+    {"DoubleBeamSI", "older-double-si.txt", MakeDouble, WriteDouble, 1, 0, 14},
+    {"DeepBeamKgf", "older-deep-kgf.txt", MakeDeep, WriteDeep, 0, 0, 3},
+    {"DeepBeamSI", "older-deep-si.txt", MakeDeep, WriteDeep, 1, 1, 3},
 };
+
+std::string Sheets(const Case& c) {
+  Sample s(c.make);
+  s.data.m_nDesignCode = c.nCode;
+  CCaptureFile file;
+  c.write(s, c.nUnit, &file);
+  return file.m_text;
+}
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }
 
@@ -94,7 +98,7 @@ class OlderBeamGolden : public ::testing::TestWithParam<Case> {};
 
 TEST_P(OlderBeamGolden, SheetsMatchTheReviewedFileAndTheirArithmetic) {
   const Case& c = GetParam();
-  const std::string text = c.sheets(c.nUnit, c.nCode);
+  const std::string text = Sheets(c);
   ExpectGolden(text, c.file);
   ExpectArithmetic(text, c.nChecked);
 }
