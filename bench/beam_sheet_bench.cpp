@@ -10,7 +10,7 @@
 #include "beam/RectBeam.h"
 #include "model/ConcBasic.h"
 #include "platform/report/XLControl.h"
-#include "tests/beam/beam_sections.h"
+#include "samples/beams.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "column/Column.h"
 #include "model/ConcBasic.h"
-#include "tests/column/column_sections.h"
+#include "samples/columns.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Time of one check of each class of the older beam family (construction
-// with its whole calculation) on the demo's sample sections, and of the
-// calculation sheet of the singly reinforced beam.
+// with its whole calculation) on the sample sections (samples/older_beams.h),
+// and of the calculation sheet of the singly reinforced beam.
 //   build/bench/bench_older_beam --benchmark_min_time=0.5
 #include <benchmark/benchmark.h>
 
 #include "beam/DeepBeam.h"
-#include "examples/demo_older_beams_samples.h"
+#include "samples/older_beams.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void Construct(benchmark::State& state) {
   CConcData r;
   Make(r);
   CFactor f;
-  demo_older_beams::MakeMaterials(f);
+  older_materials::MakeFck240(f);
   CDesignSelect sel;
   for (auto _ : state) {
     Check beam(&r, &f, &sel, 0, 0, 0);
@@ -22,15 +22,15 @@ void Construct(benchmark::State& state) {
   }
 }
 
-BENCHMARK_TEMPLATE(Construct, CSingleBeam, demo_older_beams::MakeSingle)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(Construct, CDoubleBeam, demo_older_beams::MakeDouble)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(Construct, CDeepBeam, demo_older_beams::MakeDeep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Construct, CSingleBeam, older_beam_sections::MakeSingle)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Construct, CDoubleBeam, older_beam_sections::MakeDouble)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Construct, CDeepBeam, older_beam_sections::MakeDeep)->Unit(benchmark::kMicrosecond);
 
 void SingleBeamSheet(benchmark::State& state) {
   CConcData r;
-  demo_older_beams::MakeSingle(r);
+  older_beam_sections::MakeSingle(r);
   CFactor f;
-  demo_older_beams::MakeMaterials(f);
+  older_materials::MakeFck240(f);
   CDesignSelect sel;
   for (auto _ : state) {
     CSingleBeam beam(&r, &f, &sel, 0, 0, 0);

@@ -8,14 +8,14 @@
 #include "column/LongColumn.h"
 #include "column/RectColumn.h"
 #include "column/Wall.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 
 namespace {
 
-using older_sections::Pair;
+using older_column_sections::Pair;
 
 void RectColumn(benchmark::State& state) {
-  Pair<older_sections::MakeRectColumn> s;
+  Pair<older_column_sections::MakeRectColumn> s;
   for (auto _ : state) {
     CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
     benchmark::DoNotOptimize(c.GetValuePiPn());
@@ -23,7 +23,7 @@ void RectColumn(benchmark::State& state) {
 }
 
 void CirColumn(benchmark::State& state) {
-  Pair<older_sections::MakeCirColumn> s;
+  Pair<older_column_sections::MakeCirColumn> s;
   for (auto _ : state) {
     CCirColumn c(&s.r, &s.f, 0, UNIT_KGF);
     benchmark::DoNotOptimize(c.GetValuePiPn());
@@ -31,7 +31,7 @@ void CirColumn(benchmark::State& state) {
 }
 
 void LongColumn(benchmark::State& state) {
-  Pair<older_sections::MakeSlenderRectColumn> s;
+  Pair<older_column_sections::MakeSlenderRectColumn> s;
   for (auto _ : state) {
     CLongColumn c(&s.r, &s.f);
     benchmark::DoNotOptimize(c.GetDeltaS());
@@ -39,7 +39,7 @@ void LongColumn(benchmark::State& state) {
 }
 
 void Wall(benchmark::State& state) {
-  Pair<older_sections::MakeWall> s;
+  Pair<older_column_sections::MakeWall> s;
   for (auto _ : state) {
     CWall c(&s.r, &s.f, UNIT_KGF);
     benchmark::DoNotOptimize(c.GetValuePiVn());
@@ -48,7 +48,7 @@ void Wall(benchmark::State& state) {
 
 // The 50 points of the nominal interaction diagram, after the check.
 void RectColumnDiagram(benchmark::State& state) {
-  Pair<older_sections::MakeRectColumn> s;
+  Pair<older_column_sections::MakeRectColumn> s;
   CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
   CDPoint pts[50];
   for (auto _ : state) {
@@ -58,7 +58,7 @@ void RectColumnDiagram(benchmark::State& state) {
 }
 
 void CirColumnDiagram(benchmark::State& state) {
-  Pair<older_sections::MakeCirColumn> s;
+  Pair<older_column_sections::MakeCirColumn> s;
   CCirColumn c(&s.r, &s.f, 0, UNIT_KGF);
   CDPoint pts[50];
   for (auto _ : state) {

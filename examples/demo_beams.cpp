@@ -2,6 +2,7 @@
 // writes its sheets and worksheets, and lets it choose tension bars.
 #include "examples/demo_beams.h"
 #include "examples/demo_print.h"
+#include "samples/beams.h"
 
 #include <cstdio>
 #include <functional>
@@ -9,7 +10,6 @@
 
 #include <rcdesign.h>
 
-#include "examples/demo_beam_samples.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ bool DemoBeams(const std::string& folder, const std::string& member, bool* pFoun
   CXLFormatText flowing(&xl);
   long nFlowingRow = 1;
 
-  for (const demo_beam::Sample& s : demo_beam::kSamples) {
+  for (const beam_sections::DemoSample& s : beam_sections::kDemoSamples) {
     // The check copies the record and calculates in its constructor; the
     // host's record is never changed.
     CConcBasic record;

@@ -5,7 +5,7 @@
 
 #include "examples/demo_print.h"
 
-// Checks the sample beams (examples/demo_beam_samples.h) and writes into
+// Checks the sample beams (samples/beams.h) and writes into
 // folder, for each beam <name>: its design sheet <name>.txt, its deep-beam
 // sheet <name>-deep.txt (a deep beam) and crack sheet <name>-crack.txt (a
 // service moment), all code page 949, and its summary <name>-summary.txt;

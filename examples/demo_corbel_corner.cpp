@@ -1,13 +1,13 @@
 // How a host drives the corbel and frame-corner checks. Both calculate in
 // their constructors; the host then reads verdicts and asks for sheets.
 #include "examples/demo_corbel_corner.h"
+#include "samples/corbel_corner.h"
 
 #include <cstdio>
 #include <string>
 
 #include <rcdesign.h>
 
-#include "examples/demo_corbel_corner_samples.h"
 #include "examples/demo_print.h"
 
 namespace {
@@ -53,7 +53,7 @@ bool DemoCorbelCorner(const std::string& folder, const std::string& member, bool
   for (long nUnit : {UNIT_KGF, UNIT_SI}) {
     CConcData data;
     CFactor factor;
-    demo_corbel_corner::MakeCorbel(data, factor);
+    corbel_corner_sections::MakeCorbel(data, factor);
     CCobel corbel(&data, &factor, nUnit, 0);  // 0: road-bridge clause labels
     const std::string name = nUnit == UNIT_SI ? "BR1-si" : "BR1-kgf";
     CWritten w;
@@ -83,7 +83,7 @@ bool DemoCorbelCorner(const std::string& folder, const std::string& member, bool
 
   // The frame corner on a newer record, which must outlive the check.
   CConcBasic record;
-  demo_corbel_corner::MakeCorner(record);
+  corbel_corner_sections::MakeCorner(record);
   CCorner corner(&record);
   CWritten w;
   if (!WriteSheet(

@@ -7,9 +7,9 @@
 #include <rcdesign.h>
 
 #include "examples/demo_print.h"
+#include "samples/beams.h"
+#include "samples/columns.h"
 
-#include "examples/demo_column_samples.h"
-#include "tests/beam/beam_sections.h"
 
 namespace {
 
@@ -73,6 +73,6 @@ bool DrawBeam(const std::string& folder) {
 
 bool DemoDrawings(const std::string& folder) {
   std::printf("Drawings (SVG):\n");
-  return DrawColumn(folder, demo_column::MakeBiaxialRectangle, "C1-biaxial", 10.0) &&
-         DrawColumn(folder, demo_column::MakeWall, "W1-wall", 10.0) && DrawBeam(folder);
+  return DrawColumn(folder, column_sections::MakeBiaxialRectangle, "C1-biaxial", 10.0) &&
+         DrawColumn(folder, column_sections::MakeWall400, "W1-wall", 10.0) && DrawBeam(folder);
 }

@@ -4,13 +4,13 @@
 // check's own line buffer and a file receives the whole buffer, so each
 // sheet below is written by a check of its own.
 #include "examples/demo_older_beams.h"
+#include "samples/older_beams.h"
 
 #include <cstdio>
 #include <string>
 
 #include <rcdesign.h>
 
-#include "examples/demo_older_beams_samples.h"
 #include "examples/demo_print.h"
 
 namespace {
@@ -64,13 +64,13 @@ bool DemoOlderBeams(const std::string& folder, const std::string& member, bool* 
   xl.QuitXL();
   CDesignSelect select;
   CFactor factor;
-  demo_older_beams::MakeMaterials(factor);
+  older_materials::MakeFck240(factor);
 
   // The older beams start calculating in their constructors; the host's
   // verdicts come from a check of their own.
   // Singly reinforced beam G1 in kgf units.
   CConcData single;
-  demo_older_beams::MakeSingle(single);
+  older_beam_sections::MakeSingle(single);
   CSingleBeam g1(&single, &factor, &select, UNIT_KGF, TRUE, 0);
   if (!WriteSheet(
           folder, "older_G1", single.m_strTitle,
@@ -90,7 +90,7 @@ bool DemoOlderBeams(const std::string& folder, const std::string& member, bool* 
 
   // Doubly reinforced beam D1 in SI (its flexure sections stay in kgf).
   CConcData dbl;
-  demo_older_beams::MakeDouble(dbl);
+  older_beam_sections::MakeDouble(dbl);
   CDoubleBeam d1(&dbl, &factor, &select, UNIT_SI, FALSE, 0);
   if (!WriteSheet(
           folder, "older_D1", dbl.m_strTitle,
@@ -109,7 +109,7 @@ bool DemoOlderBeams(const std::string& folder, const std::string& member, bool* 
   // no summary; it passes on its moment, Max Vn and shear verdicts (shear
   // codes 0, 2 and 3 pass).
   CConcData deep;
-  demo_older_beams::MakeDeep(deep);
+  older_beam_sections::MakeDeep(deep);
   CDeepBeam t1(&deep, &factor, &select, UNIT_KGF, FALSE, 0);
   const long nShear = t1.CheckShearForce();
   const bool bT1Passed = t1.IsOkMoment() && t1.IsOKMaxVn() && (nShear == 0 || nShear == 2 || nShear == 3);

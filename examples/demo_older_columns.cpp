@@ -11,80 +11,9 @@
 #include <rcdesign.h>
 
 #include "examples/demo_print.h"
+#include "samples/older_columns.h"
 
 namespace {
-
-void MakeFactor(CFactor& f) {
-  f.m_dFck = 270;
-  f.m_dFy = 4000;
-  f.m_dEs = 2000000;
-  f.m_dEc = 260000;
-  f.m_dPiC = 0.70;
-  f.m_dPiF = 0.85;
-  f.m_dPiV = 0.80;
-}
-
-// 50 × 60 tied column, 5 D25 on each face at 7 cm, 2 D25 on each side
-// face, braced over 7 m; shown in kgf units under the revised code.
-void MakeRect(CConcData& r) {
-  r.m_strTitle = "C-old (rectangular)";
-  r.m_nTypeMember = DATA_COLUMN_RECT;
-  r.m_nDesignCode = DESIGN_CODE_REVISED;
-  r.m_dB = 50;
-  r.m_dH = 60;
-  r.m_dDiaT[0] = 25;
-  r.m_dDistT[0] = 7;
-  r.m_dEaT[0] = 5;
-  r.m_dDiaC[0] = 25;
-  r.m_dDistC[0] = 7;
-  r.m_dEaC[0] = 2;
-  r.m_dPu = 180;
-  r.m_dMu = 30;
-  r.m_dLu = 7;
-  r.m_dK = 1.0;
-  r.m_dM1 = 20;
-  r.m_dM2 = 30;
-  r.m_dBetaD = 0.6;
-  r.m_bBraced = TRUE;
-}
-
-// Circular column of diameter 80 cm with 16 D25 at 8 cm (m_dB 0 marks the
-// circle for the slenderness check); shown in SI.
-void MakeCircle(CConcData& r) {
-  r.m_strTitle = "P-old (circular)";
-  r.m_nTypeMember = DATA_COLUMN_CIRCLE;
-  r.m_nDesignCode = DESIGN_CODE_REVISED;
-  r.m_dB = 0;
-  r.m_dH = 80;
-  r.m_dDiaT[0] = 25;
-  r.m_dDistT[0] = 8;
-  r.m_dEaT[0] = 16;
-  r.m_dPu = 300;
-  r.m_dMu = 45;
-}
-
-// One metre of a 40 cm wall with a haunch of 30 cm, 5 D22 and 5 D16 at
-// 7 cm, stirrups D13 × 2 at 15 cm; shown in kgf units.
-void MakeWall(CConcData& r) {
-  r.m_strTitle = "W-old (wall)";
-  r.m_nTypeMember = DATA_WALL;
-  r.m_dB = 100;
-  r.m_dH = 40;
-  r.m_dHaunch = 30;
-  r.m_dDiaT[0] = 22;
-  r.m_dDistT[0] = 7;
-  r.m_dEaT[0] = 5;
-  r.m_dDiaC[0] = 16;
-  r.m_dDistC[0] = 7;
-  r.m_dEaC[0] = 5;
-  r.m_dPu = 60;
-  r.m_dMu = 18;
-  r.m_dVu = 30;
-  r.m_dDiaStirrup = 13;
-  r.m_dEaStirrup = 2;
-  r.m_dCtcStirrup = 15;
-  r.m_bCheckMinShear = TRUE;
-}
 
 // What the terminal shows of the older checks: each one's summary under
 // its heading with its verdicts and paths, and the whole sheet of the
@@ -136,11 +65,11 @@ int RunOlderColumnsDemo(const std::string& folder, const std::string& member, bo
                         demo_print::Tally* pTally) {
   const CShown shown = {member, pFound, pTally};
   CFactor factor;
-  MakeFactor(factor);
+  older_materials::MakeFck270(factor);
   CConcData rect, circle, wall;
-  MakeRect(rect);
-  MakeCircle(circle);
-  MakeWall(wall);
+  older_column_sections::MakeRectColumn50x60(rect);
+  older_column_sections::MakeCirColumn80(circle);
+  older_column_sections::MakeHaunchedWall(wall);
   // The older checks write cells only, no flowing text: the workbook holds
   // one sheet per worksheet or summary, without the empty "Sheet1" it
   // starts with.

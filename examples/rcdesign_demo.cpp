@@ -20,13 +20,13 @@
 #include <rcdesign.h>
 
 #include "examples/demo_beams.h"
-#include "examples/demo_column_samples.h"
 #include "examples/demo_corbel_corner.h"
 #include "examples/demo_drawings.h"
 #include "examples/demo_geometry3d.h"
 #include "examples/demo_older_beams.h"
 #include "examples/demo_older_columns.h"
 #include "examples/demo_print.h"
+#include "samples/columns.h"
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : "demo-output";
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   CXLFormatText flowing(&xl);
   long nFlowingRow = 1;
 
-  for (const demo_column::Sample& s : demo_column::kSamples) {
+  for (const column_sections::DemoSample& s : column_sections::kDemoSamples) {
     // The host owns the record and the check; the check keeps a pointer to
     // the record and writes the forces it used back into it.
     CConcBasic record;

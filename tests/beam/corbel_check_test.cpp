@@ -11,13 +11,14 @@
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
-#include "tests/beam/corbel_corner_samples.h"
+#include "samples/corbel_corner.h"
+#include "tests/beam/corbel_corner_test_util.h"
 
 namespace {
 
 using corbel_corner_test::CCaptureFile;
 using corbel_corner_test::Lines;
-using corbel_corner_test::MakeCorbel;
+using corbel_corner_sections::MakeCorbel;
 
 // Corbel BR1: b = 40, h = 60, a = 25, dist = 5 (so d = 55) cm, Vu = 60
 // tonf, fck 270, fy 4000, φv 0.80, φf 0.85.

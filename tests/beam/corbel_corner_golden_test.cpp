@@ -18,7 +18,8 @@
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
-#include "tests/beam/corbel_corner_samples.h"
+#include "samples/corbel_corner.h"
+#include "tests/beam/corbel_corner_test_util.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/SheetArithmetic.h"
 
@@ -97,7 +98,7 @@ void ExpectCornerFractions(const std::string& text) {
 std::string CorbelSheet(long nUnit) {
   CConcData d;
   CFactor f;
-  corbel_corner_test::MakeCorbel(d, f);
+  corbel_corner_sections::MakeCorbel(d, f);
   CCobel c(&d, &f, nUnit, 0);
   CCaptureFile file;
   c.MakeOutputCobel(&file, TRUE);
@@ -110,9 +111,9 @@ std::string CorbelSheet(long nUnit) {
 // H25 × 4 + H22 × 2 in layer 1, H22 × 3 in layer 2.
 std::string CornerSheet(long nUnit) {
   CConcBasic r(nUnit, nUnit == UNIT_SI ? DESIGN_CODE_REVISED : DESIGN_CODE_BASE);
-  corbel_corner_test::MakeCorner(r);
+  corbel_corner_sections::MakeCorner(r);
   if (nUnit == UNIT_SI) {
-    corbel_corner_test::AddHalfMainBars(r);
+    corbel_corner_sections::AddHalfMainBars(r);
     r.m_nTypeCornerPos = CORNER_RIGHT_BOTTOM;
   }
   CCorner k(&r);
@@ -151,7 +152,7 @@ TEST(CCobelGolden, EveryFormulaLineOfOtherCorbels) {
     for (long nUnit : {UNIT_KGF, UNIT_SI}) {
       CConcData d;
       CFactor f;
-      corbel_corner_test::MakeCorbel(d, f);
+      corbel_corner_sections::MakeCorbel(d, f);
       change(d);
       CCobel c(&d, &f, nUnit, 1);
       CCaptureFile file;
@@ -178,7 +179,7 @@ TEST(CCornerGolden, EveryFormulaLineOfOtherCorners) {
   for (long nUnit : {UNIT_KGF, UNIT_SI}) {
     for (long nPos = 0; nPos < 4; ++nPos) {
       CConcBasic r(nUnit, DESIGN_CODE_BASE);
-      corbel_corner_test::MakeCorner(r);
+      corbel_corner_sections::MakeCorner(r);
       r.m_dChamferH = r.m_dChamferB = 0;
       r.m_nTypeCornerPos = nPos;
       r.m_bCornerHalfMain = nPos % 2;

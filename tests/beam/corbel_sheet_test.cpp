@@ -12,7 +12,8 @@
 #include "model/Factor.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
-#include "tests/beam/corbel_corner_samples.h"
+#include "samples/corbel_corner.h"
+#include "tests/beam/corbel_corner_test_util.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using corbel_corner_test::CCaptureFile;
 using corbel_corner_test::Count;
 using corbel_corner_test::Find;
 using corbel_corner_test::Lines;
-using corbel_corner_test::MakeCorbel;
+using corbel_corner_sections::MakeCorbel;
 using corbel_corner_test::Readable;
 
 std::string SheetOf(CConcData& d, CFactor& f, long nUnit, long nStandard, int bTitle = TRUE) {
@@ -114,20 +115,15 @@ TEST(CCobelSheet, BarListByLayer) {
   EXPECT_EQ(lines[n + 3].find("       Use As "), 0u);
 }
 
-// No title: the sheet begins with the section data. The buffer is never
-// emptied: a second sheet repeats the first before its own lines.
-TEST(CCobelSheet, TitleAndGrowingBuffer) {
+// The page break before section ⑤ is an entry of its own (the sheet
+// without its title and the growing buffer: older_sheet_buffer_test.cpp).
+TEST(CCobelSheet, ThePageBreakEntry) {
   CConcData d;
   CFactor f;
   MakeCorbel(d, f);
   CCobel c(&d, &f, UNIT_KGF, 0);
-  CCaptureFile first, second;
+  CCaptureFile first;
   c.MakeOutputCobel(&first, FALSE);
-  EXPECT_EQ(first.m_text.find(" ＊ 단면제원 및 설계가정\n\n"), 0u);
-  c.MakeOutputCobel(&second, TRUE);
-  const std::string body = first.m_text.substr(0, first.m_text.size() - 2);  // without the end mark
-  EXPECT_EQ(second.m_text, "【 브래킷 : BR1 】\n\n" + body + body + "\f\n");
-  // The page break before section ⑤ is an entry of its own.
   EXPECT_EQ(Count(first.m_text, "\f\n"), 2);
   EXPECT_NE(first.m_text.find("\n\n\n\f\n    ⑤ 주인장철근(As)의 산정\n\n"), std::string::npos);
 }

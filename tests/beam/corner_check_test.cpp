@@ -8,12 +8,13 @@
 
 #include "beam/Corner.h"
 #include "model/ConcBasic.h"
-#include "tests/beam/corbel_corner_samples.h"
+#include "samples/corbel_corner.h"
+#include "tests/beam/corbel_corner_test_util.h"
 
 namespace {
 
-using corbel_corner_test::AddHalfMainBars;
-using corbel_corner_test::MakeCorner;
+using corbel_corner_sections::AddHalfMainBars;
+using corbel_corner_sections::MakeCorner;
 
 // Corner K1 (a = 60, b = 50, Hb = 30, Ha = 20 cm; fy 4000: fsa = 1800).
 //   haunched: R = √2·(Ha·Hb + Hb·a + Ha·b)/(Ha + Hb)

@@ -10,14 +10,15 @@
 #include "model/ConcBasic.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
-#include "tests/beam/corbel_corner_samples.h"
+#include "samples/corbel_corner.h"
+#include "tests/beam/corbel_corner_test_util.h"
 
 namespace {
 
 using corbel_corner_test::CCaptureFile;
 using corbel_corner_test::Find;
 using corbel_corner_test::Lines;
-using corbel_corner_test::MakeCorner;
+using corbel_corner_sections::MakeCorner;
 using corbel_corner_test::Readable;
 
 std::string SheetOf(CConcBasic& r) {
@@ -130,7 +131,7 @@ TEST(CCornerSheet, WorksheetRowsFollowTheBlankLines) {
 TEST(CCornerSheet, HalfOfTheMainBarsListedByLayer) {
   CConcBasic r;
   MakeCorner(r);
-  corbel_corner_test::AddHalfMainBars(r);
+  corbel_corner_sections::AddHalfMainBars(r);
   r.m_dDiaT1[2] = 19;
   r.m_dEaT1[2] = 2;
   CCorner k(&r);

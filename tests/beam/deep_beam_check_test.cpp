@@ -8,11 +8,12 @@
 
 #include "beam/DeepBeam.h"
 #include "platform/report/XLControl.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 
 namespace {
 
-using demo_older_beams::MakeDeep;
+using older_beam_sections::MakeDeep;
 using older_beam_test::Sample;
 
 const double kSqrt240 = std::sqrt(240.0);

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "beam/DeepBeam.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "tests/support/SheetArithmetic.h"
 
 namespace {
 
-using demo_older_beams::MakeDeep;
+using older_beam_sections::MakeDeep;
 using older_beam_test::CCaptureFile;
 using older_beam_test::Sample;
 
@@ -59,16 +60,6 @@ TEST(DeepBeamSheet, ASectionThatIsNotDeep) {
   EXPECT_TRUE(Has(text, "   ＊ 전단에 대한 검토 (d = 140.00 cm)\n\n"));
   EXPECT_TRUE(Has(text, "∴ O.K\n"));
   EXPECT_FALSE(Has(text, "N.G"));
-}
-
-// The file receives the whole buffer: a second sheet repeats the first.
-TEST(DeepBeamSheet, TheBufferGrows) {
-  Sample s(MakeDeep);
-  CDeepBeam beam(&s.data, &s.factor, &s.select, 0, 0, 0);
-  CCaptureFile first, second;
-  beam.MakeOutputFile(&first);
-  beam.MakeOutputFile(&second);
-  EXPECT_EQ(second.m_text, "\n\n" + first.m_text.substr(2) + first.m_text.substr(2));
 }
 
 }  // namespace

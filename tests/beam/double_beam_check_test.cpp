@@ -6,11 +6,12 @@
 #include <cmath>
 
 #include "beam/DoubleBeam.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 
 namespace {
 
-using demo_older_beams::MakeDouble;
+using older_beam_sections::MakeDouble;
 using older_beam_test::Sample;
 
 // The block passes d' (a > 5), fs' = 6000·(c − 5)/c > fy is capped at 4000:

@@ -5,12 +5,13 @@
 
 #include "beam/DoubleBeam.h"
 #include "platform/report/XLControl.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "tests/support/SheetArithmetic.h"
 
 namespace {
 
-using demo_older_beams::MakeDouble;
+using older_beam_sections::MakeDouble;
 using older_beam_test::CCaptureFile;
 using older_beam_test::Sample;
 

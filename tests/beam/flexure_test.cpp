@@ -10,7 +10,7 @@
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
-#include "tests/beam/beam_sections.h"
+#include "samples/beams.h"
 
 namespace {
 

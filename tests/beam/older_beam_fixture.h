@@ -1,35 +1,25 @@
-// What the tests of the older beam family share: the sample records of the
-// demo host, built fresh for each test, and a text file that keeps what is
-// written to it.
+// What the tests of the older beam family share: the sample records
+// (samples/older_beams.h) as a host holds them, built fresh for each test,
+// and a text file that keeps what is written to it.
 #pragma once
 
 #include <string>
 
-#include "examples/demo_older_beams_samples.h"
 #include "model/ConcData.h"
 #include "model/DesignSelect.h"
 #include "model/Factor.h"
 #include "platform/afx/StdioFile.h"
+#include "samples/older_beams.h"
 #include "tests/support/CaptureFile.h"
 
 namespace older_beam_test {
 
 using capture_file::CCaptureFile;
 
-// Beam A of the newer beam's tests on the older record: the sample G1 with
-// 4 D25 (20.268 cm²) at 6 cm, Mu 30 and Ms 20 tonf·m.
-inline void MakeBeamA(CConcData& r) {
-  demo_older_beams::MakeSingle(r);
-  r.m_strTitle = "A";
-  r.m_dEaT[0] = 4;
-  r.m_dMu = 30;
-  r.m_dMomentService = 20;
-}
-
 // The samples' materials as a host that checks only flexure and shear gives
 // them: Ec and φc at the CFactor's 0.
 inline void MakeMaterialsWithoutEc(CFactor& f) {
-  demo_older_beams::MakeMaterials(f);
+  older_materials::MakeFck240(f);
   f.m_dEc = f.m_dPiC = 0;
 }
 
@@ -40,7 +30,7 @@ struct Sample {
   CDesignSelect select;
   explicit Sample(void (*make)(CConcData&)) {
     make(data);
-    demo_older_beams::MakeMaterials(factor);
+    older_materials::MakeFck240(factor);
   }
 };
 

@@ -5,9 +5,11 @@
 // also recomputed from its printed operands by the sheet-arithmetic helper.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "beam/DeepBeam.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/SheetArithmetic.h"
@@ -34,72 +36,74 @@ void ExpectArithmetic(const std::string& text, int nAtLeast) {
   EXPECT_GE(r.checked, nAtLeast);
 }
 
-// Each output from a fresh check, so that each appears once.
-std::string SingleSheets(long nUnit, long nCode) {
-  Sample s(demo_older_beams::MakeSingle);
-  s.data.m_nDesignCode = nCode;
+// The outputs of one sample as a host writes them into one file, each
+// from a fresh check, so that each appears once: the calculation sheet
+// with its shear sections, the crack sheet and the summary (the deep beam:
+// its shear sheet and the doubly reinforced summary).
+void WriteSingle(Sample& s, long nUnit, CStdioFile* f) {
+  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).MakeOutputSingleBeam(f, 1);
+  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).MakeOutputCrackDesign(f, 1, 1, 0, 1.08);
+  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).SummaryOutSingle(f);
+}
+
+void WriteDouble(Sample& s, long nUnit, CStdioFile* f) {
+  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputDoubleBeam(f, 1);
+  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputCrackDesign(f, 1, 0, 1, 1.08);
+  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).SummaryOutDouble(f);
+}
+
+void WriteDeep(Sample& s, long nUnit, CStdioFile* f) {
+  CDeepBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputFile(f);
+  CDeepBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).SummaryOutDouble(f);
+}
+
+// One golden file: the outputs of one sample in one unit system and code,
+// and how many formula lines the arithmetic helper must at least recompute.
+struct Case {
+  const char* name;
+  const char* file;
+  void (*make)(CConcData&);
+  void (*write)(Sample&, long nUnit, CStdioFile*);
+  long nUnit, nCode;
+  int nChecked;
+};
+
+using older_beam_sections::MakeDeep;
+using older_beam_sections::MakeDouble;
+using older_beam_sections::MakeSingle;
+
+const Case kCases[] = {
+    {"SingleBeamKgf", "older-single-kgf.txt", MakeSingle, WriteSingle, 0, 0, 8},
+    // SI under the revised code: the φ section and the crack spacing rule.
+    {"SingleBeamSI", "older-single-si.txt", MakeSingle, WriteSingle, 1, 1, 12},
+    {"DoubleBeamKgf", "older-double-kgf.txt", MakeDouble, WriteDouble, 0, 0, 14},
+    // The doubly reinforced sections stay in kgf; the shear and crack
+    // sections follow the record's SI labels.
+    {"DoubleBeamSI", "older-double-si.txt", MakeDouble, WriteDouble, 1, 0, 14},
+    {"DeepBeamKgf", "older-deep-kgf.txt", MakeDeep, WriteDeep, 0, 0, 3},
+    {"DeepBeamSI", "older-deep-si.txt", MakeDeep, WriteDeep, 1, 1, 3},
+};
+
+std::string Sheets(const Case& c) {
+  Sample s(c.make);
+  s.data.m_nDesignCode = c.nCode;
   CCaptureFile file;
-  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).MakeOutputSingleBeam(&file, 1);
-  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).MakeOutputCrackDesign(&file, 1, 1, 0, 1.08);
-  CSingleBeam(&s.data, &s.factor, &s.select, nUnit, 1, 0).SummaryOutSingle(&file);
+  c.write(s, c.nUnit, &file);
   return file.m_text;
 }
 
-std::string DoubleSheets(long nUnit) {
-  Sample s(demo_older_beams::MakeDouble);
-  CCaptureFile file;
-  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputDoubleBeam(&file, 1);
-  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputCrackDesign(&file, 1, 0, 1, 1.08);
-  CDoubleBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).SummaryOutDouble(&file);
-  return file.m_text;
+void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }
+
+class OlderBeamGolden : public ::testing::TestWithParam<Case> {};
+
+TEST_P(OlderBeamGolden, SheetsMatchTheReviewedFileAndTheirArithmetic) {
+  const Case& c = GetParam();
+  const std::string text = Sheets(c);
+  ExpectGolden(text, c.file);
+  ExpectArithmetic(text, c.nChecked);
 }
 
-std::string DeepSheets(long nUnit, long nCode) {
-  Sample s(demo_older_beams::MakeDeep);
-  s.data.m_nDesignCode = nCode;
-  CCaptureFile file;
-  CDeepBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).MakeOutputFile(&file);
-  CDeepBeam(&s.data, &s.factor, &s.select, nUnit, 0, 0).SummaryOutDouble(&file);
-  return file.m_text;
-}
-
-TEST(OlderBeamGolden, SingleBeamKgf) {
-  const std::string text = SingleSheets(0, 0);
-  ExpectGolden(text, "older-single-kgf.txt");
-  ExpectArithmetic(text, 8);
-}
-
-// SI under the revised code: the φ section and the crack spacing rule.
-TEST(OlderBeamGolden, SingleBeamSI) {
-  const std::string text = SingleSheets(1, 1);
-  ExpectGolden(text, "older-single-si.txt");
-  ExpectArithmetic(text, 12);
-}
-
-TEST(OlderBeamGolden, DoubleBeamKgf) {
-  const std::string text = DoubleSheets(0);
-  ExpectGolden(text, "older-double-kgf.txt");
-  ExpectArithmetic(text, 14);
-}
-
-// The doubly reinforced sections stay in kgf; the shear and crack sections
-// follow the record's SI labels.
-TEST(OlderBeamGolden, DoubleBeamSI) {
-  const std::string text = DoubleSheets(1);
-  ExpectGolden(text, "older-double-si.txt");
-  ExpectArithmetic(text, 14);
-}
-
-TEST(OlderBeamGolden, DeepBeamKgf) {
-  const std::string text = DeepSheets(0, 0);
-  ExpectGolden(text, "older-deep-kgf.txt");
-  ExpectArithmetic(text, 3);
-}
-
-TEST(OlderBeamGolden, DeepBeamSI) {
-  const std::string text = DeepSheets(1, 1);
-  ExpectGolden(text, "older-deep-si.txt");
-  ExpectArithmetic(text, 3);
-}
+INSTANTIATE_TEST_SUITE_P(Sheets, OlderBeamGolden, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "tests/beam/older_beam_outputs.h"
 #include "util/SheetFormat.h"
@@ -33,7 +34,7 @@ struct Records {
   CFactor factor;
   CDesignSelect select;
   Records() {
-    older_beam_test::MakeBeamA(data);
+    older_beam_sections::MakeBeamA(data);
     older_beam_test::MakeMaterialsWithoutEc(factor);
   }
 };

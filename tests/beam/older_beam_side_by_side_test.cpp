@@ -16,6 +16,7 @@
 
 #include "beam/DeepBeam.h"
 #include "beam/RectBeam.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using older_beam_test::Sample;
 
 TEST(OlderBeamSideBySide, SinglyReinforcedFlexureShearAndCrack) {
-  Sample s(demo_older_beams::MakeSingle);
+  Sample s(older_beam_sections::MakeSingle);
   CRectBeam rect(&s.data, &s.factor, 0);
   CSingleBeam older(&s.data, &s.factor, &s.select, 0, 0, 0);
   older.MakeOutputCrackDesign(NULL, 0, 0, 0, 1.08);
@@ -52,7 +53,7 @@ TEST(OlderBeamSideBySide, SinglyReinforcedFlexureShearAndCrack) {
 }
 
 TEST(OlderBeamSideBySide, DoublyReinforcedNeutralAxis) {
-  Sample s(demo_older_beams::MakeDouble);
+  Sample s(older_beam_sections::MakeDouble);
   CRectBeam rect(&s.data, &s.factor, 0);
   CDoubleBeam older(&s.data, &s.factor, &s.select, 0, 0, 0);
   EXPECT_DOUBLE_EQ(rect.m_dcDist, older.m_dcDist);
@@ -66,7 +67,7 @@ TEST(OlderBeamSideBySide, DoublyReinforcedNeutralAxis) {
 }
 
 TEST(OlderBeamSideBySide, DeepBeamShear) {
-  Sample s(demo_older_beams::MakeDeep);
+  Sample s(older_beam_sections::MakeDeep);
   CRectBeam rect(&s.data, &s.factor, 0);
   CDeepBeam older(&s.data, &s.factor, &s.select, 0, 0, 0);
   ASSERT_TRUE(older.IsDeepSection());

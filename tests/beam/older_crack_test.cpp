@@ -6,12 +6,13 @@
 #include <cmath>
 
 #include "beam/DeepBeam.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "util/SheetFormat.h"
 
 namespace {
 
-using demo_older_beams::MakeSingle;
+using older_beam_sections::MakeSingle;
 using older_beam_test::Sample;
 
 // x = (8·25.335/40)·(√(1 + 5120/202.68) − 1) = 20.8994 cm;

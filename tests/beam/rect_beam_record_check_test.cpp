@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "beam/RectBeam.h"
-#include "examples/demo_older_beams_samples.h"
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -19,7 +18,8 @@
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
 #include "platform/report/XLSheet.h"
-#include "tests/beam/beam_sections.h"
+#include "samples/beams.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "tests/beam/rect_beam_results.h"
 #include "tests/beam/rect_beam_sheet_test_util.h"
@@ -399,26 +399,26 @@ TEST(RectBeamRecordCheck, TheOlderRecordIsJudgedInItsOwnUnits) {
     const char* reason;
   };
   const Case cases[] = {
-      {demo_older_beams::MakeSingle, [](CConcData& d) { d.m_dB = 1e308; },
+      {older_beam_sections::MakeSingle, [](CConcData& d) { d.m_dB = 1e308; },
        "보 폭 B = 1.0e+308 cm : 계산할 수 있는 범위(0.1 ~ 10000) 밖"},
-      {demo_older_beams::MakeSingle, [](CConcData& d) { d.m_dLength = 1e306; },
+      {older_beam_sections::MakeSingle, [](CConcData& d) { d.m_dLength = 1e306; },
        "순경간 Ln = 1.0e+306 m : 계산할 수 있는 범위(0 ~ 100) 밖"},
-      {demo_older_beams::MakeSingle, [](CConcData& d) { d.m_dDistT[1] = NaN(); },
+      {older_beam_sections::MakeSingle, [](CConcData& d) { d.m_dDistT[1] = NaN(); },
        "철근 위치 (인장측 1단 철근2) = NaN cm : 유한한 값이 아님"},
-      {demo_older_beams::MakeSingle,
+      {older_beam_sections::MakeSingle,
        [](CConcData& d) {
          d.m_dDiaT[6] = 25;
          d.m_dDistT[6] = 30;
          d.m_dEaT[6] = 2;
        },
        "철근 개수 (인장측 4단 철근1) = 2.000 : 3단 밖의 철근은 계산하지 않음"},
-      {demo_older_beams::MakeDouble, [](CConcData& d) { d.m_dDistC[0] = -1e308; },
+      {older_beam_sections::MakeDouble, [](CConcData& d) { d.m_dDistC[0] = -1e308; },
        "철근 위치 (압축측 1단 철근1) = -1.0e+308 cm : 음수일 수 없음"},
       // The conversion would number an older kind 7 as the newer corbel.
-      {demo_older_beams::MakeSingle, [](CConcData& d) { d.m_nTypeMember = DATA_OTHER_7; },
+      {older_beam_sections::MakeSingle, [](CConcData& d) { d.m_nTypeMember = DATA_OTHER_7; },
        "부재 종류 = 7 : 보 단면이 아님"},
       // Values the conversion copies are named after it, in the newer names.
-      {demo_older_beams::MakeSingle, [](CConcData& d) { d.m_dMu = -25; }, "Mu = -25.000 tonf.m : 음수일 수 없음"},
+      {older_beam_sections::MakeSingle, [](CConcData& d) { d.m_dMu = -25; }, "Mu = -25.000 tonf.m : 음수일 수 없음"},
   };
   for (const Case& k : cases) {
     older_beam_test::Sample s(k.make);
@@ -428,7 +428,7 @@ TEST(RectBeamRecordCheck, TheOlderRecordIsJudgedInItsOwnUnits) {
     ExpectRefused(beam);
   }
   // Slots beyond the third layer without bars are not read.
-  older_beam_test::Sample s(demo_older_beams::MakeSingle);
+  older_beam_test::Sample s(older_beam_sections::MakeSingle);
   s.data.m_dDiaT[8] = NaN();
   s.data.m_dDistT[9] = HUGE_VAL;
   CRectBeam beam(&s.data, &s.factor, TRUE);
@@ -709,7 +709,7 @@ TEST(RectBeamRecordCheck, NoRealisticRecordIsRefused) {
   // The older record: the demo's samples with the material record holding
   // only fck, fy, Es, φf and φv (and Ec where the crack check runs).
   for (void (*make)(CConcData&) :
-       {demo_older_beams::MakeSingle, demo_older_beams::MakeDouble, demo_older_beams::MakeDeep}) {
+       {older_beam_sections::MakeSingle, older_beam_sections::MakeDouble, older_beam_sections::MakeDeep}) {
     for (int bCrack = 0; bCrack < 2; ++bCrack) {
       CConcData d;
       make(d);

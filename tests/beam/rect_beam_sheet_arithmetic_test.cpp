@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "beam/RectBeam.h"
-#include "examples/demo_beam_samples.h"
 #include "model/ConcBasic.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
+#include "samples/beams.h"
 #include "tests/beam/rect_beam_sheet_golden_cases.h"
 #include "tests/beam/rect_beam_sheet_test_util.h"
 #include "tests/support/GoldenFile.h"
@@ -46,7 +46,7 @@ TEST(RectBeamSheetArithmetic, GoldenSheets) {
 }
 
 TEST(RectBeamSheetArithmetic, DemoBeams) {
-  for (const demo_beam::Sample& s : demo_beam::kSamples) {
+  for (const beam_sections::DemoSample& s : beam_sections::kDemoSamples) {
     CConcBasic r;
     s.make(r);
     CRectBeam b(&r, TRUE);

@@ -9,7 +9,7 @@
 
 #include "beam/RectBeam.h"
 #include "model/ConcBasic.h"
-#include "tests/beam/beam_sections.h"
+#include "samples/beams.h"
 #include "tests/beam/rect_beam_sheet_golden_cases.h"
 #include "tests/support/GoldenFile.h"
 

@@ -7,7 +7,7 @@
 
 #include "beam/RectBeam.h"
 #include "model/ConcBasic.h"
-#include "tests/beam/beam_sections.h"
+#include "samples/beams.h"
 #include "tests/column/sheet_test_util.h"
 
 namespace rect_beam_sheet_test {

@@ -12,7 +12,7 @@
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
 #include "platform/report/ZipReader.h"
-#include "tests/beam/beam_sections.h"
+#include "samples/beams.h"
 #include "tests/beam/rect_beam_sheet_test_util.h"
 
 namespace {

@@ -6,11 +6,12 @@
 #include <cmath>
 
 #include "beam/SingleBeam.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 
 namespace {
 
-using demo_older_beams::MakeSingle;
+using older_beam_sections::MakeSingle;
 using older_beam_test::Sample;
 
 // As = 5 × 5.067 = 25.335 cm², d = 64 cm.

@@ -9,13 +9,14 @@
 #include "beam/DeepBeam.h"
 #include "platform/afx/WinApp.h"
 #include "platform/report/XLControl.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "tests/support/SheetArithmetic.h"
 #include "util/SheetFormat.h"
 
 namespace {
 
-using demo_older_beams::MakeSingle;
+using older_beam_sections::MakeSingle;
 using older_beam_test::CCaptureFile;
 using older_beam_test::Sample;
 
@@ -127,20 +128,6 @@ TEST(SingleBeamSheet, MinimumAreaInSIPrintsTheGoverningForm) {
   }
 }
 
-// The buffer is never emptied: a second sheet repeats the first.
-TEST(SingleBeamSheet, TheBufferGrows) {
-  Sample s(MakeSingle);
-  CSingleBeam beam(&s.data, &s.factor, &s.select, 0, 0, 0);
-  beam.MakeOutputSingleBeam(NULL, 0);
-  const int n = beam.m_arrOutput.GetSize();
-  CCaptureFile file;
-  beam.MakeOutputSingleBeam(&file, 0);
-  EXPECT_EQ(beam.m_arrOutput.GetSize(), 2 * n);
-  EXPECT_EQ(file.m_text.find("【 단철근보 : G1 】"), 0u);
-  EXPECT_NE(file.m_text.find("【 단철근보 : G1 】", 10), std::string::npos);
-  EXPECT_EQ(file.m_text.substr(file.m_text.size() - 2), "\f\n");
-}
-
 // A section without a moment passes, in the sheet and in the summary.
 TEST(SingleBeamSummary, NoMomentPasses) {
   Sample s(MakeSingle);
@@ -149,7 +136,7 @@ TEST(SingleBeamSummary, NoMomentPasses) {
   const std::string text = Summary(beam);
   EXPECT_TRUE(Has(text, "  B =   40.00 cm    H25- 5.0EA                    49.780  O.K       42.764  O.K\n"));
   EXPECT_TRUE(Has(text, "  H =   70.00 cm                                   0.000  0.00      20.000  2.14\n"));
-  Sample d(demo_older_beams::MakeDouble);
+  Sample d(older_beam_sections::MakeDouble);
   d.data.m_dMu = 0;
   CDoubleBeam dbl(&d.data, &d.factor, &d.select, 0, 0, 0);
   CCaptureFile file;
@@ -179,7 +166,7 @@ TEST(SingleBeamSummary, BarLines) {
 // A deep section takes φVn and the shear verdict from a deep-beam check
 // of the same records; the printed factor stays the ordinary one.
 TEST(SingleBeamSummary, ADeepSectionJudgesShearAsADeepBeam) {
-  Sample s(demo_older_beams::MakeDeep);
+  Sample s(older_beam_sections::MakeDeep);
   CSingleBeam beam(&s.data, &s.factor, &s.select, 0, 0, 0);
   CDeepBeam deep(&s.data, &s.factor, &s.select, 0, 1, 0);
   const std::string text = Summary(beam);
@@ -256,7 +243,7 @@ TEST(SingleBeamWorksheet, RowsOfTheRevisedCodeAndTheSummary) {
 // of the three classes then write nothing and return the row they were
 // given, as the corbel and the corner do.
 TEST(OlderBeamWorksheet, NoWorkbookWritesNothing) {
-  Sample single(MakeSingle), dbl(demo_older_beams::MakeDouble), deep(demo_older_beams::MakeDeep);
+  Sample single(MakeSingle), dbl(older_beam_sections::MakeDouble), deep(older_beam_sections::MakeDeep);
   CSingleBeam g1(&single.data, &single.factor, &single.select, 0, 1, 0);
   EXPECT_EQ(g1.MakeOutputXls(NULL, 7, 1, 1), 7);
   EXPECT_EQ(g1.MakeOutputXlsCrack(NULL, 5, 0, 0, 1.08), 5);

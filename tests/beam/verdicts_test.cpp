@@ -8,7 +8,7 @@
 
 #include "beam/RectBeam.h"
 #include "model/ConcBasic.h"
-#include "tests/beam/beam_sections.h"
+#include "samples/beams.h"
 #include "tests/support/SheetArithmetic.h"
 #include "util/SheetFormat.h"
 

@@ -3,7 +3,7 @@
 #include "column/Column.h"
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
-#include "tests/column/column_sections.h"
+#include "samples/columns.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "column/LongColumn.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 
 std::string Lines(CLongColumn& c) {
   CStringArray arr;
@@ -34,7 +34,7 @@ TEST(CLongColumn, BracedMagnifierByHand) {
   CConcData r;
   CFactor f;
   MakeSlenderRectColumn(r);
-  MakeFactor(f);
+  older_materials::MakeFck240(f);
   CLongColumn c(&r, &f);
   ASSERT_TRUE(c.GetRecordCheck().IsAccepted());
   EXPECT_EQ(c.IsLongColumn(), 1);
@@ -70,7 +70,7 @@ TEST(CLongColumn, BracedLimit) {
     CConcData r;
     CFactor f;
     MakeSlenderRectColumn(r);
-    MakeFactor(f);
+    older_materials::MakeFck240(f);
     r.m_dM1 = k.M1;
     r.m_dM2 = k.M2;
     r.m_dLu = k.lu;
@@ -91,7 +91,7 @@ TEST(CLongColumn, ShortColumnAndMinimumEccentricity) {
     CConcData r;
     CFactor f;
     MakeSlenderRectColumn(r);
-    MakeFactor(f);
+    older_materials::MakeFck240(f);
     r.m_bBraced = bBraced;
     r.m_dLu = 2;  // k·lu/r = 13.3
     r.m_dMu = 1;  // e = 1 cm
@@ -111,7 +111,7 @@ TEST(CLongColumn, UnbracedMagnifierRecomputedFromPc) {
   CConcData r;
   CFactor f;
   MakeSlenderRectColumn(r);
-  MakeFactor(f);
+  older_materials::MakeFck240(f);
   r.m_bBraced = FALSE;
   r.m_dVu = 10;
   r.m_dDelta0 = 0.48;
@@ -183,7 +183,7 @@ TEST(CLongColumn, MagnifierThatDoesNotApplyKeepsTheFacts) {
     CConcData r;
     CFactor f;
     MakeSlenderRectColumn(r);
-    MakeFactor(f);
+    older_materials::MakeFck240(f);
     r.m_dLu = k.lu;
     r.m_dPu = k.Pu;
     r.m_dM1 = k.M1;
@@ -218,7 +218,7 @@ TEST(CLongColumn, MagnifierAppliesUpToSlenderness100) {
   CConcData r;
   CFactor f;
   MakeSlenderRectColumn(r);
-  MakeFactor(f);
+  older_materials::MakeFck240(f);
   r.m_dLu = 15;
   r.m_dPu = 50;
   CLongColumn c(&r, &f);
@@ -236,7 +236,7 @@ TEST(CLongColumn, MagnifierAppliesUpToSlenderness100) {
 TEST(CLongColumn, CircularSection) {
   CConcData r;
   CFactor f;
-  MakeFactor(f);
+  older_materials::MakeFck240(f);
   MakeCirColumn(r);
   r.m_dH = 100;
   r.m_dDiaT[0] = 25;  // 5.067 cm² each
@@ -263,7 +263,7 @@ TEST(CLongColumn, NoLengthAndRefusals) {
   CConcData r;
   CFactor f;
   MakeSlenderRectColumn(r);
-  MakeFactor(f);
+  older_materials::MakeFck240(f);
   r.m_dK = 0;
   CLongColumn none(&r, &f);
   EXPECT_EQ(Lines(none), "");
@@ -309,7 +309,7 @@ TEST(CLongColumn, DegenerateRecordsStayFinite) {
                   CConcData r;
                   CFactor f;
                   MakeSlenderRectColumn(r);
-                  MakeFactor(f);
+                  older_materials::MakeFck240(f);
                   r.m_dB = b;
                   r.m_dLu = lu;
                   r.m_dK = k;

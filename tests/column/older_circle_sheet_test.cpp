@@ -1,48 +1,33 @@
-// The sheet, summary and worksheet of the older circular column: the
-// golden sheet, accumulation, the page break of a slender column, the SI
-// first moment, the worksheet rows and the summary.
+// The sheet, summary and worksheet of the older circular column beyond its
+// golden sheet (older_sheet_golden_test.cpp): the summary after two sheets,
+// the page break of a slender column, the SI first moment, the worksheet
+// rows and the summary.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "column/CirColumn.h"
 #include "platform/report/XLControl.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
-#include "tests/support/GoldenFile.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 using older_test::CCaptureFile;
+using older_test::Sheet;
 using older_test::Count;
 using older_test::Readable;
 
 using Circle = Pair<MakeCirColumn>;
 
-std::string Sheet(CCirColumn& c) {
-  CCaptureFile file;
-  c.MakeOutputColumn(&file);
-  return file.m_text;
-}
-
-// The circle of the tests under the revised code in SI; its numbers are
-// listed in golden/README.md.
-TEST(CCirColumnSheet, GoldenSheet) {
-  Circle s;
-  s.r.m_nDesignCode = DESIGN_CODE_REVISED;
-  CCirColumn c(&s.r, &s.f, 0, UNIT_SI);
-  golden_file::ExpectGolden(Sheet(c), "older-circle-si.txt");
-}
-
-TEST(CCirColumnSheet, OutputsAccumulate) {
+// After two sheets the summary carries both sheets' lines
+// (older_sheet_buffer_test.cpp: a second sheet repeats the first).
+TEST(CCirColumnSheet, SummaryCarriesTheBuffer) {
   Circle s;
   CCirColumn c(&s.r, &s.f, 0, UNIT_KGF);
-  const std::string first = Sheet(c);
-  EXPECT_EQ(first.find(" ＊ 철근비 검토"), 0u);  // no title, no slenderness data
-  EXPECT_EQ(first.substr(first.size() - 3), "\n\f\n");
-  const std::string second = Sheet(c);
-  EXPECT_EQ(Count(second, " ＊ 공칭강도 산정"), 2);
+  Sheet(c);
+  Sheet(c);
   CCaptureFile summary;
   c.SummaryOutColumn(&summary);
   EXPECT_EQ(Count(summary.m_text, " ＊ 공칭강도 산정"), 2);

@@ -10,12 +10,12 @@
 #include "column/Column.h"
 #include "model/ConcBasic.h"
 #include "platform/report/XLControl.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 using older_test::CCaptureFile;
 using older_test::Readable;
 

@@ -20,7 +20,7 @@
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST(OlderFalseRefusal, RectangularColumns) {
                   r.m_dEaC[0] = B > 40 ? 2 : 0;
                   if (lu > 0) {
                     if (!Stands(B, H, lu, 1.0, 0.5, 250000, 0.70, Pu)) continue;
-                    older_sections::SetBracedSlenderness(r, lu);
+                    older_column_sections::SetBracedSlenderness(r, lu);
                     f.m_dEc = 250000;
                   }
                   CRectColumn c(&r, &f, nMode, nCode == 0 ? UNIT_KGF : UNIT_SI);
@@ -279,7 +279,7 @@ void ExpectAccepted(const Check& c, std::initializer_list<double> results, const
 // below holds a NaN in such a field and is checked like the sound one.
 // Each was refused before its rule was narrowed to what the check reads.
 TEST(OlderFalseRefusal, UnreadValuesAreNotJudged) {
-  using namespace older_sections;
+  using namespace older_column_sections;
   const struct Case {
     const char* what;
     void (*make)(CConcData&);
@@ -332,7 +332,7 @@ TEST(OlderFalseRefusal, UnreadValuesAreNotJudged) {
     CConcData r;
     CFactor f;
     k.make(r);
-    MakeFactor(f);
+    older_materials::MakeFck240(f);
     k.spoil(r, f);
     switch (k.check) {
       case 0: {

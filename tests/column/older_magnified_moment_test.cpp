@@ -11,12 +11,12 @@
 #include "column/CirColumn.h"
 #include "column/LongColumn.h"
 #include "column/RectColumn.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 using older_test::CCaptureFile;
 using older_test::Count;
 using older_test::Readable;
@@ -106,7 +106,7 @@ TEST(OlderMagnifiedMoment, SlenderColumnFailsOnItsMagnifiedMoment) {
     SCOPED_TRACE(k.name);
     CConcData r;
     CFactor f;
-    MakeFactor(f);
+    older_materials::MakeFck240(f);
     k.section(r);
     r.m_dPu = k.Pu;
     r.m_dMu = k.Mu;
@@ -180,7 +180,7 @@ TEST(OlderMagnifiedMoment, ShortColumnOrNoDataUnchanged) {
     for (const auto& variant : variants) {
       CConcData r;
       CFactor f;
-      MakeFactor(f);
+      older_materials::MakeFck240(f);
       i == 0 ? MakeRectColumn(r) : MakeCirColumn(r);
       const Result plain = runs[i](r, f);
       variant(r);

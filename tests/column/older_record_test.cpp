@@ -9,11 +9,11 @@
 #include "column/Column.h"
 #include "platform/text/Cp949.h"
 #include "model/ConcBasic.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 
 // The rectangle's record written directly in the newer form: lengths in
 // mm, 4 bars per face and 4 per side with the corners (2 + 2).
@@ -39,7 +39,7 @@ TEST(CColumnOnOlderRecords, ConvertsOnceAndOwnsTheRecord) {
   CConcData r;
   CFactor f;
   MakeRectColumn(r);
-  MakeFactor(f);
+  older_materials::MakeFck240(f);
   CColumn* pCol = new CColumn(&r, &f, TRUE, 0, -1);
   CColumn& col = *pCol;
   ASSERT_NE(col.m_pConcBasic, nullptr);
@@ -101,7 +101,7 @@ TEST(CColumnOnOlderRecords, RefusesWhatTheConversionCannotCarry) {
     CConcData r;
     CFactor f;
     MakeRectColumn(r);
-    MakeFactor(f);
+    older_materials::MakeFck240(f);
     r.m_dEaC[0] = 3;
     k.spoil(r);
     CColumn col(&r, &f, TRUE, 0, -1);
@@ -118,7 +118,7 @@ TEST(CColumnOnOlderRecords, RefusesWhatTheConversionCannotCarry) {
   CConcData r;
   CFactor f;
   MakeRectColumn(r);
-  MakeFactor(f);
+  older_materials::MakeFck240(f);
   r.m_dEaC[0] = 3;
   CColumn col(&r, &f, TRUE, 0, -1);
   col.CalculateAll(TRUE);

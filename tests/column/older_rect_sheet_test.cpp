@@ -1,53 +1,34 @@
-// The sheet, summary and worksheet of the older rectangular column: the
-// golden sheet, entries that accumulate, the worksheet rows, the summary
-// lines and the variants of the sections.
+// The sheet, summary and worksheet of the older rectangular column beyond
+// its golden sheet (older_sheet_golden_test.cpp): what the summary and the
+// worksheet show after two sheets, the worksheet rows, the summary lines
+// and the variants of the sections.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "column/RectColumn.h"
 #include "platform/report/XLControl.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
-#include "tests/support/GoldenFile.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 using older_test::CCaptureFile;
+using older_test::Sheet;
 using older_test::Count;
 using older_test::Readable;
 
 using Rect = Pair<MakeSlenderRectColumn>;
 
-std::string Sheet(CRectColumn& c) {
-  CCaptureFile file;
-  c.MakeOutputPost(&file);
-  return file.m_text;
-}
-
-// The slender column of the tests under the revised code in kgf units; its
-// numbers are listed in golden/README.md.
-TEST(CRectColumnSheet, GoldenSheet) {
-  Rect s;
-  s.r.m_nDesignCode = DESIGN_CODE_REVISED;
-  CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
-  golden_file::ExpectGolden(Sheet(c), "older-rect-kgf.txt");
-}
-
-// Nothing empties the buffer: a second sheet of one object repeats the
-// first before its own, and the summary and the worksheet carry it too.
-TEST(CRectColumnSheet, OutputsAccumulate) {
+// Nothing empties the buffer (older_sheet_buffer_test.cpp: a second sheet
+// repeats the first): after two sheets the summary and the worksheet carry
+// both sheets' lines, the summary its own table once.
+TEST(CRectColumnSheet, SummaryAndWorksheetCarryTheBuffer) {
   Rect s;
   CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
-  const std::string first = Sheet(c);
-  EXPECT_EQ(Count(first, " ＊ 철근비 검토"), 1);
-  EXPECT_EQ(first.substr(first.size() - 3), "\n\f\n");
-  EXPECT_EQ(first.find(" ＊ 장주영향에 대한 검토"), 0u);  // no title: the slenderness lines first
-  const std::string second = Sheet(c);
-  EXPECT_EQ(Count(second, " ＊ 철근비 검토"), 2);
-  EXPECT_EQ(Count(second, " ＊ 장주영향에 대한 검토"), 2);
-  EXPECT_EQ(second.find(first.substr(0, first.size() - 3)), 0u);
+  Sheet(c);
+  Sheet(c);
   CCaptureFile summary;
   c.SummaryOutPost(&summary);
   EXPECT_EQ(Count(summary.m_text, " ＊ 철근비 검토"), 2);
@@ -211,7 +192,7 @@ namespace {
 // Without slenderness data the sheet starts with the rebar ratio, whatever
 // the side bars' distances (which no older check reads).
 TEST(CRectColumnSheet, NoSlendernessData) {
-  older_sections::Pair<older_sections::MakeRectColumn> s;
+  older_column_sections::Pair<older_column_sections::MakeRectColumn> s;
   s.r.m_dDistC[0] = 0;
   CRectColumn c(&s.r, &s.f, 0, UNIT_KGF);
   ASSERT_TRUE(c.GetRecordCheck().IsAccepted());

@@ -11,21 +11,16 @@
 #include "column/Column.h"
 #include "column/RectColumn.h"
 #include "model/ConcBasic.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 using older_test::CCaptureFile;
+using older_test::Sheet;
 
 using Rect = Pair<MakeRectColumn>;
-
-std::string Sheet(CRectColumn& c) {
-  CCaptureFile file;
-  c.MakeOutputPost(&file);
-  return file.m_text;
-}
 
 // 40 × 50, d' = 6, d = 44, L = 38; As = 4 × 3.871 = 15.484 cm² on each
 // face, Ass = 2 × 2 × 3.871 = 15.484 cm²; k1 = 0.85, 0.85·fck = 204.
@@ -264,11 +259,11 @@ TEST(OlderColumns, UnknownRebarRatioModesAreRefused) {
   for (long nMode : {-1L, 0L, 1L, 2L, 3L, 4L, 99L, 1000000000L}) {
     const BOOL bKnown = nMode >= 0 && nMode <= 3;
     const std::string reason = SheetFormat("철근비 검토 방법 = %ld : 알 수 없는 값", nMode).str();
-    older_sections::Pair<older_sections::MakeRectColumn> rect;
+    older_column_sections::Pair<older_column_sections::MakeRectColumn> rect;
     CRectColumn r(&rect.r, &rect.f, nMode, UNIT_KGF);
     EXPECT_EQ(r.GetRecordCheck().IsAccepted(), bKnown) << nMode;
     EXPECT_EQ(std::string(r.GetRecordCheck().GetReason().str()), bKnown ? "" : reason);
-    older_sections::Pair<older_sections::MakeCirColumn> cir;
+    older_column_sections::Pair<older_column_sections::MakeCirColumn> cir;
     CCirColumn c(&cir.r, &cir.f, nMode, UNIT_KGF);
     EXPECT_EQ(c.GetRecordCheck().IsAccepted(), bKnown) << nMode;
     EXPECT_EQ(std::string(c.GetRecordCheck().GetReason().str()), bKnown ? "" : reason);

@@ -1,6 +1,7 @@
 // What the tests of the older checks share: a text file that keeps what is
-// written to it, the buffer as one text, the cells of a worksheet column
-// and the test that no value printed or returned is NaN or infinite.
+// written to it, the sheet of each older check as one text, the cells of a
+// worksheet column and the test that no value printed or returned is NaN
+// or infinite.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "column/CirColumn.h"
+#include "column/RectColumn.h"
+#include "column/Wall.h"
 #include "platform/report/XLControl.h"
 #include "platform/text/Cp949.h"
 #include "tests/column/sheet_test_util.h"
@@ -19,6 +23,23 @@
 namespace older_test {
 
 using column_sheet_test::CCaptureFile;
+
+// The calculation sheet of each older check, as its file receives it.
+inline std::string Sheet(CRectColumn& c) {
+  CCaptureFile file;
+  c.MakeOutputPost(&file);
+  return file.m_text;
+}
+inline std::string Sheet(CCirColumn& c) {
+  CCaptureFile file;
+  c.MakeOutputColumn(&file);
+  return file.m_text;
+}
+inline std::string Sheet(CWall& c) {
+  CCaptureFile file;
+  c.MakeOutputWall(&file);
+  return file.m_text;
+}
 
 // Every text cell of column nCol in row order, with its row.
 inline std::vector<std::pair<long, std::string>> ColumnCells(const CXLControl& xl, long nCol) {

@@ -13,12 +13,12 @@
 #include "column/RectColumn.h"
 #include "column/Wall.h"
 #include "platform/report/XLControl.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 using older_test::CCaptureFile;
 using older_test::Readable;
 
@@ -149,7 +149,7 @@ TEST(OlderChecks, LoadsWithoutARuleAreRefusedNeverPassed) {
     CConcData r;
     CFactor f;
     k.make(r);
-    MakeFactor(f);
+    older_materials::MakeFck240(f);
     k.spoil(r, f);
     const Outcome o = k.run(r, f);
     ASSERT_FALSE(o.bAccepted) << k.what;
@@ -175,7 +175,7 @@ TEST(OlderChecks, BoundsOfTheRefusedLoadsAreChecked) {
   CConcData r;
   CFactor f;
   MakeSlenderRectColumn(r);
-  MakeFactor(f);
+  older_materials::MakeFck240(f);
   f.m_dPiC = 0.85;
   r.m_dPu = 571;
   CLongColumn c(&r, &f);

@@ -1,30 +1,25 @@
-// The sheet, summary and worksheet of the older wall: the golden sheet,
-// accumulation, the page break before the shear, the bar layers, the
-// summary lines, the worksheet rows and the arithmetic of every formula.
+// The sheet, summary and worksheet of the older wall beyond its golden
+// sheet (older_sheet_golden_test.cpp): the summary after two sheets, the
+// page break before the shear, the bar layers, the summary lines, the
+// worksheet rows and the arithmetic of every formula.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "column/Wall.h"
 #include "platform/report/XLControl.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
-#include "tests/support/GoldenFile.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 using older_test::CCaptureFile;
+using older_test::Sheet;
 using older_test::Count;
 using older_test::Readable;
 
 using Wall = Pair<MakeWall>;
-
-std::string Sheet(CWall& c) {
-  CCaptureFile file;
-  c.MakeOutputWall(&file);
-  return file.m_text;
-}
 
 std::string Summary(CWall& c) {
   CCaptureFile file;
@@ -32,26 +27,14 @@ std::string Summary(CWall& c) {
   return file.m_text;
 }
 
-// The wall of the tests under the revised code in kgf units, with the
-// minimum shear check; its numbers are listed in golden/README.md.
-TEST(CWallSheet, GoldenSheet) {
-  Wall s;
-  s.r.m_nDesignCode = DESIGN_CODE_REVISED;
-  s.r.m_bCheckMinShear = TRUE;
-  CWall c(&s.r, &s.f, UNIT_KGF);
-  golden_file::ExpectGolden(Sheet(c), "older-wall-kgf.txt");
-}
-
-// A second sheet of one object writes the first again; the summary follows
-// whatever the buffer holds.
-TEST(CWallSheet, OutputsAccumulate) {
+// The summary follows whatever the buffer holds: after two sheets
+// (older_sheet_buffer_test.cpp: a second sheet repeats the first), both
+// sheets' lines and its own table once.
+TEST(CWallSheet, SummaryFollowsTheBuffer) {
   Wall s;
   CWall c(&s.r, &s.f, UNIT_KGF);
-  const std::string first = Sheet(c);
-  EXPECT_EQ(first.find("【 벽 체 : W1 】\n\n"), 0u);
-  EXPECT_EQ(first.substr(first.size() - 2), "\f\n");
-  const std::string second = Sheet(c);
-  EXPECT_EQ(Count(second, "【 벽 체 : W1 】"), 2);
+  Sheet(c);
+  Sheet(c);
   const std::string summary = Summary(c);
   EXPECT_EQ(Count(summary, "【 벽 체 : W1 】"), 2);
   EXPECT_EQ(Count(summary, "  B =  100.00 cm"), 1);

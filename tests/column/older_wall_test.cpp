@@ -10,22 +10,17 @@
 #include "column/Wall.h"
 #include "model/ConcBasic.h"
 #include "platform/report/XLControl.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/older_test_util.h"
 
 namespace {
 
-using namespace older_sections;
+using namespace older_column_sections;
 using older_test::CCaptureFile;
+using older_test::Sheet;
 using older_test::Readable;
 
 using Wall = Pair<MakeWall>;
-
-std::string Sheet(CWall& c) {
-  CCaptureFile file;
-  c.MakeOutputWall(&file);
-  return file.m_text;
-}
 
 // b = 100, H = 30, ds = 30 - 6 = 24 cm, Nu = 40 000 kgf:
 // Vc = 0.53·(1 + 0.0071·40 000/3000)·√240·100·24·0.001 = 21.5712 tonf

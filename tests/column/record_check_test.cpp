@@ -15,8 +15,8 @@
 #include "platform/report/XLFormatText.h"
 #include "platform/report/XLSheet.h"
 #include "platform/text/Cp949.h"
+#include "samples/columns.h"
 #include "tests/column/column_results.h"
-#include "tests/column/column_sections.h"
 #include "tests/column/sheet_test_util.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "column/Column.h"
+#include "samples/columns.h"
 #include "tests/column/column_results.h"
-#include "tests/column/column_sections.h"
 
 namespace {
 

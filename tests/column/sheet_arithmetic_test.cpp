@@ -1,6 +1,6 @@
 // Every "… = result" line of the column sheets gives its printed result from
 // its printed operands: the golden sheets and the sheets of the demo's sample
-// sections, recomputed by the sheet-arithmetic helper.
+// sections (samples/columns.h), recomputed by the sheet-arithmetic helper.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "column/Column.h"
-#include "examples/demo_column_samples.h"
 #include "model/ConcBasic.h"
+#include "samples/columns.h"
 #include "tests/column/sheet_test_util.h"
 #include "tests/support/SheetArithmetic.h"
 
@@ -34,7 +34,7 @@ TEST(CColumnSheetArithmetic, GoldenSheets) {
 }
 
 TEST(CColumnSheetArithmetic, DemoSections) {
-  for (const demo_column::Sample& s : demo_column::kSamples) {
+  for (const column_sections::DemoSample& s : column_sections::kDemoSamples) {
     CConcBasic r;
     s.make(r);
     CColumn c(&r, TRUE, 0, 0);

@@ -14,25 +14,9 @@
 
 namespace {
 
+using column_sheet_test::MakeUniaxial;
 using column_sheet_test::SheetText;
 using golden_file::ExpectGolden;
-
-// 400 × 600 tied column bent about X only (θ = 0), 10 D22 at cover 50,
-// fck 270, fy 4000, Pu 150 tonf, Mu 30 tonf·m; kgf units, base code.
-void MakeUniaxialRectangle(CConcBasic& r) {
-  r.m_strTitle = "C1";
-  r.m_nTypeMember = MEMBER_COLUMN_RECT;
-  r.m_dB = 400;
-  r.m_dH = 600;
-  r.m_dFy = 4000;
-  r.m_dFck = 270;
-  r.m_dDiaT1[0] = 22;
-  r.m_dDistT1[0] = 50;
-  r.m_dEaT1[0] = 3;
-  r.m_dEaOuterSide[0] = 4;
-  r.m_dPu = 150;
-  r.m_dMux = 30;
-}
 
 // One metre of a 300 wall, 5 D16 on the tension face and 5 D13 on the other
 // at 60, fck 240, fy 4000, Pu 40 tonf, Mu 8 tonf·m, Vu 20 tonf, stirrups
@@ -61,8 +45,10 @@ void MakeWallSI(CConcBasic& r) {
 }
 
 TEST(CColumnSheetGolden, UniaxialRectangleInKgfUnits) {
+  // C1, the 400 × 600 rectangle bent about X only (Pu 150 tonf, Mu 30
+  // tonf·m); kgf units, base code.
   CConcBasic r;
-  MakeUniaxialRectangle(r);
+  MakeUniaxial(r);
   CColumn c(&r, TRUE, 0, -1);
   ExpectGolden(SheetText(c), "rectangle-kgf.txt");
 }

@@ -8,7 +8,7 @@
 #include "column/Column.h"
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
-#include "tests/column/column_sections.h"
+#include "samples/columns.h"
 #include "tests/column/sheet_test_util.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
 #include "platform/afx/StdioFile.h"
+#include "samples/columns.h"
 #include "tests/support/CaptureFile.h"
 #include "platform/text/Cp949.h"
-#include "tests/column/column_sections.h"
 
 namespace column_sheet_test {
 

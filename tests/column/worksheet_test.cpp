@@ -10,7 +10,7 @@
 #include "model/ConcBasic.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
-#include "tests/column/column_sections.h"
+#include "samples/columns.h"
 #include "tests/column/sheet_test_util.h"
 
 namespace {

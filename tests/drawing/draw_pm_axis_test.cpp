@@ -9,7 +9,7 @@
 #include "model/ConcBasic.h"
 #include "platform/draw/Plandor.h"
 #include "platform/draw/VelkorOptionStd.h"
-#include "tests/column/column_sections.h"
+#include "samples/columns.h"
 #include "tests/drawing/drawing_test_util.h"
 
 using drawing_test::FindText;

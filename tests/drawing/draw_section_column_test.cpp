@@ -9,7 +9,7 @@
 #include "drawing/DrawSection.h"
 #include "model/ConcBasic.h"
 #include "platform/draw/Plandor.h"
-#include "tests/column/column_sections.h"
+#include "samples/columns.h"
 #include "tests/drawing/drawing_test_util.h"
 #include "tests/support/SvgRender.h"
 #include "util/SheetFormat.h"

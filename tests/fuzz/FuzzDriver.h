@@ -47,9 +47,22 @@ void Load(Record& r, const Stream& s) {
   r.Serialize(ar);
 }
 
-class Mutator {
+// The random draws of a seeded loop: one seed, one sequence.
+class CDraws {
  public:
-  explicit Mutator(std::uint64_t seed) : m_rng(seed) {}
+  explicit CDraws(std::uint64_t seed) : m_rng(seed) {}
+
+  // A number from 0 to n - 1 (0 for n = 0).
+  size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(m_rng() % n); }
+  double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(m_rng); }
+
+ protected:
+  std::mt19937_64 m_rng;
+};
+
+class Mutator : CDraws {
+ public:
+  explicit Mutator(std::uint64_t seed) : CDraws(seed) {}
 
   Stream Next(const std::vector<Stream>& corpus) {
     if (Chance(20)) return RandomBytes(Below(1500));
@@ -60,7 +73,6 @@ class Mutator {
   }
 
  private:
-  size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(m_rng() % n); }
   bool Chance(int oneIn) { return Below(static_cast<size_t>(oneIn)) == 0; }
 
   Stream RandomBytes(size_t n) {
@@ -130,8 +142,6 @@ class Mutator {
       }
     }
   }
-
-  std::mt19937_64 m_rng;
 };
 
 // One load into r: either it succeeds, and the stored form round-trips, or

@@ -16,8 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -32,8 +32,8 @@
 #include "platform/report/XLFormatText.h"
 #include "platform/report/XLSheet.h"
 #include "platform/text/Cp949.h"
+#include "samples/columns.h"
 #include "tests/column/column_results.h"
-#include "tests/column/column_sections.h"
 #include "tests/column/sheet_test_util.h"
 
 namespace {
@@ -96,11 +96,6 @@ typedef long CConcBasic::*Word;
 const Word kWords[] = {&CConcBasic::m_nDesignCode,        &CConcBasic::m_nTypeUnit, &CConcBasic::m_nTypeMember,
                        &CConcBasic::m_nTypeRebarCentroid, &CConcBasic::m_nTypeSway, &CConcBasic::m_nTypeDeltaS};
 
-template <class T, size_t N>
-size_t CountOf(const T (&)[N]) {
-  return N;
-}
-
 // The slender rectangle of the sheet tests with the psi factors' inputs,
 // the sway inputs and a second load case.
 void MakeSlender(CConcBasic& r) {
@@ -148,60 +143,40 @@ const Base kBases[] = {
     {MakeSlenderSway, 1},
 };
 
-class CRecordMutator {
- public:
-  explicit CRecordMutator(std::uint64_t seed) : m_rng(seed) {}
+// The values a number of the record is set to.
+const std::vector<fuzz::Special> kValues = {
+    fuzz::Fixed(std::nan("")),
+    fuzz::Fixed(std::numeric_limits<double>::infinity()),
+    fuzz::Fixed(-std::numeric_limits<double>::infinity()),
+    fuzz::Fixed(0),
+    fuzz::Negated(),
+    fuzz::Scaled(1e6),
+    fuzz::Fixed(1e300),
+    fuzz::Fixed(std::numeric_limits<double>::max()),
+    fuzz::Fixed(1e-300),
+    fuzz::Fixed(std::numeric_limits<double>::denorm_min()),
+    fuzz::Scaled(2),
+    fuzz::Shifted(1),
+    fuzz::HalfFloor(),
+    fuzz::Uniform(-2000, 2000),
+};
 
-  size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(m_rng() % n); }
+class CRecordMutator : public fuzz::CDraws {
+ public:
+  explicit CRecordMutator(std::uint64_t seed) : CDraws(seed) {}
 
   // What the last mutations did, for the failure message.
   std::string m_log;
 
   double Value(double v) {
-    const double w = NewValue(v);
+    const double w = fuzz::SpecialValue(*this, kValues, v);
     m_log += " -> " + std::to_string(w) + ";";
     return w;
   }
 
-  double NewValue(double v) {
-    const double inf = std::numeric_limits<double>::infinity();
-    switch (Below(14)) {
-      case 0:
-        return std::nan("");
-      case 1:
-        return inf;
-      case 2:
-        return -inf;
-      case 3:
-        return 0;
-      case 4:
-        return -v;
-      case 5:
-        return v * 1e6;
-      case 6:
-        return 1e300;
-      case 7:
-        return std::numeric_limits<double>::max();
-      case 8:
-        return 1e-300;
-      case 9:
-        return std::numeric_limits<double>::denorm_min();
-      case 10:
-        return v * 2;
-      case 11:
-        return v + 1;
-      case 12:
-        return std::floor(v * 0.5);
-      default: {
-        std::uniform_real_distribution<double> u(-2000, 2000);
-        return u(m_rng);
-      }
-    }
-  }
-
   long Word() {
     static const long kWordValues[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1000, -2147483647L - 1};
-    return kWordValues[Below(CountOf(kWordValues))];
+    return kWordValues[Below(std::size(kWordValues))];
   }
 
   // One change of the record, or of the index of the load case.
@@ -209,7 +184,7 @@ class CRecordMutator {
     switch (Below(10)) {
       case 0:
       case 1: {
-        const size_t i = Below(CountOf(kFields));
+        const size_t i = Below(std::size(kFields));
         m_log += " field " + std::to_string(i);
         const Field f = kFields[i];
         r.*f = Value(r.*f);
@@ -218,7 +193,7 @@ class CRecordMutator {
       case 2:
       case 3:
       case 4: {
-        const size_t i = Below(CountOf(kRows)), j = Below(3);
+        const size_t i = Below(std::size(kRows)), j = Below(3);
         m_log += " row " + std::to_string(i) + "[" + std::to_string(j) + "]";
         double(&row)[3] = r.*kRows[i];
         double& v = row[j];
@@ -234,7 +209,7 @@ class CRecordMutator {
         if (Below(4) == 0) {
           f->m_dPu = Value(f->m_dPu);
         } else {
-          const size_t i = Below(CountOf(kForcePairs)), j = Below(2);
+          const size_t i = Below(std::size(kForcePairs)), j = Below(2);
           m_log += " force pair " + std::to_string(i) + "[" + std::to_string(j) + "]";
           double(&pair)[2] = f->*kForcePairs[i];
           double& v = pair[j];
@@ -247,7 +222,7 @@ class CRecordMutator {
         if (Below(5) == 0)
           r.m_bSlenderness = !r.m_bSlenderness;
         else
-          r.*kWords[Below(CountOf(kWords))] = Word();
+          r.*kWords[Below(std::size(kWords))] = Word();
         break;
       case 7:
         if (Below(2) == 0)
@@ -272,20 +247,17 @@ class CRecordMutator {
   BOOL FlipStoredBit(CConcBasic& r) {
     return fuzz::FlipStoredBit(r, [this](size_t n) { return Below(n); });
   }
-
- private:
-  std::mt19937_64 m_rng;
 };
 
 // The record's words and non-zero values, for a failure message.
 std::string Describe(const CConcBasic& r) {
   std::string s = "kind " + std::to_string(r.m_nTypeMember) + ", unit " + std::to_string(r.m_nTypeUnit) + ", code " +
                   std::to_string(r.m_nDesignCode) + ", slender " + std::to_string(r.m_bSlenderness) + "; fields";
-  for (size_t i = 0; i < CountOf(kFields); ++i) {
+  for (size_t i = 0; i < std::size(kFields); ++i) {
     if (r.*kFields[i] != 0) s += " " + std::to_string(i) + "=" + std::to_string(r.*kFields[i]);
   }
   s += "; rows";
-  for (size_t i = 0; i < CountOf(kRows); ++i) {
+  for (size_t i = 0; i < std::size(kRows); ++i) {
     for (int j = 0; j < 3; ++j) {
       if ((r.*kRows[i])[j] != 0)
         s += " " + std::to_string(i) + "[" + std::to_string(j) + "]=" + std::to_string((r.*kRows[i])[j]);
@@ -450,7 +422,7 @@ TEST(FuzzColumnRecord, EveryRecordIsComputedOrRefused) {
   CRecordMutator m(static_cast<std::uint64_t>(seed));
   long nRefused = 0, nRun = 0;
   for (long i = 0; i < iterations; ++i) {
-    const size_t nBase = m.Below(CountOf(kBases));
+    const size_t nBase = m.Below(std::size(kBases));
     const Base& base = kBases[nBase];
     m.m_log.clear();
     CConcBasic r;

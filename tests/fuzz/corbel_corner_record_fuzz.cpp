@@ -28,9 +28,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -44,17 +44,13 @@
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
 #include "platform/text/Cp949.h"
-#include "tests/beam/corbel_corner_samples.h"
+#include "samples/corbel_corner.h"
+#include "tests/beam/corbel_corner_test_util.h"
 #include "tests/support/SheetArithmetic.h"
 
 namespace {
 
 using corbel_corner_test::CCaptureFile;
-
-template <class T, size_t N>
-size_t CountOf(const T (&)[N]) {
-  return N;
-}
 
 // ---------------------------------------------------------------- records
 
@@ -120,22 +116,22 @@ struct CorbelBase {
   void (*newer)(CConcBasic&);
 };
 
-void OlderBR1(CConcData& d, CFactor& f) { corbel_corner_test::MakeCorbel(d, f); }
+void OlderBR1(CConcData& d, CFactor& f) { corbel_corner_sections::MakeCorbel(d, f); }
 void OlderMoreLayers(CConcData& d, CFactor& f) {
-  corbel_corner_test::MakeCorbel(d, f);
+  corbel_corner_sections::MakeCorbel(d, f);
   d.m_dMu = 25;
   d.m_dDiaT[1] = 22, d.m_dEaT[1] = 2, d.m_dDistT[1] = 5;
   d.m_dDiaT[2] = 19, d.m_dEaT[2] = 3, d.m_dDistT[2] = 12;
   d.m_dDiaT[8] = 25, d.m_dEaT[8] = 2, d.m_dDistT[8] = 15;
 }
 void OlderNotABracket(CConcData& d, CFactor& f) {
-  corbel_corner_test::MakeCorbel(d, f);
+  corbel_corner_sections::MakeCorbel(d, f);
   d.m_dLength = 66;
   d.m_dOuterDepth = 20;
 }
-void NewerBR1(CConcBasic& r) { corbel_corner_test::MakeCorbel(r); }
+void NewerBR1(CConcBasic& r) { corbel_corner_sections::MakeCorbel(r); }
 void NewerTwoSets(CConcBasic& r) {
-  corbel_corner_test::MakeCorbel(r);
+  corbel_corner_sections::MakeCorbel(r);
   r.m_dDiaT2[0] = 22, r.m_dEaT2[0] = 2, r.m_dDistT2[0] = 50;
   r.m_dDiaT1[1] = 19, r.m_dEaT1[1] = 3, r.m_dDistT1[1] = 120;
 }
@@ -151,13 +147,13 @@ struct CornerBase {
   void (*make)(CConcBasic&);
 };
 
-void CornerK1(CConcBasic& r) { corbel_corner_test::MakeCorner(r); }
+void CornerK1(CConcBasic& r) { corbel_corner_sections::MakeCorner(r); }
 void CornerHalfMain(CConcBasic& r) {
-  corbel_corner_test::MakeCorner(r);
-  corbel_corner_test::AddHalfMainBars(r);
+  corbel_corner_sections::MakeCorner(r);
+  corbel_corner_sections::AddHalfMainBars(r);
 }
 void CornerPlain(CConcBasic& r) {
-  corbel_corner_test::MakeCorner(r);
+  corbel_corner_sections::MakeCorner(r);
   r.m_dChamferH = r.m_dChamferB = 0;
   r.m_dEaC1[2] = 2, r.m_dDiaC1[2] = 16;
 }
@@ -175,12 +171,29 @@ const CornerBase kCornerBases[] = {
 
 // ---------------------------------------------------------------- mutation
 
-class CMutator {
- public:
-  explicit CMutator(std::uint64_t seed) : m_rng(seed) {}
+// At or just beyond a limit of the shared ranges.
+const double kEdges[] = {0.1, 1, 1000, 1001, 3000, 1e4, 1.0001e4, 1e5, 1.0001e5, 1e9, 1.01e9};
 
-  size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(m_rng() % n); }
-  double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(m_rng); }
+// The values a number of the records is set to.
+const std::vector<fuzz::Special> kValues = fuzz::SpecialValues({
+    fuzz::Negated(),
+    fuzz::Scaled(1e6),
+    fuzz::Fixed(std::numeric_limits<double>::max()),
+    fuzz::Fixed(std::numeric_limits<double>::denorm_min()),
+    fuzz::Scaled(2),
+    fuzz::Shifted(1),
+    fuzz::HalfFloor(),
+    fuzz::Pick(kEdges),
+    fuzz::Uniform(0, 1),
+    fuzz::Uniform(-2000, 2000),
+    fuzz::Uniform(-2000, 2000),
+    fuzz::Uniform(-2000, 2000),
+});
+
+class CMutator : public fuzz::CDraws {
+ public:
+  explicit CMutator(std::uint64_t seed) : CDraws(seed) {}
+
   template <class T, size_t N>
   const T& Pick(const T (&a)[N]) {
     return a[Below(N)];
@@ -205,7 +218,7 @@ class CMutator {
   }
 
   double Value(double v) {
-    const double w = NewValue(v);
+    const double w = fuzz::SpecialValue(*this, kValues, v);
     char buf[64];
     std::snprintf(buf, sizeof buf, " %g -> %g;", v, w);
     m_log += buf;
@@ -246,53 +259,6 @@ class CMutator {
     m_log += " a bit flip";
     return fuzz::FlipStoredBit(r, [this](size_t n) { return Below(n); });
   }
-
- private:
-  double NewValue(double v) {
-    const double inf = std::numeric_limits<double>::infinity();
-    switch (Below(20)) {
-      case 0:
-        return std::nan("");
-      case 1:
-        return inf;
-      case 2:
-        return -inf;
-      case 3:
-        return 0;
-      case 4:
-        return -1;
-      case 5:
-        return 1e300;
-      case 6:
-        return 1e-300;
-      case 7:
-        return 1e9;
-      case 8:
-        return -v;
-      case 9:
-        return v * 1e6;
-      case 10:
-        return std::numeric_limits<double>::max();
-      case 11:
-        return std::numeric_limits<double>::denorm_min();
-      case 12:
-        return v * 2;
-      case 13:
-        return v + 1;
-      case 14:
-        return std::floor(v * 0.5);
-      case 15: {  // at or just beyond a limit of the shared ranges
-        static const double kEdges[] = {0.1, 1, 1000, 1001, 3000, 1e4, 1.0001e4, 1e5, 1.0001e5, 1e9, 1.01e9};
-        return Pick(kEdges);
-      }
-      case 16:
-        return Uniform(0, 1);
-      default:
-        return Uniform(-2000, 2000);
-    }
-  }
-
-  std::mt19937_64 m_rng;
 };
 
 // ---------------------------------------------------------------- outputs
@@ -612,7 +578,7 @@ BOOL FlipCorbelBit(CMutator& m, CorbelRecord& r) {
 
 struct CorbelCheck {
   typedef CorbelRecord Record;
-  static size_t CountBases() { return CountOf(kCorbelBases); }
+  static size_t CountBases() { return std::size(kCorbelBases); }
   static void Build(Record& r, size_t n) { BuildCorbel(r, kCorbelBases[n]); }
   static void Mutate(CMutator& m, Record& r, BOOL bUnread) { MutateCorbel(m, r, bUnread); }
   static BOOL FlipBit(CMutator& m, Record& r) { return FlipCorbelBit(m, r); }
@@ -692,7 +658,7 @@ void MutateCorner(CMutator& m, CConcBasic& r, BOOL bUnread) {
 
 struct CornerCheck {
   typedef CConcBasic Record;
-  static size_t CountBases() { return CountOf(kCornerBases); }
+  static size_t CountBases() { return std::size(kCornerBases); }
   static void Build(Record& r, size_t n) { BuildCorner(r, kCornerBases[n]); }
   static void Mutate(CMutator& m, Record& r, BOOL bUnread) { MutateCorner(m, r, bUnread); }
   static BOOL FlipBit(CMutator& m, Record& r) { return m.FlipStoredBit(r); }

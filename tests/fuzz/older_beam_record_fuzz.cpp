@@ -23,15 +23,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "FuzzDriver.h"
 #include "RecordFuzz.h"
-#include "examples/demo_older_beams_samples.h"
+#include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
 #include "tests/beam/older_beam_outputs.h"
 
@@ -59,16 +59,11 @@ const Word kWords[] = {&CConcData::m_nDesignCode, &CConcData::m_nTypeMember, &CC
 const Flag kFlags[] = {&CConcData::m_bCheckMinShear, &CConcData::m_bCheckStirrupSpacing,
                        &CConcData::m_bCheckSpacingMinShear};
 
-template <class T, size_t N>
-size_t CountOf(const T (&)[N]) {
-  return N;
-}
-
-using older_beam_test::MakeBeamA;
+using older_beam_sections::MakeBeamA;
 
 // The deep sample with compression bars and a second tension layer.
 void MakeDeepDouble(CConcData& r) {
-  demo_older_beams::MakeDeep(r);
+  older_beam_sections::MakeDeep(r);
   r.m_dDiaT[2] = 25;
   r.m_dDistT[2] = 16;
   r.m_dEaT[2] = 4;
@@ -84,16 +79,16 @@ struct Base {
   bool bMaterialsRead;  // Ec and φc only where read (the crack check of the sample asks for Ec)
 };
 const Base kBases[] = {
-    {demo_older_beams::MakeSingle, older_beam_outputs::kSingle, 0, 0, true},
-    {demo_older_beams::MakeSingle, older_beam_outputs::kSingle, 1, 1, true},
+    {older_beam_sections::MakeSingle, older_beam_outputs::kSingle, 0, 0, true},
+    {older_beam_sections::MakeSingle, older_beam_outputs::kSingle, 1, 1, true},
     {MakeBeamA, older_beam_outputs::kSingle, 0, 1, false},
-    {demo_older_beams::MakeDouble, older_beam_outputs::kDouble, 0, 0, true},
-    {demo_older_beams::MakeDouble, older_beam_outputs::kDouble, 1, 1, false},
+    {older_beam_sections::MakeDouble, older_beam_outputs::kDouble, 0, 0, true},
+    {older_beam_sections::MakeDouble, older_beam_outputs::kDouble, 1, 1, false},
     {MakeBeamA, older_beam_outputs::kDouble, 1, 0, false},
-    {demo_older_beams::MakeDeep, older_beam_outputs::kDeep, 0, 0, true},
-    {demo_older_beams::MakeDeep, older_beam_outputs::kDeep, 1, 1, true},
+    {older_beam_sections::MakeDeep, older_beam_outputs::kDeep, 0, 0, true},
+    {older_beam_sections::MakeDeep, older_beam_outputs::kDeep, 1, 1, true},
     {MakeDeepDouble, older_beam_outputs::kDeep, 0, 1, false},
-    {demo_older_beams::MakeSingle, older_beam_outputs::kDeep, 1, 0, false},  // not deep
+    {older_beam_sections::MakeSingle, older_beam_outputs::kDeep, 1, 0, false},  // not deep
 };
 
 // The case under test, as it is built and changed.
@@ -106,72 +101,44 @@ struct Case {
   double dCoefW = 1.08;
 };
 
-class CRecordMutator {
- public:
-  explicit CRecordMutator(std::uint64_t seed) : m_rng(seed) {}
+// At or just beyond a limit of the shared ranges.
+const double kEdges[] = {0.005, 0.01,     0.1, 1,        100, 101,    1000, 1001,
+                         1e4,   1.0001e4, 1e5, 1.0001e5, 1e8, 1.01e8, 1e9,  1.01e9};
 
-  size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(m_rng() % n); }
+// The values a number of the records is set to.
+const std::vector<fuzz::Special> kValues = fuzz::SpecialValues({
+    fuzz::Negated(),
+    fuzz::Scaled(1e6),
+    fuzz::Fixed(std::numeric_limits<double>::denorm_min()),
+    fuzz::ScaledShifted(2, 1),
+    fuzz::HalfFloor(),
+    fuzz::Pick(kEdges),
+    fuzz::Pick(kEdges),
+    fuzz::Uniform(-2000, 2000),
+});
+
+class CRecordMutator : public fuzz::CDraws {
+ public:
+  explicit CRecordMutator(std::uint64_t seed) : CDraws(seed) {}
 
   std::string m_log;  // what the last mutations did, for a failure message
 
   double Value(double v) {
-    const double w = NewValue(v);
+    const double w = fuzz::SpecialValue(*this, kValues, v);
     m_log += " -> " + std::to_string(w) + ";";
     return w;
   }
 
-  double NewValue(double v) {
-    const double inf = std::numeric_limits<double>::infinity();
-    switch (Below(16)) {
-      case 0:
-        return std::nan("");
-      case 1:
-        return inf;
-      case 2:
-        return -inf;
-      case 3:
-        return 0;
-      case 4:
-        return -1;
-      case 5:
-        return 1e300;
-      case 6:
-        return 1e-300;
-      case 7:
-        return 1e9;
-      case 8:
-        return -v;
-      case 9:
-        return v * 1e6;
-      case 10:
-        return std::numeric_limits<double>::denorm_min();
-      case 11:
-        return v * 2 + 1;
-      case 12:
-        return std::floor(v * 0.5);
-      case 13:
-      case 14: {  // at or just beyond a limit of the shared ranges
-        static const double kEdges[] = {0.005, 0.01,     0.1, 1,        100, 101,    1000, 1001,
-                                        1e4,   1.0001e4, 1e5, 1.0001e5, 1e8, 1.01e8, 1e9,  1.01e9};
-        return kEdges[Below(CountOf(kEdges))];
-      }
-      default: {
-        std::uniform_real_distribution<double> u(-2000, 2000);
-        return u(m_rng);
-      }
-    }
-  }
-
   long Word() {
     static const long kWordValues[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 99, 1000000000L, -2147483647L - 1};
-    return kWordValues[Below(CountOf(kWordValues))];
+    return kWordValues[Below(std::size(kWordValues))];
   }
 
   void Mutate(Case& c) {
     switch (Below(10)) {
       case 0:
       case 1: {
-        const size_t i = Below(CountOf(kFields));
+        const size_t i = Below(std::size(kFields));
         m_log += " field " + std::to_string(i);
         c.data.*kFields[i] = Value(c.data.*kFields[i]);
         break;
@@ -180,7 +147,7 @@ class CRecordMutator {
       case 3:
       case 4: {
         // Mostly the slots of the first two layers, where the samples have bars.
-        const size_t i = Below(CountOf(kSlots)), j = Below(3) == 0 ? Below(10) : Below(4);
+        const size_t i = Below(std::size(kSlots)), j = Below(3) == 0 ? Below(10) : Below(4);
         m_log += " slots " + std::to_string(i) + "[" + std::to_string(j) + "]";
         double& v = (c.data.*kSlots[i])[j];
         v = Value(v);
@@ -188,13 +155,13 @@ class CRecordMutator {
       }
       case 5:
       case 6: {
-        const size_t i = Below(CountOf(kMaterials));
+        const size_t i = Below(std::size(kMaterials));
         m_log += " material " + std::to_string(i);
         c.factor.*kMaterials[i] = Value(c.factor.*kMaterials[i]);
         break;
       }
       case 7: {
-        const size_t nWords = CountOf(kWords), nFlags = CountOf(kFlags);
+        const size_t nWords = std::size(kWords), nFlags = std::size(kFlags);
         const size_t i = Below(nWords + nFlags + 2);
         m_log += " word " + std::to_string(i);
         if (i < nWords)
@@ -227,17 +194,14 @@ class CRecordMutator {
       }
     }
   }
-
- private:
-  std::mt19937_64 m_rng;
 };
 
 std::string Describe(const Case& c) {
   std::string s = std::string(older_beam_outputs::KindName(c.kind)) + ", unit " + std::to_string(c.nUnit) + ", code " +
                   std::to_string(c.data.m_nDesignCode) + ", kind " + std::to_string(c.data.m_nTypeMember) + "; fields";
-  for (size_t i = 0; i < CountOf(kFields); ++i) s += " " + std::to_string(c.data.*kFields[i]);
+  for (size_t i = 0; i < std::size(kFields); ++i) s += " " + std::to_string(c.data.*kFields[i]);
   s += "; materials";
-  for (size_t i = 0; i < CountOf(kMaterials); ++i) s += " " + std::to_string(c.factor.*kMaterials[i]);
+  for (size_t i = 0; i < std::size(kMaterials); ++i) s += " " + std::to_string(c.factor.*kMaterials[i]);
   return s;
 }
 
@@ -328,14 +292,14 @@ TEST(FuzzOlderBeamRecord, EveryRecordIsComputedOrRefused) {
   CRecordMutator m(static_cast<std::uint64_t>(seed));
   long nRefused = 0;
   for (long i = 0; i < iterations; ++i) {
-    const size_t nBase = m.Below(CountOf(kBases));
+    const size_t nBase = m.Below(std::size(kBases));
     const Base& base = kBases[nBase];
     m.m_log.clear();
     Case c;
     base.make(c.data);
     c.data.m_nDesignCode = base.nCode;
     if (base.bMaterialsRead)
-      demo_older_beams::MakeMaterials(c.factor);
+      older_materials::MakeFck240(c.factor);
     else
       older_beam_test::MakeMaterialsWithoutEc(c.factor);
     c.kind = base.kind;

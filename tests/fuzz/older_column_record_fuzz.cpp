@@ -22,12 +22,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "FuzzDriver.h"
+#include "RecordFuzz.h"
 #include "column/CirColumn.h"
 #include "column/Column.h"
 #include "column/LongColumn.h"
@@ -43,7 +44,7 @@
 #include "platform/report/XLFormatText.h"
 #include "platform/report/XLSheet.h"
 #include "platform/text/Cp949.h"
-#include "tests/column/older_sections.h"
+#include "samples/older_columns.h"
 #include "tests/column/sheet_test_util.h"
 #include "tests/drawing/drawing_test_util.h"
 
@@ -74,13 +75,8 @@ const Word kWords[] = {&CConcData::m_nTypeMember, &CConcData::m_nDesignCode};
 const Flag kFlags[] = {&CConcData::m_bSpiral, &CConcData::m_bBraced, &CConcData::m_bCmOne, &CConcData::m_bCheckMinShear,
                        &CConcData::m_bCheckStirrupSpacing};
 
-template <class T, size_t N>
-size_t CountOf(const T (&)[N]) {
-  return N;
-}
-
 // The numeric fields in one list, so that iteration k mutates field k.
-const size_t kFieldCount = CountOf(kFields) + 10 * CountOf(kSlots) + CountOf(kFactorFields);
+const size_t kFieldCount = std::size(kFields) + 10 * std::size(kSlots) + std::size(kFactorFields);
 
 // One older record pair with the arguments of its check.
 struct Sample {
@@ -90,28 +86,22 @@ struct Sample {
   long nRhoMode = 0;
 };
 
-class CSampleMutator {
- public:
-  explicit CSampleMutator(std::uint64_t seed) : m_rng(seed) {}
+// The values a number of the record pair is set to.
+const std::vector<fuzz::Special> kValues = fuzz::SpecialValues({
+    fuzz::Negated(),
+    fuzz::Scaled(2),
+    fuzz::Shifted(1),
+    fuzz::Uniform(-2000, 2000),
+});
 
-  size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(m_rng() % n); }
+class CSampleMutator : public fuzz::CDraws {
+ public:
+  explicit CSampleMutator(std::uint64_t seed) : CDraws(seed) {}
+
   std::string m_log;
 
   double Value(double v) {
-    const double inf = std::numeric_limits<double>::infinity();
-    static const double kFixed[] = {std::nan(""), inf, -inf, 0, -1, 1e300, 1e-300, 1e9};
-    const size_t k = Below(12);
-    double w;
-    if (k < CountOf(kFixed))
-      w = kFixed[k];
-    else if (k == 8)
-      w = -v;
-    else if (k == 9)
-      w = v * 2;
-    else if (k == 10)
-      w = v + 1;
-    else
-      w = std::uniform_real_distribution<double>(-2000, 2000)(m_rng);
+    const double w = fuzz::SpecialValue(*this, kValues, v);
     m_log += " -> " + std::to_string(w) + ";";
     return w;
   }
@@ -119,17 +109,17 @@ class CSampleMutator {
   // Field k of the list (k below kFieldCount).
   void MutateField(Sample& s, size_t k) {
     m_log += " field " + std::to_string(k);
-    if (k < CountOf(kFields)) {
+    if (k < std::size(kFields)) {
       s.r.*kFields[k] = Value(s.r.*kFields[k]);
       return;
     }
-    k -= CountOf(kFields);
-    if (k < 10 * CountOf(kSlots)) {
+    k -= std::size(kFields);
+    if (k < 10 * std::size(kSlots)) {
       double& v = (s.r.*kSlots[k / 10])[k % 10];
       v = Value(v);
       return;
     }
-    k -= 10 * CountOf(kSlots);
+    k -= 10 * std::size(kSlots);
     s.f.*kFactorFields[k] = Value(s.f.*kFactorFields[k]);
   }
 
@@ -143,21 +133,21 @@ class CSampleMutator {
         MutateField(s, Below(kFieldCount));
         break;
       case 3: {
-        const size_t i = Below(CountOf(kWords) + CountOf(kFlags));
+        const size_t i = Below(std::size(kWords) + std::size(kFlags));
         m_log += " word " + std::to_string(i);
-        const long v = kWordValues[Below(CountOf(kWordValues))];
-        if (i < CountOf(kWords))
+        const long v = kWordValues[Below(std::size(kWordValues))];
+        if (i < std::size(kWords))
           s.r.*kWords[i] = v;
         else
-          s.r.*kFlags[i - CountOf(kWords)] = static_cast<BOOL>(v);
+          s.r.*kFlags[i - std::size(kWords)] = static_cast<BOOL>(v);
         break;
       }
       case 4:
         m_log += " argument";
         if (Below(2) == 0)
-          s.nUnit = kWordValues[Below(CountOf(kWordValues))];
+          s.nUnit = kWordValues[Below(std::size(kWordValues))];
         else
-          s.nRhoMode = kWordValues[Below(CountOf(kWordValues))];
+          s.nRhoMode = kWordValues[Below(std::size(kWordValues))];
         break;
       default: {
         // A user table that holds the first diameter of a slot.
@@ -171,9 +161,6 @@ class CSampleMutator {
       }
     }
   }
-
- private:
-  std::mt19937_64 m_rng;
 };
 
 // What one check made of a record.
@@ -362,15 +349,6 @@ Outcome RunColumn(Sample& s) {
   return o;
 }
 
-// The text as UTF-8: a trail byte of code page 949 may be an ASCII letter.
-bool HasNonFiniteText(const std::string& cp949) {
-  const std::string s = Cp949ToUtf8(cp949);
-  for (const char* bad : {"nan", "NaN", "NAN", "inf", "INF", "Inf"}) {
-    if (s.find(bad) != std::string::npos) return true;
-  }
-  return false;
-}
-
 // The host's record as a stored stream, its unit word and labels.
 std::string RecordState(CConcData& r) {
   const fuzz::Stream s = fuzz::Store(r);
@@ -383,7 +361,7 @@ void CheckOutcome(const Outcome& o, const std::string& before, CConcData& r, BOO
   for (const std::string& out : o.outputs) {
     std::string text = out;
     for (size_t at; !line.empty() && (at = text.find(line)) != std::string::npos;) text.erase(at, line.size());
-    ASSERT_FALSE(HasNonFiniteText(text)) << where << ":\n" << Cp949ToUtf8(out);
+    ASSERT_FALSE(fuzz::HasNonFiniteText(Cp949ToUtf8(text))) << where << ":\n" << Cp949ToUtf8(out);
   }
   for (double v : o.cells) ASSERT_TRUE(std::isfinite(v)) << where;
   if (o.bAccepted || o.bFacts) {
@@ -418,29 +396,29 @@ struct Base {
 };
 
 void RectSI(Sample& s) {
-  older_sections::MakeRectColumn(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeRectColumn(s.r);
+  older_materials::MakeFck240(s.f);
   s.nUnit = UNIT_SI;
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
   s.nRhoMode = 1;
 }
 void RectSlender(Sample& s) {
-  older_sections::MakeSlenderRectColumn(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeSlenderRectColumn(s.r);
+  older_materials::MakeFck240(s.f);
 }
 void Circle(Sample& s) {
-  older_sections::MakeCirColumn(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeCirColumn(s.r);
+  older_materials::MakeFck240(s.f);
   s.nUnit = UNIT_SI;
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
   s.nRhoMode = 2;
 }
 void CircleSlender(Sample& s) {
-  older_sections::MakeCirColumn(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeCirColumn(s.r);
+  older_materials::MakeFck240(s.f);
   s.r.m_dH = 40;
   s.r.m_dDistT[0] = 6;
-  older_sections::SetBracedSlenderness(s.r, 5);
+  older_column_sections::SetBracedSlenderness(s.r, 5);
 }
 void Unbraced(Sample& s) {
   RectSlender(s);
@@ -449,14 +427,14 @@ void Unbraced(Sample& s) {
   s.r.m_dDelta0 = 0.48;
 }
 void Wall(Sample& s) {
-  older_sections::MakeWall(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeWall(s.r);
+  older_materials::MakeFck240(s.f);
   s.r.m_bCheckMinShear = TRUE;
   s.r.m_nDesignCode = DESIGN_CODE_REVISED;
 }
 void WallSI(Sample& s) {
-  older_sections::MakeWall(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeWall(s.r);
+  older_materials::MakeFck240(s.f);
   s.nUnit = UNIT_SI;
   s.r.m_dHaunch = 15;
   s.r.m_dDiaT[1] = 13;
@@ -464,8 +442,8 @@ void WallSI(Sample& s) {
   s.r.m_dEaT[1] = 5;
 }
 void RectPlain(Sample& s) {
-  older_sections::MakeRectColumn(s.r);
-  older_sections::MakeFactor(s.f);
+  older_column_sections::MakeRectColumn(s.r);
+  older_materials::MakeFck240(s.f);
 }
 
 const Base kRectBases[] = {{"rectangle", RectPlain}, {"rectangle SI", RectSI}, {"rectangle slender", RectSlender}};

@@ -1,5 +1,5 @@
 // A seeded mutation loop over the records of the rectangular beam check:
-// the beam sections of the tests (tests/beam/beam_sections.h) and the older
+// the beam sections of the tests (samples/beams.h) and the older
 // record pairs of the demo, with one to three fields set to NaN, ±∞, 0, −1,
 // 1e300, 1e−300, 1e9, their negative, a multiple or a random value, code
 // words, flags and counts out of their sets, and user bar tables with one
@@ -17,19 +17,18 @@
 // names each record on stderr before it runs.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "FuzzDriver.h"
+#include "RecordFuzz.h"
 #include "beam/RectBeam.h"
 #include "drawing/DrawSection.h"
-#include "examples/demo_older_beams_samples.h"
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -39,17 +38,13 @@
 #include "platform/report/XLFormatText.h"
 #include "platform/report/XLSheet.h"
 #include "platform/text/Cp949.h"
-#include "tests/beam/beam_sections.h"
+#include "samples/beams.h"
+#include "samples/older_beams.h"
 #include "tests/beam/rect_beam_results.h"
 #include "tests/drawing/drawing_test_util.h"
 #include "tests/support/CaptureFile.h"
 
 namespace {
-
-template <class T, size_t N>
-size_t CountOf(const T (&)[N]) {
-  return N;
-}
 
 // --- the newer record -------------------------------------------------------
 
@@ -138,20 +133,30 @@ const DataSlots kDataSlots[] = {&CConcData::m_dDiaT, &CConcData::m_dDistT, &CCon
                                 &CConcData::m_dDiaC, &CConcData::m_dDistC, &CConcData::m_dEaC};
 const FactorField kFactorFields[] = {&CFactor::m_dFy,  &CFactor::m_dFck, &CFactor::m_dEs, &CFactor::m_dEc,
                                      &CFactor::m_dPiF, &CFactor::m_dPiV, &CFactor::m_dPiC};
-void (*const kOlderBases[])(CConcData&) = {demo_older_beams::MakeSingle, demo_older_beams::MakeDouble,
-                                           demo_older_beams::MakeDeep};
+void (*const kOlderBases[])(CConcData&) = {older_beam_sections::MakeSingle, older_beam_sections::MakeDouble,
+                                           older_beam_sections::MakeDeep};
 
-class CMutator {
+// The values of the list, or one derived from the field's value.
+const std::vector<fuzz::Special> kValues = fuzz::SpecialValues({
+    fuzz::Fixed(-1e9),
+    fuzz::Fixed(std::numeric_limits<double>::denorm_min()),
+    fuzz::Negated(),
+    fuzz::Scaled(1e6),
+    fuzz::Scaled(2),
+    fuzz::HalfFloor(),
+    fuzz::Uniform(-2000, 2000),
+    fuzz::Uniform(-2000, 2000),
+});
+
+class CMutator : public fuzz::CDraws {
  public:
-  explicit CMutator(std::uint64_t seed) : m_rng(seed) {}
-
-  size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(m_rng() % n); }
+  explicit CMutator(std::uint64_t seed) : CDraws(seed) {}
 
   // What the mutations of this record did, for the failure message.
   std::string m_log;
 
   double Value(double v) {
-    const double w = NewValue(v);
+    const double w = fuzz::SpecialValue(*this, kValues, v);
     char buf[64];
     std::snprintf(buf, sizeof buf, " %.17g -> %.17g;", v, w);
     m_log += buf;
@@ -160,7 +165,7 @@ class CMutator {
 
   long WordValue() {
     static const long kValues[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99, 1000000000, -2147483647L - 1};
-    const long w = kValues[Below(CountOf(kValues))];
+    const long w = kValues[Below(std::size(kValues))];
     m_log += " -> " + std::to_string(w) + ";";
     return w;
   }
@@ -170,7 +175,7 @@ class CMutator {
       case 0:
       case 1:
       case 2: {
-        const size_t i = Below(CountOf(kFields));
+        const size_t i = Below(std::size(kFields));
         m_log += " field " + std::to_string(i);
         r.*kFields[i] = Value(r.*kFields[i]);
         break;
@@ -179,20 +184,20 @@ class CMutator {
       case 4:
       case 5:
       case 6: {
-        const size_t i = Below(CountOf(kRows)), j = Below(3);
+        const size_t i = Below(std::size(kRows)), j = Below(3);
         m_log += " row " + std::to_string(i) + "[" + std::to_string(j) + "]";
         double& v = (r.*kRows[i])[j];
         v = Value(v);
         break;
       }
       case 7: {
-        const size_t i = Below(CountOf(kWords));
+        const size_t i = Below(std::size(kWords));
         m_log += " word " + std::to_string(i);
         r.*kWords[i] = WordValue();
         break;
       }
       case 8: {
-        const size_t i = Below(CountOf(kFlags));
+        const size_t i = Below(std::size(kFlags));
         m_log += " flag " + std::to_string(i);
         r.*kFlags[i] = static_cast<BOOL>(WordValue());
         break;
@@ -208,7 +213,7 @@ class CMutator {
       case 0:
       case 1:
       case 2: {
-        const size_t i = Below(CountOf(kDataFields));
+        const size_t i = Below(std::size(kDataFields));
         m_log += " data field " + std::to_string(i);
         d.*kDataFields[i] = Value(d.*kDataFields[i]);
         break;
@@ -216,14 +221,14 @@ class CMutator {
       case 3:
       case 4:
       case 5: {
-        const size_t i = Below(CountOf(kDataSlots)), j = Below(10);
+        const size_t i = Below(std::size(kDataSlots)), j = Below(10);
         m_log += " slot " + std::to_string(i) + "[" + std::to_string(j) + "]";
         double& v = (d.*kDataSlots[i])[j];
         v = Value(v == 0 && Below(2) == 0 ? 25 : v);
         break;
       }
       case 6: {
-        const size_t i = Below(CountOf(kFactorFields));
+        const size_t i = Below(std::size(kFactorFields));
         m_log += " factor " + std::to_string(i);
         f.*kFactorFields[i] = Value(f.*kFactorFields[i]);
         break;
@@ -266,31 +271,6 @@ class CMutator {
     else
       *t.GetPtr(i) = p;
   }
-
-  // The values of the list, or one derived from the value there.
-  double NewValue(double v) {
-    const double inf = std::numeric_limits<double>::infinity();
-    const double kFixed[] = {std::nan(""), inf,    -inf, 0,    -1,
-                             1e300,        1e-300, 1e9,  -1e9, std::numeric_limits<double>::denorm_min()};
-    const size_t k = Below(CountOf(kFixed) + 6);
-    if (k < CountOf(kFixed)) return kFixed[k];
-    switch (k - CountOf(kFixed)) {
-      case 0:
-        return -v;
-      case 1:
-        return v * 1e6;
-      case 2:
-        return v * 2;
-      case 3:
-        return std::floor(v * 0.5);
-      default: {
-        std::uniform_real_distribution<double> u(-2000, 2000);
-        return u(m_rng);
-      }
-    }
-  }
-
-  std::mt19937_64 m_rng;
 };
 
 // --- what a host reads and prints -------------------------------------------
@@ -380,14 +360,6 @@ Outputs Print(CRectBeam& b, CConcBasic* pDrawn) {
   return o;
 }
 
-// "nan", "inf" or "∞" in a text of code page 949, or in UTF-8 (the SVG).
-bool HasNonFiniteText(const std::string& s, bool bUtf8 = false) {
-  std::string lower(s);
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos ||
-         s.find(bUtf8 ? u8"∞" : "∞") != std::string::npos;
-}
-
 std::string Without(std::string text, const std::string& part) {
   for (size_t at; !part.empty() && (at = text.find(part)) != std::string::npos;) text.erase(at, part.size());
   return text;
@@ -440,10 +412,11 @@ void CheckOneRecord(CConcBasic* pConc, CConcData* pData, CFactor* pFactor, const
   // other text may show one.
   const std::string line = b.GetRecordCheck().GetSheetLine().str();
   for (const std::string& s : o.sheets)
-    ASSERT_FALSE(HasNonFiniteText(Without(s, line))) << where << ":\n" << Cp949ToUtf8(s);
-  ASSERT_FALSE(HasNonFiniteText(Without(o.summary, line))) << where << ":\n" << Cp949ToUtf8(o.summary);
+    ASSERT_FALSE(fuzz::HasNonFiniteText(Cp949ToUtf8(Without(s, line)))) << where << ":\n" << Cp949ToUtf8(s);
+  ASSERT_FALSE(fuzz::HasNonFiniteText(Cp949ToUtf8(Without(o.summary, line)))) << where << ":\n"
+                                                                              << Cp949ToUtf8(o.summary);
   // The font's name holds "Nan".
-  ASSERT_FALSE(HasNonFiniteText(Without(Without(o.svg, Cp949ToUtf8(drawnLine)), "NanumGothic"), true)) << where;
+  ASSERT_FALSE(fuzz::HasNonFiniteText(Without(Without(o.svg, Cp949ToUtf8(drawnLine)), "NanumGothic"))) << where;
   for (double v : o.numbers) ASSERT_TRUE(std::isfinite(v)) << where;
   if (!bAccepted) {
     ASSERT_EQ(o.summary, line + "\n") << where;
@@ -475,14 +448,14 @@ TEST(FuzzRectBeamRecord, EveryRecordIsComputedOrRefused) {
   for (long i = 0; i < iterations; ++i) {
     m.m_log.clear();
     const bool bOlder = m.Below(5) == 0;
-    const size_t nBase = bOlder ? m.Below(CountOf(kOlderBases)) : m.Below(CountOf(kBases));
+    const size_t nBase = bOlder ? m.Below(std::size(kOlderBases)) : m.Below(std::size(kBases));
     CConcBasic r;
     CConcData d;
     CFactor f;
     const size_t n = 1 + m.Below(3);
     if (bOlder) {
       kOlderBases[nBase](d);
-      demo_older_beams::MakeMaterials(f);
+      older_materials::MakeFck240(f);
       for (size_t k = 0; k < n; ++k) m.Mutate(d, f);
     } else {
       kBases[nBase](r);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -121,33 +125,137 @@ TEST(ConvertConcDataToBasic, CommonMembers) {
   EXPECT_EQ(r.m_bVcCoefHigh, 0);
 }
 
-TEST(ConvertConcDataToBasic, BeamSlotsBecomeSetsOfThreeLayers) {
+// What the conversion writes for one kind of older record: fields, rows of
+// three slots whose slot i holds first + step·i, single slots, and the
+// number of load cases it adds.
+struct Field {
+  const char* name;
+  double CConcBasic::*p;
+  double value;
+};
+struct Row {
+  const char* name;
+  double (CConcBasic::*p)[3];
+  double first, step;
+};
+struct Slot {
+  const char* name;
+  double (CConcBasic::*p)[3];
+  int i;
+  double value;
+};
+struct KindCase {
+  const char* name;
+  long nKind;
+  void (*adjust)(CConcData&);  // the values the kind reads apart from FillCommon's
+  long nMember;
+  std::vector<Field> fields;
+  std::vector<Row> rows;
+  std::vector<Slot> slots;
+  int nForces;
+};
+
+void Unchanged(CConcData&) {}
+
+#define FIELD(f, v) {#f, &CConcBasic::f, v}
+#define ROW(r, first, step) {#r, &CConcBasic::r, first, step}
+#define SLOT(r, i, v) {#r, &CConcBasic::r, i, v}
+
+const KindCase kKinds[] = {
+    // A beam's ten slots become sets of three layers: slots 0, 2, 4 the
+    // first set, 1, 3, 5 the second. The beam checks read the spacings in mm
+    // already.
+    {"BeamSlotsBecomeSetsOfThreeLayers",
+     DATA_BEAM_1,
+     Unchanged,
+     MEMBER_BEAM_1,
+     {FIELD(m_dCtcStirrup, 15), FIELD(m_dCtcWebH, 20)},
+     {ROW(m_dDiaT1, 100, 2), ROW(m_dDistT1, 1100, 20), ROW(m_dEaT1, 120, 2), ROW(m_dDiaT2, 101, 2),
+      ROW(m_dDistT2, 1110, 20), ROW(m_dEaT2, 121, 2), ROW(m_dDiaC1, 130, 2), ROW(m_dDistC1, 1400, 20),
+      ROW(m_dEaC1, 150, 2), ROW(m_dDiaC2, 131, 2), ROW(m_dDistC2, 1410, 20), ROW(m_dEaC2, 151, 2),
+      ROW(m_dEaOuterSide, 0, 0), ROW(m_dEaOuterArc, 0, 0)},
+     {},
+     0},
+    // The diameter 60 cm becomes the radius; the column length goes from m
+    // to mm; the bars of the first slots lie on the outer ring.
+    {"CircularColumn",
+     DATA_COLUMN_CIRCLE,
+     Unchanged,
+     MEMBER_COLUMN_CIRCLE,
+     {FIELD(m_dR, 300), FIELD(m_dB, 0), FIELD(m_dH, 0), FIELD(m_dLength, 4500), FIELD(m_dLu, 4.5),
+      FIELD(m_dLc, 4.5)},
+     {ROW(m_dDiaT1, 100, 1), ROW(m_dDistT1, 1100, 10), ROW(m_dEaOuterArc, 120, 1), ROW(m_dEaT1, 0, 0),
+      ROW(m_dEaOuterSide, 0, 0), ROW(m_dDiaC1, 0, 0), ROW(m_dDiaT2, 0, 0)},
+     {},
+     1},
+    // The compression slots count the bars of a side face with the corner
+    // bars: 3 + 2, and none where the slot holds none or a negative count.
+    {"RectangularColumnCountsTheCornerBarsOnTheSides",
+     DATA_COLUMN_RECT,
+     [](CConcData& old) { old.m_dEaC[0] = 3, old.m_dEaC[1] = 0, old.m_dEaC[2] = -1; },
+     MEMBER_COLUMN_RECT,
+     {FIELD(m_dB, 500), FIELD(m_dH, 600), FIELD(m_dR, 0), FIELD(m_dLength, 4500)},
+     {ROW(m_dDiaT1, 100, 1), ROW(m_dDistT1, 1100, 10), ROW(m_dEaT1, 120, 1), ROW(m_dEaOuterArc, 0, 0),
+      ROW(m_dDiaC1, 0, 0)},
+     {SLOT(m_dEaOuterSide, 0, 5), SLOT(m_dEaOuterSide, 1, 0), SLOT(m_dEaOuterSide, 2, 0)},
+     1},
+    // The shear span (35 cm) and the depth of the outer end go to mm; the
+    // moment moves to Mux; the ties stay.
+    {"CorbelIsRenumberedAndKeepsItsTies",
+     DATA_CORBEL,
+     [](CConcData& old) { old.m_dLength = 35; },
+     MEMBER_CORBEL,
+     {FIELD(m_dMu, 0), FIELD(m_dMux, 25), FIELD(m_dLength, 350), FIELD(m_dHollowH, 300), FIELD(m_dDiaTie, 13),
+      FIELD(m_dEaTie, 3), FIELD(m_dLayerTie, 2)},
+     {},
+     {SLOT(m_dDiaT1, 1, 102), SLOT(m_dEaT2, 2, 125)},
+     0},
+    // The thicknesses a (m_dB) and b (m_dHaunch) and the haunch legs Ha
+    // (m_dOuterDepth) and Hb (m_dH), cm to mm; the corner bars are the
+    // compression slots.
+    {"FrameCornerTakesThicknessesAndHaunchLegs",
+     DATA_CORNER,
+     [](CConcData& old) { old.m_dB = 80, old.m_dHaunch = 90, old.m_dOuterDepth = 30, old.m_dH = 40; },
+     MEMBER_CORNER,
+     {FIELD(m_dB, 800), FIELD(m_dH, 900), FIELD(m_dChamferH, 300), FIELD(m_dChamferB, 400), FIELD(m_dHaunch, 900),
+      FIELD(m_dHollowH, 300), FIELD(m_dMu, 25), FIELD(m_dLength, 6000)},
+     {},
+     {SLOT(m_dDiaC1, 0, 130)},
+     0},
+};
+
+#undef FIELD
+#undef ROW
+#undef SLOT
+
+void Convert(const KindCase& k, CConcBasic& r) {
   CConcData old;
   FillCommon(old);
-  old.m_nTypeMember = DATA_BEAM_1;
+  old.m_nTypeMember = k.nKind;
+  k.adjust(old);
   CFactor factor = MakeFactor();
-  CConcBasic r;
   r.ConvertConcDataToBasic(&old, &factor);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(r.m_dDiaT1[i], 100 + 2 * i);
-    EXPECT_EQ(r.m_dDistT1[i], (110 + 2 * i) * 10);
-    EXPECT_EQ(r.m_dEaT1[i], 120 + 2 * i);
-    EXPECT_EQ(r.m_dDiaT2[i], 101 + 2 * i);
-    EXPECT_EQ(r.m_dDistT2[i], (111 + 2 * i) * 10);
-    EXPECT_EQ(r.m_dEaT2[i], 121 + 2 * i);
-    EXPECT_EQ(r.m_dDiaC1[i], 130 + 2 * i);
-    EXPECT_EQ(r.m_dDistC1[i], (140 + 2 * i) * 10);
-    EXPECT_EQ(r.m_dEaC1[i], 150 + 2 * i);
-    EXPECT_EQ(r.m_dDiaC2[i], 131 + 2 * i);
-    EXPECT_EQ(r.m_dDistC2[i], (141 + 2 * i) * 10);
-    EXPECT_EQ(r.m_dEaC2[i], 151 + 2 * i);
-    EXPECT_EQ(r.m_dEaOuterSide[i], 0);
-    EXPECT_EQ(r.m_dEaOuterArc[i], 0);
-  }
-  // The beam checks read these spacings in mm already.
-  EXPECT_EQ(r.m_dCtcStirrup, 15);
-  EXPECT_EQ(r.m_dCtcWebH, 20);
 }
+
+void PrintTo(const KindCase& k, std::ostream* os) { *os << k.name; }
+
+class ConvertConcDataToBasicKind : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(ConvertConcDataToBasicKind, WritesTheFieldsOfTheKind) {
+  const KindCase& k = GetParam();
+  CConcBasic r;
+  Convert(k, r);
+  EXPECT_EQ(r.m_nTypeMember, k.nMember);
+  for (const Field& f : k.fields) EXPECT_EQ(r.*f.p, f.value) << f.name;
+  for (const Row& row : k.rows) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ((r.*row.p)[i], row.first + row.step * i) << row.name << "[" << i << "]";
+  }
+  for (const Slot& s : k.slots) EXPECT_EQ((r.*s.p)[s.i], s.value) << s.name << "[" << s.i << "]";
+  EXPECT_EQ(r.m_arrColumnForce.GetSize(), k.nForces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ConvertConcDataToBasicKind, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST(ConvertConcDataToBasic, SpacingsOfTheOtherKindsGoFromCmToMm) {
   for (long nKind : {DATA_WALL, DATA_COLUMN_RECT, DATA_COLUMN_CIRCLE, DATA_CORBEL, DATA_OTHER_7, DATA_CORNER}) {
@@ -162,29 +270,15 @@ TEST(ConvertConcDataToBasic, SpacingsOfTheOtherKindsGoFromCmToMm) {
   }
 }
 
-TEST(ConvertConcDataToBasic, CircularColumn) {
+// A column's load case: Pu, and Mu as M2 about the first axis with Vu as the
+// storey shear; the older record's M1 is not read.
+TEST(ConvertConcDataToBasic, AColumnCarriesItsLoadAsOneCase) {
   CConcData old;
   FillCommon(old);
   old.m_nTypeMember = DATA_COLUMN_CIRCLE;
   CFactor factor = MakeFactor();
   CConcBasic r;
   r.ConvertConcDataToBasic(&old, &factor);
-  EXPECT_EQ(r.m_nTypeMember, MEMBER_COLUMN_CIRCLE);
-  EXPECT_EQ(r.m_dR, 300);  // diameter 60 cm
-  EXPECT_EQ(r.m_dB, 0);
-  EXPECT_EQ(r.m_dH, 0);
-  EXPECT_EQ(r.m_dLength, 4500);  // the column length, m to mm
-  EXPECT_EQ(r.m_dLu, 4.5);
-  EXPECT_EQ(r.m_dLc, 4.5);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(r.m_dDiaT1[i], 100 + i);
-    EXPECT_EQ(r.m_dDistT1[i], (110 + i) * 10);
-    EXPECT_EQ(r.m_dEaOuterArc[i], 120 + i);
-    EXPECT_EQ(r.m_dEaT1[i], 0);
-    EXPECT_EQ(r.m_dEaOuterSide[i], 0);
-    EXPECT_EQ(r.m_dDiaC1[i], 0);
-    EXPECT_EQ(r.m_dDiaT2[i], 0);
-  }
   ASSERT_EQ(r.m_arrColumnForce.GetSize(), 1);
   const CColumnForce& f = *r.m_arrColumnForce[0];
   EXPECT_EQ(f.m_dPu, 300);
@@ -196,7 +290,8 @@ TEST(ConvertConcDataToBasic, CircularColumn) {
   EXPECT_EQ(f.m_bOkStability[1], 1);
 }
 
-TEST(ConvertConcDataToBasic, RectangularColumnCountsTheCornerBarsOnTheSides) {
+// Converting into a record that already holds a case appends one.
+TEST(ConvertConcDataToBasic, ConvertingAColumnAgainAppendsACase) {
   CConcData old;
   FillCommon(old);
   old.m_nTypeMember = DATA_COLUMN_RECT;
@@ -204,71 +299,9 @@ TEST(ConvertConcDataToBasic, RectangularColumnCountsTheCornerBarsOnTheSides) {
   CFactor factor = MakeFactor();
   CConcBasic r;
   r.ConvertConcDataToBasic(&old, &factor);
-  EXPECT_EQ(r.m_nTypeMember, MEMBER_COLUMN_RECT);
-  EXPECT_EQ(r.m_dB, 500);
-  EXPECT_EQ(r.m_dH, 600);
-  EXPECT_EQ(r.m_dR, 0);
-  EXPECT_EQ(r.m_dLength, 4500);
-  EXPECT_EQ(r.m_dEaOuterSide[0], 5);
-  EXPECT_EQ(r.m_dEaOuterSide[1], 0);
-  EXPECT_EQ(r.m_dEaOuterSide[2], 0);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(r.m_dDiaT1[i], 100 + i);
-    EXPECT_EQ(r.m_dDistT1[i], (110 + i) * 10);
-    EXPECT_EQ(r.m_dEaT1[i], 120 + i);
-    EXPECT_EQ(r.m_dEaOuterArc[i], 0);
-    EXPECT_EQ(r.m_dDiaC1[i], 0);
-  }
   EXPECT_EQ(r.m_arrColumnForce.GetSize(), 1);
-
-  // Converting into a record that already holds a case appends one.
   r.ConvertConcDataToBasic(&old, &factor);
   EXPECT_EQ(r.m_arrColumnForce.GetSize(), 2);
-}
-
-TEST(ConvertConcDataToBasic, CorbelIsRenumberedAndKeepsItsTies) {
-  CConcData old;
-  FillCommon(old);
-  old.m_nTypeMember = DATA_CORBEL;
-  old.m_dLength = 35;  // shear span, cm
-  CFactor factor = MakeFactor();
-  CConcBasic r;
-  r.ConvertConcDataToBasic(&old, &factor);
-  EXPECT_EQ(r.m_nTypeMember, MEMBER_CORBEL);
-  EXPECT_EQ(r.m_dMu, 0);
-  EXPECT_EQ(r.m_dMux, 25);
-  EXPECT_EQ(r.m_dLength, 350);
-  EXPECT_EQ(r.m_dHollowH, 300);  // depth of the outer end
-  EXPECT_EQ(r.m_dDiaTie, 13);
-  EXPECT_EQ(r.m_dEaTie, 3);
-  EXPECT_EQ(r.m_dLayerTie, 2);
-  EXPECT_EQ(r.m_dDiaT1[1], 102);
-  EXPECT_EQ(r.m_dEaT2[2], 125);
-  EXPECT_EQ(r.m_arrColumnForce.GetSize(), 0);
-}
-
-TEST(ConvertConcDataToBasic, FrameCornerTakesThicknessesAndHaunchLegs) {
-  CConcData old;
-  FillCommon(old);
-  old.m_nTypeMember = DATA_CORNER;
-  old.m_dB = 80;           // thickness a
-  old.m_dHaunch = 90;      // thickness b
-  old.m_dOuterDepth = 30;  // haunch leg Ha
-  old.m_dH = 40;           // haunch leg Hb
-  CFactor factor = MakeFactor();
-  CConcBasic r;
-  r.ConvertConcDataToBasic(&old, &factor);
-  EXPECT_EQ(r.m_nTypeMember, MEMBER_CORNER);
-  EXPECT_EQ(r.m_dB, 800);
-  EXPECT_EQ(r.m_dH, 900);
-  EXPECT_EQ(r.m_dChamferH, 300);
-  EXPECT_EQ(r.m_dChamferB, 400);
-  EXPECT_EQ(r.m_dHaunch, 900);
-  EXPECT_EQ(r.m_dHollowH, 300);
-  EXPECT_EQ(r.m_dMu, 25);
-  EXPECT_EQ(r.m_dLength, 6000);
-  EXPECT_EQ(r.m_dDiaC1[0], 130);  // corner bars
-  EXPECT_EQ(r.m_arrColumnForce.GetSize(), 0);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-// The demo's sample corbel and frame corner, one record maker each: the
-// demo host checks them, and the beam tests work them by hand and keep
-// their sheets as golden files.
+// The sample corbel and frame corner, one record maker each: the demo host
+// checks them, and the beam tests work them by hand and keep their sheets as
+// golden files (tests/beam/golden/README.md).
 #pragma once
 
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 
-namespace demo_corbel_corner {
+namespace corbel_corner_sections {
 
 // Frame corner "K1", kgf units, left top: a = 600 (vertical member), b =
 // 500 (horizontal member), haunch legs Hb = 300 and Ha = 200 (mm), Mo = 20
@@ -86,4 +86,4 @@ inline void MakeCorbel(CConcBasic& r) {
   r.m_dPiF = 0.85;
 }
 
-}  // namespace demo_corbel_corner
+}  // namespace corbel_corner_sections

@@ -1,25 +1,16 @@
-// The demo's sample sections of the older beam family, one record maker
-// each: the demo host checks them, and the beam tests work them by hand and
-// keep their sheets as golden files (tests/beam/golden/README.md).
+// The sample sections of the older beam family on the older record
+// (CConcData; cm, tonf, tonf·m), one record maker each, with the material
+// older_materials::MakeFck240: the demo host checks them, the benchmarks
+// time them, and the beam tests work them by hand and keep their sheets as
+// golden files (tests/beam/golden/README.md).
 #pragma once
 
 #include "model/ConcData.h"
 #include "model/DesignSelect.h"
 #include "model/Factor.h"
+#include "samples/older_materials.h"
 
-namespace demo_older_beams {
-
-// fck 240 and fy 4000 kgf/cm² (24 and 400 MPa), Es 2,000,000 and Ec 250,000
-// kgf/cm² (n = 8), φf 0.85, φv 0.80, φc 0.70.
-inline void MakeMaterials(CFactor& f) {
-  f.m_dFck = 240;
-  f.m_dFy = 4000;
-  f.m_dEs = 2000000;
-  f.m_dEc = 250000;
-  f.m_dPiF = 0.85;
-  f.m_dPiV = 0.80;
-  f.m_dPiC = 0.70;
-}
+namespace older_beam_sections {
 
 // Singly reinforced beam "G1": b = 40, H = 70 cm, span 8 m, Mu = 25 tonf·m,
 // Vu = 20 tonf, Ms = 16 tonf·m; 5 D25 at 6 cm; stirrups D13 of 2 legs at
@@ -100,4 +91,14 @@ inline void MakeDeep(CConcData& r) {
   r.m_nTypeCrackEnv = CRACK_ENV_WET;
 }
 
-}  // namespace demo_older_beams
+// Beam A of the newer beam's tests on the older record: the sample G1 with
+// 4 D25 (20.268 cm²) at 6 cm, Mu 30 and Ms 20 tonf·m.
+inline void MakeBeamA(CConcData& r) {
+  MakeSingle(r);
+  r.m_strTitle = "A";
+  r.m_dEaT[0] = 4;
+  r.m_dMu = 30;
+  r.m_dMomentService = 20;
+}
+
+}  // namespace older_beam_sections

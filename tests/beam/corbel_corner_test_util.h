@@ -1,12 +1,11 @@
-// What the corbel and frame-corner tests share: the demo's sample corbel
-// and corner, which the tests work by hand, a text file that keeps what is
+// What the corbel and frame-corner tests share besides their sample
+// sections (samples/corbel_corner.h): a text file that keeps what is
 // written to it, and look-ups in line lists.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "examples/demo_corbel_corner_samples.h"
 #include "platform/afx/StdioFile.h"
 #include "tests/support/CaptureFile.h"
 #include "platform/afx/StringArray.h"
@@ -15,10 +14,6 @@
 namespace corbel_corner_test {
 
 using capture_file::CCaptureFile;
-
-using demo_corbel_corner::AddHalfMainBars;
-using demo_corbel_corner::MakeCorbel;
-using demo_corbel_corner::MakeCorner;
 
 inline std::vector<std::string> Lines(const CStringArray& arr) {
   std::vector<std::string> v;

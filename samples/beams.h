@@ -1,9 +1,10 @@
-// Section records of the beam tests, the beam sheets, the drawings and the
-// benchmark, each worked by hand once. Record units: lengths mm, stresses
-// kgf/cm², forces tonf, moments tonf·m; the working below is in cm, kgf and
-// kgf/cm² (bar areas: D13 1.267, D16 1.986, D19 2.865, D22 3.871, D25 5.067
-// cm²). Printed values are rounded; the tests evaluate the same textbook
-// formulas in full precision.
+// The sample sections of the rectangular beam on the newer record
+// (CConcBasic), each worked by hand once: the beam tests, the sheets, the
+// drawings, the benchmarks and the demo host use these. Record units:
+// lengths mm, stresses kgf/cm², forces tonf, moments tonf·m; the working
+// below is in cm, kgf and kgf/cm² (bar areas: D13 1.267, D16 1.986, D19
+// 2.865, D22 3.871, D25 5.067 cm²). Printed values are rounded; the tests
+// evaluate the same textbook formulas in full precision.
 #pragma once
 
 #include "model/ConcBasic.h"
@@ -157,5 +158,18 @@ inline void MakeCrackSpacingSI(CConcBasic& r) {
   r.m_nTypeUnit = UNIT_SI;
   r.m_nDesignCode = DESIGN_CODE_REVISED;
 }
+
+// The sections the demo host checks and writes sheets of; the sheet tests
+// check the arithmetic of those sheets.
+struct DemoSample {
+  const char* file;  // file name without extension; also the name the demo is asked by
+  void (*make)(CConcBasic&);
+};
+
+inline const DemoSample kDemoSamples[] = {
+    {"G1-singly", MakeSingly},         {"G1-singly-SI-revised", MakeCrackSpacingSI},
+    {"G2-doubly", MakeDoubleYield},    {"G3-doubly-elastic", MakeDoubleElastic},
+    {"D1-deep-SI", MakeDeepRevisedSI},
+};
 
 }  // namespace beam_sections
