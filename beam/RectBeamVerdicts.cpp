@@ -85,8 +85,8 @@ double CRectBeam::GetSa() const { return m_dSa; }
 namespace {
 
 // The two shear lines of a verdict code: which first line (A "ΦVn ≥",
-// B "ΦVc ≥", C "ΦVn ＜") and the second line; pszSecond holds "%.3f" where
-// the safety factor goes.
+// B "ΦVc ≥", C ΦVn against Vu for a failing code) and the second line;
+// pszSecond holds "%.3f" where the safety factor goes.
 struct ShearLines {
   char cFirst;
   const char* pszSecond;
@@ -135,7 +135,9 @@ void CRectBeam::MakeCheckOutput(CStringArray* pArr) const {
   pArr->Add(SheetFormat("                              ∴ %s [%.3f]", bMoment ? "O.K" : "N.G", GetSafeFactorMoment()));
   pArr->Add("");
 
-  // The relation sign of the shear lines follows the code, not a comparison.
+  // A code that fails may fail with ΦVn ≥ Vu (a spacing, a maximum, too
+  // few bars): its line prints the relation the numbers hold, the reason
+  // follows. Codes A and B hold their relation by the test that gives them.
   const long nCode = GetCheckShearForce();
   const ShearLines& lines = r.IsDeepBeam() ? kShearLinesDeep[nCode] : kShearLines[nCode];
   const char* pszForce = r.m_strUnitForce;
@@ -148,7 +150,8 @@ void CRectBeam::MakeCheckOutput(CStringArray* pArr) const {
       pArr->Add(SheetFormat("  ΦVc = %8.3f %s   ≥ Vu = %8.3f %s", GetVc() * r.m_dPiV, pszForce, Vu, pszForce));
       break;
     default:
-      pArr->Add(SheetFormat("  ΦVn = %8.3f %s   ＜ Vu = %8.3f %s", GetPiVn(), pszForce, Vu, pszForce));
+      pArr->Add(SheetFormat("  ΦVn = %8.3f %s   %s Vu = %8.3f %s", GetPiVn(), pszForce, GetPiVn() < Vu ? "＜" : "≥", Vu,
+                            pszForce));
       break;
   }
   pArr->Add(SheetFormat(lines.pszSecond, GetSafeFactorShear()));

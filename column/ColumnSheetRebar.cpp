@@ -224,6 +224,35 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculatePc(long nDir, BOOL bTitle) 
   AddLine(m_arrOutput, SheetFormat("               Ig = %.6f m⁴, k : 유효길이계수", sec.Ig));
 }
 
+namespace {
+
+// The magnifier denominator D = 1 - |Pu/(0.75·Pc)| of direction d as the
+// calculation takes it: 1 where there is no axial force or no length, 0
+// where there is no critical load.
+double MagnifierDenominator(const CConcBasic& r, const CColumnForce& F, int d) {
+  const double Pc = F.m_dPc[d];
+  if (F.m_dPu == 0 || F.m_dK[d] * r.m_dLu == 0) return 1;
+  return Pc > 0 ? 1 - std::fabs(F.m_dPu / (0.75 * Pc)) : 0;
+}
+
+// The result line of a magnifier that may not fall below 1.0: the value its
+// operands give, then the 1.0 the check uses where that value lies below and
+// prints otherwise ("           = 0.880 ＜ 1.0  ∴ δns = 1.000").
+CString MagnifierResult(const char* pszIndent, const char* pszName, double dValue, double dUsed) {
+  CString s = SheetFormat("%s= %.3f", pszIndent, dValue);
+  if (dValue < 1.0 && SheetFormat("%.3f", dValue) != SheetFormat("%.3f", dUsed))
+    s += SheetFormat(" ＜ 1.0  ∴ %s = %.3f", pszName, dUsed);
+  return s;
+}
+
+// The end of a magnifier section whose denominator is not positive: the
+// column buckles under its load, so no magnified moment exists and the
+// strength that follows (computed with the moments unmagnified) fails.
+const char* const kVoidBelow = "        ☞ 이하의 계산과정은 無效....";
+const char* const kNgTail = "  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~";
+
+}  // namespace
+
 void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_Restrained(long nDir) {
   const CConcBasic& r = *m_pConcBasic;
   const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
@@ -233,11 +262,19 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_Restrained(long nDir
   const double Pc = GetValueTonf(F.m_dPc[d]);
   const double M2 = GetValueTonfM(F.m_dM2ns[d] + F.m_dM2s[d]);
   const double PuEmin = Pu * F.m_dEMin[d];
+  const double D = MagnifierDenominator(r, F, d);
 
   AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 모멘트 확대계수 산정"));
   AddLine(m_arrOutput, "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0");
   AddLine(m_arrOutput, SheetFormat("           = %.3f / {1 - %.3f/(0.75 x %.3f)}", F.m_dCm[d], Pu, Pc));
-  AddLine(m_arrOutput, SheetFormat("           = %.3f", F.m_dDeltaNs[d]));
+  if (F.m_dPu > 0 && D <= 0) {
+    AddLine(m_arrOutput,
+            SheetFormat("      Pu ≥ 0.75 x Pc (= %.3f %s)", 0.75 * Pc, r.m_strUnitForce.GetString()) + kNgTail);
+    AddLine(m_arrOutput, kVoidBelow);
+    return;
+  }
+  AddLine(m_arrOutput,
+          MagnifierResult("           ", "δns", D > 0 ? F.m_dCm[d] / D : F.m_dDeltaNs[d], F.m_dDeltaNs[d]));
   AddLine(m_arrOutput, "        Cm = 0.6 + 0.4(M1/M2) ≥ 0.4, 기둥양단사이에 횡하중이 있는 경우 Cm = 1.0");
   AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 확대 모멘트 산정"));
   AddLine(m_arrOutput, SheetFormat("      Mc = δns x M2 = %.3f x %.3f = %.3f %s", F.m_dDeltaNs[d],
@@ -254,29 +291,54 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(long n
   const int d = static_cast<int>(nDir);
   const DirectionSection sec = GetDirectionSection(*this, nDir);
   const char* M = r.m_strUnitMoment.GetString();
+  const char* P = r.m_strUnitForce.GetString();
   const double Pu = GetValueTonf(F.m_dPu);
   const double Pc = GetValueTonf(F.m_dPc[d]);
   const double Q = F.m_dQ[d];
   const double deltaS = F.m_dDeltaS[d];
+  const double D = MagnifierDenominator(r, F, d);
+  // Under compression a denominator that is not positive leaves the column
+  // without a magnified moment: it buckles (the check fails it).
+  const BOOL bBuckles = F.m_dPu > 0 && D <= 0;
+  const CString strPc75 = SheetFormat("      Pu ≥ 0.75 x Pc (= %.3f %s)", 0.75 * Pc, P) + kNgTail;
 
   AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 모멘트 확대계수 산정"));
+  BOOL bQUnstable = FALSE;
   if (r.m_nTypeDeltaS == DELTAS_Q_THEN_PC || r.m_nTypeDeltaS == DELTAS_BY_Q) {
-    // At Q = 1 the quotient has no value; the storey is unstable and the
-    // Q line below says so.
-    const double dByQ = Quotient(1, 1 - Q);
     AddLine(m_arrOutput, "      δs = 1 / (1 - Q) ≥ 1.0");
     AddLine(m_arrOutput, SheetFormat("          = 1 / (1 - %.3f)", Q));
-    AddLine(m_arrOutput, SheetFormat("          = %.3f", dByQ < 1.0 ? 1.0 : dByQ));
+    if (Q < 1) {
+      const double dByQ = 1 / (1 - Q);
+      AddLine(m_arrOutput, MagnifierResult("          ", "δs", dByQ, dByQ < 1.0 ? 1.0 : dByQ));
+    } else if (r.m_nTypeDeltaS == DELTAS_Q_THEN_PC) {
+      // 1/(1 - Q) has no value: δs comes from Pc, as beyond 1.5.
+      AddLine(m_arrOutput, "      1 - Q ≤ 0 이므로 Pc를 계산하여 δs를 산정한다.");
+    } else if (F.m_dPu > 0) {
+      AddLine(m_arrOutput, SheetFormat("      Q = %.3f ≥ 1.0", Q) + kNgTail);
+      bQUnstable = TRUE;
+    } else {
+      AddLine(m_arrOutput, SheetFormat("          = %.3f", deltaS));
+    }
   }
   if (r.m_nTypeDeltaS == DELTAS_BY_PC) {
     AddLine(m_arrOutput, "      만일, δs > 1.5 이면 δs = 1 / (1-Pu/0.75Pc) ≥ 1.0");
   } else if (Q > 0.6) {
     AddLine(m_arrOutput, "      ※ Q가 0.6을 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)");
   }
+  if (bQUnstable) {
+    AddLine(m_arrOutput, kVoidBelow);
+    return;
+  }
   if (F.m_bDeltaSOver[d] || r.m_nTypeDeltaS == DELTAS_BY_PC) {
     AddLine(m_arrOutput, "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0");
     AddLine(m_arrOutput, SheetFormat("          = 1 / (1 - %.3f / (0.75 x %.3f))", Pu, Pc));
-    AddLine(m_arrOutput, SheetFormat("          = %.3f", deltaS));
+    if (bBuckles) {
+      AddLine(m_arrOutput, strPc75);
+      MakeOutputText_ExtendedMoment_CalculatePc(nDir, FALSE);
+      AddLine(m_arrOutput, kVoidBelow);
+      return;
+    }
+    AddLine(m_arrOutput, MagnifierResult("          ", "δs", D > 0 ? 1 / D : deltaS, deltaS));
     if (deltaS > 2.5) {
       AddLine(m_arrOutput, "      ※ δs가 2.5를 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)");
     }
@@ -300,9 +362,20 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(long n
     AddLine(m_arrOutput, "      만일, lu/r ＞ 35 / √(Pu/fck/Ag) 이면 다음과 같이 계산한다.");
     AddLine(m_arrOutput, "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0");
     AddLine(m_arrOutput, SheetFormat("           = %.3f / {1 - %.3f/(0.75 x %.3f)}", F.m_dCm[d], Pu, Pc));
-    AddLine(m_arrOutput, SheetFormat("           = %.3f", F.m_dDeltaNs[d]));
+    if (bBuckles) {
+      AddLine(m_arrOutput, strPc75);
+      AddLine(m_arrOutput, kVoidBelow);
+      return;
+    }
+    AddLine(m_arrOutput,
+            MagnifierResult("           ", "δns", D > 0 ? F.m_dCm[d] / D : F.m_dDeltaNs[d], F.m_dDeltaNs[d]));
     AddLine(m_arrOutput, SheetFormat("        Mc = δns x M2 = %.3f x %.3f = %.3f %s", F.m_dDeltaNs[d], M2,
                                      GetValueTonfM(F.m_dMc[d]), M));
+  } else if (bBuckles) {
+    // Neither magnifier here reads Pc, yet the column buckles under Pu.
+    MakeOutputText_ExtendedMoment_CalculatePc(nDir, FALSE);
+    AddLine(m_arrOutput, strPc75);
+    AddLine(m_arrOutput, kVoidBelow);
   }
 }
 

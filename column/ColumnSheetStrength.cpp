@@ -280,7 +280,7 @@ void CColumn::MakeOutputText_ShearCheck() {
   }
 
   MakeOutputShearRequiredAv(v, dRootUnit);
-  MakeOutputShearSpacing(v);
+  if (m_dAvUse != 0) MakeOutputShearSpacing(v);  // no spacing verdict for bars that are not there
   const double Vs = GetValueTonf(m_dVs);
   const BOOL bShear = v.Vu <= v.phiVn;
   const char* strShearVerdict = v.bSI ? (bShear ? "    ∴ O.K" : "    ∴ N.G") : (bShear ? "   ∴ O.K" : "   ∴ N.G");
@@ -298,12 +298,27 @@ void CColumn::MakeOutputShearRequiredAv(const ShearSheetValues& v, double dRootU
   const double Vs = GetValueTonf(m_dVs);
   const double VsMax = GetValueTonf(m_dVsMax);
   AddLine(m_arrOutput, SheetFormat("         ＜  Vu (= %.3f %s) , 전단보강 필요.", v.Vu, v.P));
-  AddLine(m_arrOutput, SheetFormat("     Req Av =  (%.3f - %.3f) x %.2f / (%.1f x %.2f x %.2f) = %.3f %s", v.Vu,
-                                   v.phiVc, v.s, v.fy, v.d, v.phiV, GetValueCm2(m_dAvReq), v.A));
-  AddLine(m_arrOutput, SheetFormat("     Use Av =  %.3f %s(%c%.0f-%.1f EA, C.T.C %.0f %s)", AvUse, v.A, mark,
-                                   r.m_dDiaStirrup, r.m_dEaStirrup, v.s, v.L));
-  AddLine(m_arrOutput,
-          SheetFormat("         Vs =  %.3f x %.1f x %.2f / %.2f = %.3f %s", AvUse, v.fy, v.d, v.s, Vs, v.P));
+  // Without a spacing the area needed is given per unit of spacing (the
+  // 1000 turns tonf into kgf, or kN into N); a wall without shear bars says
+  // so and fails (Vs = 0).
+  if (r.m_dCtcStirrup > 0) {
+    AddLine(m_arrOutput, SheetFormat("     Req Av =  (%.3f - %.3f) x %.2f / (%.1f x %.2f x %.2f) = %.3f %s", v.Vu,
+                                     v.phiVc, v.s, v.fy, v.d, v.phiV, GetValueCm2(m_dAvReq), v.A));
+  } else {
+    const double dAvPerCm = Quotient(Quotient((r.m_dVu - v.phiV * m_dVc) * 1000, v.phiV * r.m_dFy),
+                                     r.m_dH * 0.1 - r.GetRebarDistTension() * 0.1);  // cm²/cm
+    AddLine(m_arrOutput, SheetFormat("     Req Av/s =  (%.3f - %.3f) x 1000 / (%.1f x %.2f x %.2f) = %.3f %s/%s", v.Vu,
+                                     v.phiVc, v.fy, v.d, v.phiV, GetValueCm2(dAvPerCm) / GetValueCm(1.0), v.A, v.L));
+  }
+  if (m_dAvUse == 0) {
+    AddLine(m_arrOutput, "     Use Av =  전단철근 없음   ∴ N.G");
+    AddLine(m_arrOutput, SheetFormat("         Vs =  %.3f %s", Vs, v.P));
+  } else {
+    AddLine(m_arrOutput, SheetFormat("     Use Av =  %.3f %s(%c%.0f-%.1f EA, C.T.C %.0f %s)", AvUse, v.A, mark,
+                                     r.m_dDiaStirrup, r.m_dEaStirrup, v.s, v.L));
+    AddLine(m_arrOutput,
+            SheetFormat("         Vs =  %.3f x %.1f x %.2f / %.2f = %.3f %s", AvUse, v.fy, v.d, v.s, Vs, v.P));
+  }
   AddLine(m_arrOutput, SheetFormat(v.bSI ? "     Vs Max =  %.4f x √%.1f x %6.2f x %6.2f = %7.3f %s"
                                          : "     Vs Max =  %.2f x √%.1f x %6.2f x %6.2f = %7.3f %s",
                                    2.12 / dRootUnit, v.fck, v.B, v.d, VsMax, v.P) +
@@ -348,10 +363,23 @@ void CColumn::MakeOutputShearUsedMinAv() {
     return;
   }
   AddLine(m_arrOutput, SheetFormat("     ΦVc/2 ＜ Vu (= %.3f %s) , 최소 전단철근 보강.", Vu, P));
-  AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "      Av_req = 0.35 x %.2f x %.2f / %.0f = %.3f %s"
-                                            : "      Av_req = 3.5 x %.2f x %.2f / %.0f = %.3f %s",
-                                   GetValueCm(m_dSectionB * 0.1), GetValueCm(r.m_dCtcStirrup * 0.1), Stress(r, r.m_dFy),
-                                   GetValueCm2(m_dMinAv), A));
+  if (r.m_dCtcStirrup > 0) {
+    AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "      Av_req = 0.35 x %.2f x %.2f / %.0f = %.3f %s"
+                                              : "      Av_req = 3.5 x %.2f x %.2f / %.0f = %.3f %s",
+                                     GetValueCm(m_dSectionB * 0.1), GetValueCm(r.m_dCtcStirrup * 0.1),
+                                     Stress(r, r.m_dFy), GetValueCm2(m_dMinAv), A));
+  } else {
+    // Without a spacing the minimum is given per unit of spacing.
+    AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "      Av_req/s = 0.35 x %.2f / %.0f = %.3f %s/%s"
+                                              : "      Av_req/s = 3.5 x %.2f / %.0f = %.3f %s/%s",
+                                     GetValueCm(m_dSectionB * 0.1), Stress(r, r.m_dFy),
+                                     GetValueCm2(Quotient(3.5 * m_dSectionB * 0.1, r.m_dFy)) / GetValueCm(1.0), A,
+                                     r.m_strUnitLength.GetString()));
+  }
+  if (m_dAvUse == 0) {
+    AddLine(m_arrOutput, "      Av_use = 전단철근 없음   ∴ 최소 전단철근 부족");
+    return;
+  }
   const BOOL bOk = m_dAvUse >= m_dMinAv && m_dAvUse > 0;
   AddLine(m_arrOutput, SheetFormat("      Av_use = %c%.0f - %.1f EA = %.3f %s   %s", BarMark(r), r.m_dDiaStirrup,
                                    r.m_dEaStirrup, GetValueCm2(m_dAvUse), A, bOk ? "∴ O.K" : "∴ 최소 전단철근 부족"));

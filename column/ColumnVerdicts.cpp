@@ -145,25 +145,29 @@ void CColumn::MakeCheckOutput_RebarRate(CStringArray* pArr) {
   }
 }
 
-// ΦPn against Pu, with the verdict and the safety factor.
+// ΦPn against Pu, with the verdict and the safety factor. The relation is
+// the one the printed numbers hold, as on the sheet; the verdict may fail
+// where they hold (a slender column that buckles, m_bUnstable).
 void CColumn::MakeCheckOutput_Axial(CStringArray* pArr) {
   const CString& F = m_pConcBasic->m_strUnitForce;
   const BOOL bAxial = IsOkAxial();
   const double P = GetValueTonf(GetPiPn());
   const double U = GetValueTonf(m_pConcBasic->m_dPu);
-  pArr->Add(SheetFormat("  ΦPn = %8.3f %s %s Pu =%8.3f %s", P, F.GetString(), bAxial ? "≥" : "＜", U, F.GetString()));
+  pArr->Add(SheetFormat("  ΦPn = %8.3f %s %s Pu =%8.3f %s", P, F.GetString(), IsAxialStrengthEnough(P, U) ? "≥" : "＜",
+                        U, F.GetString()));
   pArr->Add(SheetFormat(kVerdictLine, bAxial ? "O.K" : "N.G", Quotient(P, U)));
 }
 
 // ΦMn against Mu (Mm, in the display unit), behind a blank line. The moment
 // line carries its own verdict: with a zero axial force the two checks no
-// longer share an eccentricity.
+// longer share an eccentricity. The relation is that of the numbers, as for
+// the axial line.
 void CColumn::MakeCheckOutput_Moment(CStringArray* pArr, double Mm) {
   const BOOL bMoment = IsOkMoment();
   const CString& M = m_pConcBasic->m_strUnitMoment;
   const double N = GetValueTonfM(GetPiMn());
   pArr->Add("");
-  pArr->Add(SheetFormat("  ΦMn = %8.3f %s %s Mu =%8.3f %s", N, M.GetString(), bMoment ? "≥" : "＜", Mm, M.GetString()));
+  pArr->Add(SheetFormat("  ΦMn = %8.3f %s %s Mu =%8.3f %s", N, M.GetString(), Mm <= N ? "≥" : "＜", Mm, M.GetString()));
   pArr->Add(SheetFormat(kVerdictLine, bMoment ? "O.K" : "N.G", N / Mm));
 }
 

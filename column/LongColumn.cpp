@@ -270,8 +270,15 @@ void CLongColumn::MakeOutputFix(CStringArray* pArr) {
     pArr->Add("        Cm = 1.000\n");
   else
     pArr->Add(SheetFormat("        Cm = 0.6 + 0.4 x M1/M2  = %5.3f (≥ 0.40)\n", m_dCm));
-  pArr->Add(SheetFormat("      δns = %5.3f / {1.0 - %.3f / (0.75 x %.3f)} = %.3f (≥ 1.0)\n", m_dCm, r.m_dPu, m_dPc,
-                        m_dDelta));
+  // The value the operands give; where it lies below 1.0 (and prints
+  // otherwise) the floor the check uses follows it.
+  const double dDeltaNs = m_dCm / (1 - older_check::Quotient(r.m_dPu, 0.75 * m_dPc));
+  const CString strDeltaNs = SheetFormat("%.3f", dDeltaNs);
+  pArr->Add(SheetFormat("      δns = %5.3f / {1.0 - %.3f / (0.75 x %.3f)} = %s", m_dCm, r.m_dPu, m_dPc,
+                        strDeltaNs.GetString()) +
+            (dDeltaNs < 1.0 && strDeltaNs != SheetFormat("%.3f", m_dDelta)
+                 ? SheetFormat(" ＜ 1.0  ∴ δns = %.3f\n", m_dDelta)
+                 : CString(" (≥ 1.0)\n")));
   MakeOutputMomentSet(pArr);
 }
 
@@ -290,11 +297,20 @@ void CLongColumn::MakeOutputMove(CStringArray* pArr) {
     return;
   }
   const double dDeltaQ = 1 / (1 - m_dQ);
+  const CString strDeltaQ = SheetFormat("%.3f", dDeltaQ);
   pArr->Add("    - 모멘트 확대계수의 산정\n");
-  pArr->Add(SheetFormat("       δs = 1 / (1 - Q) = 1 / (1.0 - %5.3f) = %.3f (≥ 1.0)\n", m_dQ, dDeltaQ));
+  pArr->Add(SheetFormat("       δs = 1 / (1 - Q) = 1 / (1.0 - %5.3f) = %s", m_dQ, strDeltaQ.GetString()) +
+            (dDeltaQ < 1.0 && strDeltaQ != "1.000" ? CString(" ＜ 1.0  ∴ δs = 1.000\n") : CString(" (≥ 1.0)\n")));
+  // Q as its operands give it, with the shear Q is taken with (0.001 tonf
+  // for none), then the cap of 0.6 where it lies beyond.
+  const double dVu = r.m_dVu != 0 ? r.m_dVu : 0.001;
+  const double dQ = older_check::Quotient(r.m_dPu * r.m_dDelta0, dVu * r.m_dLu);
+  const CString strQ = SheetFormat("%.3f", dQ);
   pArr->Add("         Q = (Pu x Δ0) / (Vu x Lc)\n");
-  pArr->Add(SheetFormat("           = (%.3f x %.3f) / (%.3f x %.3f)\n", r.m_dPu, r.m_dDelta0, r.m_dVu, r.m_dLu));
-  pArr->Add(SheetFormat("           = %.3f\n\n", m_dQ));
+  pArr->Add(SheetFormat("           = (%.3f x %.3f) / (%.3f x %.3f)\n", r.m_dPu, r.m_dDelta0, dVu, r.m_dLu));
+  pArr->Add(SheetFormat("           = %s", strQ.GetString()) + (dQ > 0.6 && strQ != SheetFormat("%.3f", m_dQ)
+                                                                    ? SheetFormat(" ＞ 0.6  ∴ Q = %.3f\n\n", m_dQ)
+                                                                    : CString("\n\n")));
   if (dDeltaQ > 1.5) {
     pArr->Add("        δs가 1.5를 초과하므로 Pc를 계산하여 δs를 재산정한다. 『콘크리트구조설계기준 123p』\n\n");
     if (!MakeOutputPiPc(pArr)) return;

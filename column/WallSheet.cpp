@@ -254,18 +254,32 @@ void CWall::MakeOutputShear() {
     return;
   }
   m_arrOutput.Add(SheetFormat("          ＜  Vu (= %.3f %s) , 전단보강 필요.\n\n", U.Ft(Vu), F));
-  m_arrOutput.Add(SheetFormat("      Req Av =  (%.3f - %.3f) x %.2f / (%.1f x %.2f x Φ) = %.3f %s\n", U.Ft(Vu),
-                              U.Ft(phiVc), U.L(s), U.S(m_dFy), U.L(ds), U.A(m_dAvReq), U.a()));
-  m_arrOutput.Add(SheetFormat("      Use Av =  %.3f%s (%c%.0f-%.1f EA, C.T.C %.0f %s)\n", U.A(m_dAvUse),
-                              r.IsSI() ? "mm²" : "㎠", m_cBarMark, r.m_dDiaStirrup, r.m_dEaStirrup, U.L(s), L));
-  m_arrOutput.Add(SheetFormat("          Vs =  %.3f x %.1f x %.2f / %.2f = %.3f %s\n\n", U.A(m_dAvUse), U.S(m_dFy),
-                              U.L(ds), U.L(s), U.Ft(m_dVs), F));
+  // Without a spacing the area needed is given per unit of spacing; a wall
+  // without shear bars says so and fails (Vs = 0), with no spacing verdict.
+  const BOOL bBars = m_dAvUse != 0;
+  if (s > 0) {
+    m_arrOutput.Add(SheetFormat("      Req Av =  (%.3f - %.3f) x %.2f / (%.1f x %.2f x Φ) = %.3f %s\n", U.Ft(Vu),
+                                U.Ft(phiVc), U.L(s), U.S(m_dFy), U.L(ds), U.A(m_dAvReq), U.a()));
+  } else {
+    const double dAvPerCm = (Vu - phiVc) * 1000 / (m_dPhiV * m_dFy * ds);  // cm²/cm
+    m_arrOutput.Add(SheetFormat("      Req Av/s =  (%.3f - %.3f) / (%.1f x %.2f x Φ) = %.3f %s/%s\n", U.Ft(Vu),
+                                U.Ft(phiVc), U.S(m_dFy), U.L(ds), U.A(dAvPerCm) / U.L(1.0), U.a(), L));
+  }
+  if (bBars) {
+    m_arrOutput.Add(SheetFormat("      Use Av =  %.3f%s (%c%.0f-%.1f EA, C.T.C %.0f %s)\n", U.A(m_dAvUse),
+                                r.IsSI() ? "mm²" : "㎠", m_cBarMark, r.m_dDiaStirrup, r.m_dEaStirrup, U.L(s), L));
+    m_arrOutput.Add(SheetFormat("          Vs =  %.3f x %.1f x %.2f / %.2f = %.3f %s\n\n", U.A(m_dAvUse), U.S(m_dFy),
+                                U.L(ds), U.L(s), U.Ft(m_dVs), F));
+  } else {
+    m_arrOutput.Add("      Use Av =  전단철근 없음   ∴ N.G\n");
+    m_arrOutput.Add(SheetFormat("          Vs =  %.3f %s\n\n", U.Ft(m_dVs), F));
+  }
   m_arrOutput.Add(
       SheetFormat(r.IsSI() ? "      Vs Max =  2 x √%.1f / 3 x %6.2f x %6.2f = %7.3f %s"
                            : "      Vs Max =  2.12 x √%.1f x %6.2f x %6.2f = %7.3f %s",
                   U.S(m_dFck), U.L(r.m_dB), U.L(ds), U.Ft(m_dVsMax), F) +
       SheetFormat(m_dVs <= m_dVsMax ? "  ≥ %7.3f %s    ∴ O.K\n" : "  ＜ %7.3f %s    ∴ N.G\n", U.Ft(m_dVs), F));
-  if (r.m_bCheckStirrupSpacing == 1) {
+  if (r.m_bCheckStirrupSpacing == 1 && bBars) {
     const BOOL bOk = s <= m_dSMax;
     const char* strFormat = bOk ? (m_bHalfSMax ? "           s =   %6.3f ≤ %6.3f (d/4, %.0f %s 콘.설 7.3.4)%s"
                                                : "           s =   %6.3f ≤ %6.3f (d/2, %.0f %s 콘.설 7.3.4)%s")
@@ -291,9 +305,19 @@ void CWall::MakeOutputShearUsedMinAv() {
     return;
   }
   m_arrOutput.Add(SheetFormat("      ΦVc/2 ＜ Vu (= %.3f %s) , 최소 전단철근 보강.\n\n", U.Ft(Vu), F));
-  m_arrOutput.Add(SheetFormat("       Av_req = %.2f x %.2f x %.2f / %.0f = %.3f %s\n",
-                              r.m_nTypeUnit == UNIT_SI ? 0.35 : 3.5, U.L(r.m_dB), U.L(r.m_dCtcStirrup), U.S(m_dFy),
-                              U.A(m_dAvMin), U.a()));
+  const double dCoefficient = r.m_nTypeUnit == UNIT_SI ? 0.35 : 3.5;
+  if (r.m_dCtcStirrup > 0) {
+    m_arrOutput.Add(SheetFormat("       Av_req = %.2f x %.2f x %.2f / %.0f = %.3f %s\n", dCoefficient, U.L(r.m_dB),
+                                U.L(r.m_dCtcStirrup), U.S(m_dFy), U.A(m_dAvMin), U.a()));
+  } else {
+    // Without a spacing the minimum is given per unit of spacing.
+    m_arrOutput.Add(SheetFormat("       Av_req/s = %.2f x %.2f / %.0f = %.3f %s/%s\n", dCoefficient, U.L(r.m_dB),
+                                U.S(m_dFy), U.A(3.5 * r.m_dB / m_dFy) / U.L(1.0), U.a(), U.l()));
+  }
+  if (m_dAvUse == 0) {
+    m_arrOutput.Add("       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족\n");
+    return;
+  }
   const BOOL bOk = m_dAvUse >= m_dAvMin && m_dAvUse > 0;
   m_arrOutput.Add(SheetFormat(bOk ? "       Av_use = %c%.0f - %.1f EA = %.3f %s   ∴ O.K\n"
                                   : "       Av_use = %c%.0f - %.1f EA = %.3f %s   ∴ 최소 전단철근 부족\n",

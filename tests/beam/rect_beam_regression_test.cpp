@@ -179,13 +179,13 @@ TEST(CRectBeamRegression, EveryResultBitOfTheSampleSectionsAndTheirVariants) {
   const PinnedCase cases[] = {
       {"singly",
        MakeSingly,
-       {0x3efaafd3adee97f0ull, 0x3e3c7915b5bad83full, 0xd5aa3af31ad55273ull, 0x7cd8d496c62587b4ull}},
+       {0x7bd29a0876a3d06full, 0x6905d83d59cd51d0ull, 0x5803840ce9862962ull, 0xf79c322d7af03584ull}},
       {"doubly, yielding",
        MakeDoubleYield,
-       {0x93875cfb71d86690ull, 0x5714c4bbb31a6eebull, 0xba43f2887cdce3efull, 0xf2a4d90d5178e3dcull}},
+       {0xf9a05a64255d6100ull, 0xc39712cb7b5f8a19ull, 0x5dfe71659c6d5179ull, 0x5aa8a9083e6fdde4ull}},
       {"doubly, elastic",
        MakeDoubleElastic,
-       {0x2685f253f426bfbeull, 0x457bb69dbdfcd59eull, 0xabb52d86ba21c77ull, 0xf0b3a4561659855bull}},
+       {0xfc35cb046abf2d68ull, 0xa498de6941ae10ull, 0xe89f6fc171f6d93full, 0xff56227f77b11083ull}},
       {"deep", MakeDeep, {0x796000c12e90620full, 0xc49c915dcc494927ull, 0xa16438e80686cd3ull, 0x4f0be61bba8580a9ull}},
   };
   long nNotMet = 0;

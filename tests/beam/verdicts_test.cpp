@@ -210,6 +210,64 @@ TEST(RectBeamVerdicts, SummaryOfADeepBeam) {
   EXPECT_STREQ(lines[7], SheetFormat("                       →N.G  [%.3f]", beam.GetSafeFactorShear()).GetString());
 }
 
+// A failing shear code prints the relation its numbers hold and then its
+// reason: a spacing beyond s,max, Vs beyond its maximum, may fail with
+// ΦVn ≥ Vu. Beam A (MakeSingly): Vc = 0.53·√240·40·64 = 21.019 tonf, φVc =
+// 16.816 tonf, s,max = d/2 = 32 cm.
+//  - D13 × 2 at 40 cm: Vs = 2.534·4000·64/40 = 16.218 tonf, φVn =
+//    0.8·37.237 = 29.790 tonf; Vu 20 (> φVc) or Vu 15 (< φVc, the minimum
+//    and its spacing asked for: Av,min = 3.5·40·40/4000 = 1.4 ≤ 2.534) both
+//    fail on the spacing (code 4);
+//  - D22 × 4 at 10 cm: Vs = 15.484·4000·64/10 = 396.390 > 2.12·√240·40·64 =
+//    84.076 tonf, φVn = 0.8·417.410 = 333.928 tonf ≥ Vu 20 (code 3);
+//  - Vu 60 against the 29.790 at 40 cm: "＜" as before.
+// The deep beam (MakeDeep) with its stirrups at 30 cm beyond s,max = d/5 =
+// 28.4 cm fails on that spacing (code 5) while ΦVn ≥ Vu = 60 tonf.
+TEST(RectBeamVerdicts, FailingShearCodesPrintTheRelationTheirNumbersHold) {
+  const struct Case {
+    const char* what;
+    void (*make)(CConcBasic&);
+    double Vu, dia, legs, ctc;
+    BOOL bMinShear;
+    long code;
+    const char* first;  // NULL: the deep beam's, built from its ΦVn below
+    const char* second;
+  } cases[] = {
+      {"spacing", MakeSingly, 20, 13, 2, 400, FALSE, 4, "  ΦVn =   29.790 tonf   ≥ Vu =   20.000 tonf",
+       "                       →N.G : 전단철근간격 초과"},
+      {"spacing of the minimum", MakeSingly, 15, 13, 2, 400, TRUE, 4, "  ΦVn =   29.790 tonf   ≥ Vu =   15.000 tonf",
+       "                       →N.G : 전단철근간격 초과"},
+      {"Vs beyond its maximum", MakeSingly, 20, 22, 4, 100, FALSE, 3, "  ΦVn =  333.928 tonf   ≥ Vu =   20.000 tonf",
+       "                       →N.G : 최대전단강도 초과"},
+      {"spacing, ΦVn short", MakeSingly, 60, 13, 2, 400, FALSE, 4, "  ΦVn =   29.790 tonf   ＜ Vu =   60.000 tonf",
+       "                       →N.G : 전단철근간격 초과"},
+      {"deep, vertical spacing", MakeDeep, 60, 13, 2, 300, FALSE, 5, NULL,
+       "                       →N.G : 수직전단철근 간격"},
+  };
+  for (const Case& k : cases) {
+    CConcBasic r;
+    k.make(r);
+    r.m_dVu = k.Vu;
+    r.m_dDiaStirrup = k.dia;
+    r.m_dEaStirrup = k.legs;
+    r.m_dCtcStirrup = k.ctc;
+    r.m_bCheckMinShear = r.m_bCheckSpacingMinShear = k.bMinShear;
+    CRectBeam beam(&r, TRUE);
+    ASSERT_EQ(beam.GetCheckShearForce(), k.code) << k.what;
+    CStringArray lines;
+    beam.MakeCheckOutput(&lines);
+    ASSERT_EQ(lines.GetSize(), 8) << k.what;
+    if (k.first) {
+      EXPECT_STREQ(lines[6], k.first) << k.what;
+    } else {
+      ASSERT_GE(0.8 * beam.m_dVn, k.Vu) << k.what;
+      EXPECT_STREQ(lines[6], SheetFormat("  ΦVn = %8.3f tonf   ≥ Vu =   60.000 tonf", 0.8 * beam.m_dVn).GetString())
+          << k.what;
+    }
+    EXPECT_STREQ(lines[7], k.second) << k.what;
+  }
+}
+
 // The summaries state values, no formula: nothing for the arithmetic to
 // disagree with, nothing it cannot read.
 TEST(RectBeamVerdicts, SummaryArithmetic) {

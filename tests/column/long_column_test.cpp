@@ -2,8 +2,10 @@
 // unbraced magnifiers worked by hand, its sheet lines and its refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "column/LongColumn.h"
 #include "samples/older_columns.h"
@@ -122,6 +124,88 @@ TEST(CLongColumn, UnbracedMagnifierRecomputedFromPc) {
       << older_test::Readable(s);
   EXPECT_NE(s.find("δs가 1.5를 초과하므로 Pc를 계산하여"), std::string::npos);
   EXPECT_NE(s.find("δs = 1.000 / {1.0 - 100.000 / (0.75 x 761.544)} = 1.212 (≥ 1.0)"), std::string::npos);
+}
+
+// A magnifier or a stability index beyond its bound prints the value its
+// operands give and then the bound the check takes, in one form. The
+// braced column of BracedMagnifierByHand and the unbraced one above:
+//  - braced, Pu 10: δns = 0.86667/(1 - 10/571.158) = 0.882, taken as 1.0;
+//    e = 15/10·100 = 150 cm;
+//  - unbraced, Δ0 0.48: Q = 100·0.48/(10·6) = 0.800, capped at 0.6;
+//  - unbraced without a storey shear (taken as 0.001 tonf), Δ0 0.001:
+//    Q = 100·0.001/(0.001·6) = 16.667, capped at 0.6;
+//  - unbraced, Δ0 −0.06: Q = 100·(−0.06)/60 = −0.100, 1/(1 + 0.1) = 0.909,
+//    taken as 1.0 (no recomputation from Pc): Mu stays 15 tonf·m.
+TEST(CLongColumn, ValuesBeyondTheirBoundPrintWhatTheOperandsGive) {
+  const struct Case {
+    const char* what;
+    BOOL bBraced;
+    double Pu, Vu, delta0;
+    double delta;                       // GetDeltaS, by hand
+    std::vector<std::string> expected;  // entries of the sheet, in order
+  } cases[] = {
+      {"δns below 1",
+       TRUE,
+       10,
+       0,
+       0,
+       1.0,
+       {"      δns = 0.867 / {1.0 - 10.000 / (0.75 x 761.544)} = 0.882 ＜ 1.0  ∴ δns = 1.000\n",
+        "        Mu =    15.000 x 1.000      =    15.000 tonf.m\n",
+        "         e =    15.000 /   10.000 x 100 =   150.000 cm\n\n\n"}},
+      {"Q beyond 0.6",
+       FALSE,
+       100,
+       10,
+       0.48,
+       1 / (1 - 100 / (0.75 * 761.5435494667714)),
+       {"       δs = 1 / (1 - Q) = 1 / (1.0 - 0.600) = 2.500 (≥ 1.0)\n", "         Q = (Pu x Δ0) / (Vu x Lc)\n",
+        "           = (100.000 x 0.480) / (10.000 x 6.000)\n", "           = 0.800 ＞ 0.6  ∴ Q = 0.600\n\n"}},
+      {"Q without a storey shear",
+       FALSE,
+       100,
+       0,
+       0.001,
+       1 / (1 - 100 / (0.75 * 761.5435494667714)),
+       {"           = (100.000 x 0.001) / (0.001 x 6.000)\n", "           = 16.667 ＞ 0.6  ∴ Q = 0.600\n\n"}},
+      {"δs below 1",
+       FALSE,
+       100,
+       10,
+       -0.06,
+       1.0,
+       {"       δs = 1 / (1 - Q) = 1 / (1.0 - -0.100) = 0.909 ＜ 1.0  ∴ δs = 1.000\n",
+        "           = (100.000 x -0.060) / (10.000 x 6.000)\n", "           = -0.100\n\n",
+        "        Mu =    15.000 x 1.000      =    15.000 tonf.m\n"}},
+  };
+  for (const Case& k : cases) {
+    CConcData r;
+    CFactor f;
+    MakeSlenderRectColumn(r);
+    MakeFactor(f);
+    r.m_bBraced = k.bBraced;
+    r.m_dPu = k.Pu;
+    r.m_dVu = k.Vu;
+    r.m_dDelta0 = k.delta0;
+    CLongColumn c(&r, &f);
+    ASSERT_TRUE(c.GetRecordCheck().IsAccepted()) << k.what;
+    EXPECT_NEAR(c.GetDeltaS(), k.delta, 1e-9) << k.what;
+    CStringArray arr;
+    c.MakeOutput(&arr);
+    std::vector<std::string> entries;
+    std::string s;
+    for (int i = 0; i < arr.GetSize(); ++i) {
+      entries.push_back(arr.GetAt(i).str());
+      s += entries.back();
+    }
+    size_t at = 0;
+    for (const std::string& e : k.expected) {
+      const auto it = std::find(entries.begin() + at, entries.end(), e);
+      ASSERT_NE(it, entries.end()) << k.what << ": " << older_test::Readable(e) << "\n" << older_test::Readable(s);
+      at = static_cast<size_t>(it - entries.begin()) + 1;
+    }
+    older_test::ExpectArithmeticHolds(s, k.what, 3);
+  }
 }
 
 // Where the magnifier does not apply the column keeps its facts: slender,

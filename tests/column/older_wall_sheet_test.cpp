@@ -129,6 +129,74 @@ TEST(CWallSheet, Worksheets) {
   EXPECT_EQ(xs.GetActiveSheet()->GetText(1, 0).Find("  H =   30.00 cm"), 0);
 }
 
+// A wall whose concrete does not carry Vu and that has no shear bars: the
+// area needed per unit of spacing where no spacing is given (at a spacing
+// where it is), a line that says no bars are placed and fails, Vs = 0 with
+// no formula and no spacing verdict. φVc = 0.8·0.53·(1 + 7.1·40/3000)·√240·
+// 100·24 = 17.257 tonf; Av/s = (30 − 17.257)·1000/(0.8·4000·24) = 0.166
+// cm²/cm (1.659 cm² at 10 cm); the minimum 3.5·100/4000 = 0.0875 cm²/cm
+// (printed from the double just below it), 0.875 cm² at 10 cm. In SI φVc =
+// 0.8·(1 + 400 000/(14·1000·300))·√24·1000·240/6 N = 171.698 kN, Av/s =
+// 128 302/76 800 = 1.671 mm²/mm, Vs,max = 2/3·√24·1000·240 N = 783.837 kN.
+TEST(CWallSheet, ShearWithoutShearBars) {
+  const std::string kgfHead =
+      " ＊ 전단에 대한 검토 (d = 24.00 cm)\n\n"
+      "      ΦVc = 0.80 x 0.53 x (1 + 0.0071 Pu/Ag) x √240.0 x 100.00 x 24.00 = 17.257 tonf\n"
+      "          ＜  Vu (= 30.000 tonf) , 전단보강 필요.\n\n";
+  const std::string kgfNoBars =
+      "      Use Av =  전단철근 없음   ∴ N.G\n"
+      "          Vs =  0.000 tonf\n\n"
+      "      Vs Max =  2.12 x √240.0 x 100.00 x  24.00 =  78.823 tonf  ≥   0.000 tonf    ∴ O.K\n"
+      "        ΦVn =  0.80 x ( 21.571 +   0.000)      =   17.257 tonf ＜   30.000 tonf   ∴ N.G\n";
+  const std::string kgfMin = "      ΦVc/2 ＜ Vu (= 30.000 tonf) , 최소 전단철근 보강.\n\n";
+  const struct Case {
+    const char* what;
+    long nUnit;
+    double s;  // stirrup spacing, cm
+    BOOL bMinShear;
+    std::string shear;  // the shear section, by hand
+  } cases[] = {
+      {"no spacing", UNIT_KGF, 0, FALSE,
+       kgfHead + "      Req Av/s =  (30.000 - 17.257) / (4000.0 x 24.00 x Φ) = 0.166 cm²/cm\n" + kgfNoBars},
+      {"no spacing, minimum", UNIT_KGF, 0, TRUE,
+       kgfHead + "      Req Av/s =  (30.000 - 17.257) / (4000.0 x 24.00 x Φ) = 0.166 cm²/cm\n" + kgfNoBars + kgfMin +
+           "       Av_req/s = 3.50 x 100.00 / 4000 = 0.087 cm²/cm\n"
+           "       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족\n"},
+      {"a spacing, minimum", UNIT_KGF, 10, TRUE,
+       kgfHead + "      Req Av =  (30.000 - 17.257) x 10.00 / (4000.0 x 24.00 x Φ) = 1.659 cm²\n" + kgfNoBars + kgfMin +
+           "       Av_req = 3.50 x 100.00 x 10.00 / 4000 = 0.875 cm²\n"
+           "       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족\n"},
+      {"SI, no spacing, minimum", UNIT_SI, 0, TRUE,
+       " ＊ 전단에 대한 검토 (d = 240.00 mm)\n\n"
+       "      ΦVc = 0.80 x 1/6 x (1 + 1/14 Pu/Ag) x √24.0 x 1000.00 x 240.00 = 171.698 kN\n"
+       "          ＜  Vu (= 300.000 kN) , 전단보강 필요.\n\n"
+       "      Req Av/s =  (300.000 - 171.698) / (400.0 x 240.00 x Φ) = 1.671 mm²/mm\n"
+       "      Use Av =  전단철근 없음   ∴ N.G\n"
+       "          Vs =  0.000 kN\n\n"
+       "      Vs Max =  2 x √24.0 / 3 x 1000.00 x 240.00 = 783.837 kN  ≥   0.000 kN    ∴ O.K\n"
+       "        ΦVn =  0.80 x (214.622 +   0.000)      =  171.698 kN ＜  300.000 kN   ∴ N.G\n"
+       "      ΦVc/2 ＜ Vu (= 300.000 kN) , 최소 전단철근 보강.\n\n"
+       "       Av_req/s = 0.35 x 1000.00 / 400 = 0.875 mm²/mm\n"
+       "       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족\n"},
+  };
+  for (const Case& k : cases) {
+    Wall w;
+    w.r.m_dVu = 30;
+    w.r.m_dDiaStirrup = w.r.m_dEaStirrup = 0;
+    w.r.m_dCtcStirrup = k.s;
+    w.r.m_bCheckMinShear = k.bMinShear;
+    if (k.nUnit == UNIT_SI) w.r.m_nTypeUnit = UNIT_SI;
+    CWall c(&w.r, &w.f, k.nUnit);
+    ASSERT_TRUE(c.GetRecordCheck().IsAccepted()) << k.what;
+    EXPECT_EQ(c.GetCheckShearForce(), 3) << k.what;
+    const std::string sheet = Sheet(c);
+    const size_t n = sheet.find(" ＊ 전단에 대한 검토");
+    ASSERT_NE(n, std::string::npos) << k.what;
+    EXPECT_EQ(sheet.substr(n), k.shear + "\f\n") << k.what << ":\n" << Readable(sheet.substr(n));
+    older_test::ExpectArithmeticHolds(sheet, k.what, 10);
+  }
+}
+
 // Every formula line gives its printed result from its printed operands.
 TEST(CWallSheet, ArithmeticHolds) {
   const double loads[][3] = {{40, 8, 20}, {400, 1, 60}, {2, 12, 8}, {0, 8, 0}};

@@ -9,6 +9,7 @@
 #include "model/ConcBasic.h"
 #include "samples/columns.h"
 #include "tests/column/sheet_test_util.h"
+#include "tests/support/SheetArithmetic.h"
 
 namespace {
 
@@ -294,6 +295,166 @@ TEST(CColumnSheetSlender, UnbracedDirection) {
   l = SheetLines(c);
   EXPECT_EQ(l[FindLine(l, "㉯ 압축부재의 장주효과") + 1], "  ㉠ 세장비 검토");
   EXPECT_FALSE(HasLine(l, "유효길이 계수"));
+}
+
+// A magnifier line prints the value its operands give; where that lies
+// below 1.0 the floor follows it, and where the denominator is not positive
+// under compression (Pu ≥ 0.75·Pc, or Q ≥ 1 where δs reads Q alone) an N.G
+// names the bound and the section stops: no magnified moment exists. The
+// fixture's X direction, by hand (Ig 0.0072 m⁴, r = 0.1732 m, EI = 4·Ec·Ig/1.5):
+// A braced, Pu 100: Pc = π²·4800/36 = 1315.947, Cm/D = 0.8/(1 - 100/986.960)
+//   = 0.890;
+// B braced, Lu 18: Pc = π²·4800/324 = 146.216, 0.75·Pc = 109.662 < 400;
+// C sway, δs by Q, Pu 200, Δ 0.4, Vu 10: Q = 200·0.4/(6.5·10) = 1.231;
+// D the same by Q then Pc: k 2, Pc = π²·4800/144 = 328.987, δs = 1/(1 -
+//   200/246.740) = 5.279;
+// E sway, δs by Pc, Pu 400 > 0.75·328.987 = 246.740;
+// F sway, δs by Q (Q = 400·0.01/65 = 0.062, δs = 1/0.938 = 1.066), Pu 400 >
+//   246.740, lu/r = 34.641 below 35/√(400/648) = 44.546: no δns, yet the
+//   column buckles;
+// G sway, δs by Q, k 1, Lu 10, Ec 400 000, Pu 300, M1 −10: Cm = 0.4, Pc =
+//   π²·7680/100 = 757.986, lu/r = 57.735 > 35/√(300/648) = 51.439, δns =
+//   0.4/(1 - 300/568.489) = 0.847; Q = 300·0.001/65 = 0.005, δs = 1.005.
+TEST(CColumnSheetSlender, MagnifierLinesGiveTheirValueOrTheirFailure) {
+  const char* const kPcSway[] = {
+      "      Pc = π²EI / (k×Lu)²",
+      "         = π²× 4800.000 / (2.000 × 6.000)²",
+      "         = 328.987 tonf",
+  };
+  struct Case {
+    const char* name;
+    void (*setup)(CConcBasic&, CColumnForce&);
+    const char* from;                   // the first line of the block
+    std::vector<std::string> expected;  // from there on
+    BOOL bStops;                        // the next line is the rebar heading
+  } cases[] = {
+      {"A braced floor",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_nTypeDeltaS = DELTAS_BY_PC;
+         f.m_dPu = 100;
+       },
+       "모멘트 확대계수 산정",
+       {"  ㉢ 모멘트 확대계수 산정", "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0",
+        "           = 0.800 / {1 - 100.000/(0.75 x 1315.947)}", "           = 0.890 ＜ 1.0  ∴ δns = 1.000",
+        "        Cm = 0.6 + 0.4(M1/M2) ≥ 0.4, 기둥양단사이에 횡하중이 있는 경우 Cm = 1.0", "  ㉣ 확대 모멘트 산정",
+        "      Mc = δns x M2 = 1.000 x 20.000 = 20.000 tonf.m",
+        "      M2min = Pu x (1.5 + 0.03h) = 3.300 tonf.m ≤ 20.000 tonf.m"},
+       TRUE},
+      {"B braced buckles",
+       [](CConcBasic& r, CColumnForce&) {
+         r.m_nTypeDeltaS = DELTAS_BY_PC;
+         r.m_dLu = 18;
+       },
+       "모멘트 확대계수 산정",
+       {"  ㉢ 모멘트 확대계수 산정", "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0",
+        "           = 0.800 / {1 - 400.000/(0.75 x 146.216)}",
+        "      Pu ≥ 0.75 x Pc (= 109.662 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
+        "        ☞ 이하의 계산과정은 無效...."},
+       TRUE},
+      {"C sway Q beyond 1",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_nTypeSway = SWAY_UNBRACED;
+         r.m_nTypeDeltaS = DELTAS_BY_Q;
+         f.m_dPu = 200;
+         f.m_dVuStorey[0] = 10;
+         f.m_dDeltaStorey[0] = 0.4;
+       },
+       "모멘트 확대계수 산정",
+       {"  ㉢ 모멘트 확대계수 산정", "      δs = 1 / (1 - Q) ≥ 1.0", "          = 1 / (1 - 1.231)",
+        "      Q = 1.231 ≥ 1.0  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
+        "      ※ Q가 0.6을 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)",
+        "        ☞ 이하의 계산과정은 無效...."},
+       TRUE},
+      {"D sway Q beyond 1 then Pc",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_nTypeSway = SWAY_UNBRACED;
+         r.m_nTypeDeltaS = DELTAS_Q_THEN_PC;
+         f.m_dPu = 200;
+         f.m_dVuStorey[0] = 10;
+         f.m_dDeltaStorey[0] = 0.4;
+       },
+       "모멘트 확대계수 산정",
+       {"  ㉢ 모멘트 확대계수 산정", "      δs = 1 / (1 - Q) ≥ 1.0", "          = 1 / (1 - 1.231)",
+        "      1 - Q ≤ 0 이므로 Pc를 계산하여 δs를 산정한다.",
+        "      ※ Q가 0.6을 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)",
+        "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0", "          = 1 / (1 - 200.000 / (0.75 x 328.987))", "          = 5.279",
+        "      ※ δs가 2.5를 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)", kPcSway[0],
+        kPcSway[1], kPcSway[2]},
+       FALSE},
+      {"E sway by Pc buckles",
+       [](CConcBasic& r, CColumnForce&) {
+         r.m_nTypeSway = SWAY_UNBRACED;
+         r.m_nTypeDeltaS = DELTAS_BY_PC;
+       },
+       "모멘트 확대계수 산정",
+       {"  ㉡ 모멘트 확대계수 산정", "      만일, δs > 1.5 이면 δs = 1 / (1-Pu/0.75Pc) ≥ 1.0",
+        "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0", "          = 1 / (1 - 400.000 / (0.75 x 328.987))",
+        "      Pu ≥ 0.75 x Pc (= 246.740 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~", kPcSway[0], kPcSway[1], kPcSway[2],
+        "      ※ ΦPc(= 230.291 tonf) ＜ Pu(= 400.000 tonf) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
+        "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf·m²",
+        "              βd = 최대계수 지속전단력 / 전체 계수전단력 = 0.500", "               Ec = 250000.00 kgf/cm²",
+        "               Ig = 0.007200 m⁴, k : 유효길이계수", "        ☞ 이하의 계산과정은 無效...."},
+       TRUE},
+      {"F sway by Q buckles",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_nTypeSway = SWAY_UNBRACED;
+         r.m_nTypeDeltaS = DELTAS_BY_Q;
+         f.m_dVuStorey[0] = 10;
+         f.m_dDeltaStorey[0] = 0.01;
+       },
+       "확대 모멘트 산정",
+       {"  ㉣ 확대 모멘트 산정", "      M1 = M1ns + δs x M1s", "         = 10.000 + 1.066 x 0.000",
+        "         = 10.000 tonf.m", "      M2 = M2ns + δs x M2s", "         = 20.000 + 1.066 x 0.000",
+        "         = 20.000 tonf.m", kPcSway[0], kPcSway[1], kPcSway[2],
+        "      ※ ΦPc(= 230.291 tonf) ＜ Pu(= 400.000 tonf) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
+        "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf·m²",
+        "              βd = 최대계수 지속전단력 / 전체 계수전단력 = 0.500", "               Ec = 250000.00 kgf/cm²",
+        "               Ig = 0.007200 m⁴, k : 유효길이계수",
+        "      Pu ≥ 0.75 x Pc (= 246.740 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
+        "        ☞ 이하의 계산과정은 無效...."},
+       TRUE},
+      {"G sway delta ns floor",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_nTypeSway = SWAY_UNBRACED;
+         r.m_nTypeDeltaS = DELTAS_BY_Q;
+         r.m_dKSway = 1.0;
+         r.m_dLu = 10;
+         r.m_dEc = 400000;
+         f.m_dPu = 300;
+         f.m_dM1ns[0] = -10;
+         f.m_dVuStorey[0] = 10;
+         f.m_dDeltaStorey[0] = 0.001;
+       },
+       "모멘트 확대계수 산정",
+       {"  ㉢ 모멘트 확대계수 산정", "      δs = 1 / (1 - Q) ≥ 1.0", "          = 1 / (1 - 0.005)", "          = 1.005",
+        "  ㉣ 확대 모멘트 산정", "      M1 = M1ns + δs x M1s", "         = -10.000 + 1.005 x 0.000",
+        "         = -10.000 tonf.m", "      M2 = M2ns + δs x M2s", "         = 20.000 + 1.005 x 0.000",
+        "         = 20.000 tonf.m", "      만일, lu/r ＞ 35 / √(Pu/fck/Ag) 이면 다음과 같이 계산한다.",
+        "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0", "           = 0.400 / {1 - 300.000/(0.75 x 757.986)}",
+        "           = 0.847 ＜ 1.0  ∴ δns = 1.000", "        Mc = δns x M2 = 1.000 x 20.000 = 20.000 tonf.m"},
+       TRUE},
+  };
+  for (const Case& k : cases) {
+    CConcBasic r;
+    CColumnForce* f = MakeSlender(r);
+    k.setup(r, *f);
+    CColumn c(&r, TRUE, 0, 0);
+    const std::string sheet = SheetText(c);
+    const std::vector<std::string> l = SheetLines(c);
+    const int n = FindLine(l, k.from);
+    ASSERT_GE(n, 0) << k.name << "\n" << Readable(l);
+    for (size_t i = 0; i < k.expected.size(); ++i) {
+      ASSERT_LT(n + i, l.size()) << k.name;
+      EXPECT_EQ(l[n + i], k.expected[i]) << k.name << " line " << i << "\n" << Readable(l);
+    }
+    if (k.bStops) {
+      ASSERT_LT(n + k.expected.size(), l.size()) << k.name;
+      EXPECT_NE(l[n + k.expected.size()].find("철근비 검토"), std::string::npos) << k.name << "\n" << Readable(l);
+    }
+    const sheet_arithmetic::Report report = sheet_arithmetic::Check(sheet);
+    EXPECT_TRUE(report.disagreements.empty() && report.unread.empty()) << k.name << "\n"
+                                                                       << sheet_arithmetic::Describe(report);
+  }
 }
 
 TEST(CColumnSheetSlender, NothingWithoutSlendernessOrLoadCase) {

@@ -10,6 +10,7 @@
 #include "model/ConcBasic.h"
 #include "samples/columns.h"
 #include "tests/column/sheet_test_util.h"
+#include "tests/support/SheetArithmetic.h"
 
 namespace {
 
@@ -230,6 +231,60 @@ TEST(CColumnSheetStrength, MinimumShearSteel) {
     ASSERT_GE(n, 0);
     ASSERT_EQ(l.size(), n + 1 + k.lines.size()) << Readable(l);
     for (size_t i = 0; i < k.lines.size(); ++i) EXPECT_EQ(l[n + 1 + i], k.lines[i]) << k.Vu << " " << i;
+  }
+}
+
+// A wall without shear bars: where the concrete does not carry Vu, the
+// area needed per unit of spacing ((60 − 17.257)·1000/(4000·24·0.8) =
+// 0.557 cm²/cm; in SI (600 − 172.570)·1000/(400·240·0.8) = 5.565 mm²/mm,
+// with Vc = 0.53·(1 + 284/3000)·√240·2400 kgf = 215.712 kN), a line that
+// says no bars are placed and fails, Vs = 0 and no spacing verdict; where
+// the concrete carries Vu but the minimum is asked for (Vu 10 > φVc/2), the
+// minimum per unit of spacing 3.5·100/4000 = 0.0875 cm²/cm (printed from the
+// double just below it) and no bars.
+TEST(CColumnSheetStrength, ShearWithoutShearBars) {
+  const struct {
+    double Vu;
+    long nUnit;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {60,
+       UNIT_KGF,
+       {"     ΦVc = 0.80 x 0.53 x (1 + 0.0071 x 13.333) x √240.0 x 100.00 x 24.00 = 17.257 tonf",
+        "         ＜  Vu (= 60.000 tonf) , 전단보강 필요.",
+        "     Req Av/s =  (60.000 - 17.257) x 1000 / (4000.0 x 24.00 x 0.80) = 0.557 cm²/cm",
+        "     Use Av =  전단철근 없음   ∴ N.G", "         Vs =  0.000 tonf",
+        "     Vs Max =  2.12 x √240.0 x 100.00 x  24.00 =  78.823 tonf ≥   0.000 tonf    ∴ O.K",
+        "       ΦVn =  0.80 x ( 21.571 +   0.000)      =   17.257 tonf ＜   60.000 tonf   ∴ N.G"}},
+      {60,
+       UNIT_SI,
+       {"     ΦVc = 0.80 x 0.1676 x (1 + 0.071 x 1.333) x √24.0 x 1000.00 x 240.00 = 172.570 kN",
+        "         ＜  Vu (= 600.000 kN) , 전단보강 필요.",
+        "     Req Av/s =  (600.000 - 172.570) x 1000 / (400.0 x 240.00 x 0.80) = 5.565 mm²/mm",
+        "     Use Av =  전단철근 없음   ∴ N.G", "         Vs =  0.000 kN",
+        "     Vs Max =  0.6704 x √24.0 x 1000.00 x 240.00 = 788.230 kN ≥   0.000 kN    ∴ O.K",
+        "       ΦVn =  0.80 x (215.712 +   0.000)      =  172.570 kN ＜  600.000 kN    ∴ N.G"}},
+      {10,
+       UNIT_KGF,
+       {"     ΦVc = 0.80 x 0.53 x (1 + 0.0071 x 13.333) x √240.0 x 100.00 x 24.00 = 17.257 tonf",
+        "     ΦVc/2 ＜ Vu (= 10.000 tonf) , 최소 전단철근 보강.", "      Av_req/s = 3.5 x 100.00 / 4000 = 0.087 cm²/cm",
+        "      Av_use = 전단철근 없음   ∴ 최소 전단철근 부족"}},
+  };
+  for (const auto& k : cases) {
+    CConcBasic w(k.nUnit);
+    column_sections::MakeWall(w);
+    w.m_dVu = k.Vu;
+    w.m_dDiaStirrup = w.m_dEaStirrup = w.m_dCtcStirrup = 0;
+    w.m_bCheckMinShear = TRUE;
+    CColumn c(&w, TRUE, 0, -1);
+    const std::string sheet = SheetText(c);
+    const std::vector<std::string> l = SheetLines(c);
+    const int n = FindLine(l, "전단에 대한 검토");
+    ASSERT_GE(n, 0);
+    ASSERT_EQ(l.size(), n + 1 + k.lines.size()) << Readable(l);
+    for (size_t i = 0; i < k.lines.size(); ++i) EXPECT_EQ(l[n + 1 + i], k.lines[i]) << k.Vu << " " << i;
+    const sheet_arithmetic::Report report = sheet_arithmetic::Check(sheet);
+    EXPECT_TRUE(report.disagreements.empty() && report.unread.empty()) << sheet_arithmetic::Describe(report);
   }
 }
 

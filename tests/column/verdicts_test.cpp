@@ -4,6 +4,7 @@
 #include <string>
 
 #include "column/Column.h"
+#include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
 #include "samples/columns.h"
 
@@ -97,6 +98,51 @@ TEST(CColumnSummary, MomentLineCarriesItsOwnVerdictUnderAZeroAxialForce) {
   col.CalculateAll(FALSE);
   col.MakeCheckOutput(&lines);
   EXPECT_EQ(lines.GetSize(), 5);
+}
+
+// A slender column that buckles (Pu ≥ 0.75·Pc) fails both checks, while
+// its lines keep the relation their numbers hold. 400 × 400, 3 D22 on each
+// face at 6 cm, braced, Lu 12 m, βd 0.6: EI = 4·Ec·(0.4⁴/12)/1.6 = 1270.965
+// tonf·m², Pc = π²·EI/144 = 87.111 tonf, 0.75·Pc = 65.333 < 150. Mu stays
+// M2 = 15 tonf·m, e = 10 cm; at the depth c = 28.656 cm the search finds,
+// a = 24.357 cm: Cc = 0.85·270·24.357·40 = 223.602 tonf, the top bars yield
+// (4000 − 229.5)·11.613 = 43.787 tonf, the bottom ones carry 2e6·0.003·(34 −
+// 28.656)/28.656·11.613 = 12.995 tonf: Pn = 254.394 tonf, Mn = 223.602·
+// (20 − 12.179) + (43.787 + 12.995)·14 = 2543.8 tonf·cm (e = 10.0 cm), so
+// ΦPn = 0.70·254.394 = 178.076 tonf and ΦMn = 17.808 tonf·m, 1.187 times
+// the load.
+TEST(CColumnSummary, ABucklingColumnPrintsTheRelationItsNumbersHold) {
+  CConcBasic r;
+  r.m_nTypeMember = MEMBER_COLUMN_RECT;
+  r.m_dB = r.m_dH = 400;
+  r.m_dFck = 270;
+  r.m_dFy = 4000;
+  r.m_dDiaT1[0] = 22;
+  r.m_dDistT1[0] = 60;
+  r.m_dEaT1[0] = 3;
+  r.m_dEaOuterSide[0] = 1;
+  r.m_bSlenderness = TRUE;
+  r.m_dLu = r.m_dLc = 12;
+  r.m_nTypeSway = SWAY_BRACED;
+  r.m_dKBraced = 1;
+  CColumnForce* f = new CColumnForce;
+  f->m_dPu = 150;
+  f->m_dM1ns[0] = 10;
+  f->m_dM2ns[0] = 15;
+  f->m_dBetaDBraced[0] = 0.6;
+  r.m_arrColumnForce.Add(f);
+  CColumn col(&r, TRUE, 0, 0);
+  col.CalculateAll(FALSE);
+  ASSERT_TRUE(col.GetRecordCheck().IsAccepted());
+  EXPECT_FALSE(col.IsOkAxial());
+  CStringArray lines;
+  col.MakeCheckOutput(&lines);
+  ASSERT_EQ(lines.GetSize(), 8);
+  const char* const expected[] = {
+      "  ΦPn =  178.076 tonf ≥ Pu = 150.000 tonf",     "                              ∴ N.G [1.187]", "",
+      "  ΦMn =   17.808 tonf.m ≥ Mu =  15.000 tonf.m", "                              ∴ N.G [1.187]",
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Line(lines, 3 + i), expected[i]) << i;
 }
 
 TEST(CColumnSummary, AxialTensionIsCheckedAgainstTheTensionStrength) {
