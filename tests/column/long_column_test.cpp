@@ -182,7 +182,7 @@ TEST(CLongColumn, ValuesBeyondTheirBoundPrintWhatTheOperandsGive) {
     CConcData r;
     CFactor f;
     MakeSlenderRectColumn(r);
-    MakeFactor(f);
+    older_materials::MakeFck240(f);
     r.m_bBraced = k.bBraced;
     r.m_dPu = k.Pu;
     r.m_dVu = k.Vu;
