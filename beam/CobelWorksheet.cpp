@@ -4,13 +4,14 @@
 #include "beam/Cobel.h"
 #include "beam/CornerCobelSheetInternal.h"
 #include "model/ConcData.h"
-#include "platform/report/XLCodes.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
+#include "sheet/SectionTable.h"
+#include "sheet/SheetLines.h"
+#include "sheet/WorksheetRows.h"
 #include "util/SheetFormat.h"
 
-using corner_cobel_sheet::FirstLine;
-using corner_cobel_sheet::SendFlowingLines;
+using sheet::SendFlowingLines;
 
 namespace {
 
@@ -49,8 +50,7 @@ long CCobel::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
 
 // One row for a line, two where a line ends its group with two blank lines.
 long CCobel::WriteXL(CXLControl* pXL, long nRow, long nCol, CString strLine) {
-  pXL->SetXL(nRow, nCol, FirstLine(strLine), 0);
-  return strLine.Find("\n\n\n") >= 0 ? nRow + 2 : nRow + 1;
+  return sheet::WriteXL(pXL, nRow, nCol, strLine, 2);
 }
 
 long CCobel::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol) {
@@ -60,23 +60,7 @@ long CCobel::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const char* const* captions = r.IsSI() ? kCaptionsSI : kCaptionsKgf;
   pXL->SetXL(nRow, nCol, "   ＊ 단면제원 및 설계조건", 0);
   pXL->SetXL(nRow + 1, nCol + 1, GetMaterialText(), 0);
-  for (int j = 0; j < kFields; ++j) {
-    const long c = nCol + 1 + kFieldCells * j;
-    pXL->SetXL(nRow + 2, c, captions[j], 0);
-    pXL->SetMergeCell(nRow + 2, c, nRow + 2, c + kFieldCells - 1);
-  }
-  for (int j = 0; j < kFields; ++j) {
-    const long c = nCol + 1 + kFieldCells * j;
-    pXL->SetXL(nRow + 3, c, SheetFormat("%.3f", values[j]), 0);
-    pXL->SetMergeCell(nRow + 3, c, nRow + 3, c + kFieldCells - 1);
-  }
-  const long c1 = nCol + 1, c2 = nCol + kFields * kFieldCells;
-  pXL->SetCellColor(nRow + 2, c1, nRow + 2, c2, XL_COLOR_CAPTION);
-  pXL->CellOutLineAll(nRow + 2, c1, nRow + 3, c2, XL_LINE_CONTINUOUS, XL_COLOR_BLACK, XL_WEIGHT_THIN);
-  pXL->SetHoriAlign(nRow + 2, c1, nRow + 3, c2, XL_ALIGN_CENTER_ACROSS);
-  pXL->SetNumberFormat(nRow + 2, c1, nRow + 3, c2, "0.000");
-  pXL->CellOutLine(nRow + 2, c1, nRow + 2, c2, XL_LINE_DOUBLE, XL_COLOR_BLACK, XL_WEIGHT_THIN);
-  pXL->CellOutLine(nRow + 2, c1, nRow + 3, c2, XL_LINE_CONTINUOUS, XL_COLOR_BLACK, XL_WEIGHT_MEDIUM);
+  sheet::WriteSectionTable(pXL, nRow + 2, nCol + 1, captions, values, kFields, sheet::SectionTableForm{false, true});
   return nRow + 4;
 }
 

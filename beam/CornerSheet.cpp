@@ -9,12 +9,13 @@
 #include "model/ConcBasic.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
+#include "sheet/SheetLines.h"
 #include "util/DPoint.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
-using corner_cobel_sheet::FirstLine;
-using corner_cobel_sheet::SendFlowingLines;
+using sheet::FirstLine;
+using sheet::SendFlowingLines;
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "beam/DoubleBeam.h"
-#include "beam/OlderBeamSheetInternal.h"
 #include "model/ConcData.h"
 #include "platform/report/XLControl.h"
+#include "sheet/SheetLines.h"
 #include "util/SheetFormat.h"
 
-using older_beam_sheet::LoadSheetString;
+using sheet::LoadSheetString;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "beam/RectBeamInternal.h"
 #include "beam/RectBeamSheetInternal.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
 
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
@@ -20,13 +21,14 @@ struct DeepValues {
 };
 
 DeepValues GetDeepValues(const CConcBasic& r) {
+  const sheet::CDisplayUnits U(r);
   DeepValues v;
   v.b = OutlineLength(r, r.m_dB);
   v.Ln = OutlineLength(r, r.m_dLength);
   v.d = OutlineLength(r, DepthMm(r));
   v.ratio = Quotient(v.Ln, v.d);
-  v.fck = Stress(r, r.m_dFck);
-  v.fy = Stress(r, r.m_dFy);
+  v.fck = U.S(r.m_dFck);
+  v.fy = U.S(r.m_dFy);
   v.Vu = ConvertUnitValue(r.m_dVu, "tonf", r.m_strUnitForce, kGravityBase);
   v.bRevisedSI = r.m_nDesignCode == DESIGN_CODE_REVISED && r.IsSI();
   return v;

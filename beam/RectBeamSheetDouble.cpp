@@ -8,6 +8,7 @@
 #include "beam/RectBeamInternal.h"
 #include "beam/RectBeamSheetInternal.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
 
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
@@ -23,12 +24,13 @@ struct DoubleValues {
 };
 
 DoubleValues GetDoubleValues(const CConcBasic& r) {
+  const sheet::CDisplayUnits U(r);
   auto length = [&r](double mm) { return ConvertUnitValue(mm * 0.1, "cm", r.m_strUnitLength, kGravityBase); };
   auto area = [&r](double cm2) { return ConvertUnitValue(cm2, "cm²", r.m_strUnitArea, kGravityBase); };
   DoubleValues v;
-  v.fck = Stress(r, r.m_dFck);
-  v.fy = Stress(r, r.m_dFy);
-  v.Es = Stress(r, r.m_dEs);
+  v.fck = U.S(r.m_dFck);
+  v.fy = U.S(r.m_dFy);
+  v.Es = U.S(r.m_dEs);
   v.b = length(r.m_dB);
   v.h = length(HeightMm(r));
   v.dist = length(r.GetRebarDistTension());
@@ -107,6 +109,7 @@ void CRectBeam::MakeOutputSectionInfoDoubleBeam() {
 
 void CRectBeam::MakeOutputRebarRateDouble() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   if (r.m_bCheckRebarRate == 0) return;
   const DoubleValues v = GetDoubleValues(r);
   const BOOL bSI = r.IsSI();
@@ -132,7 +135,7 @@ void CRectBeam::MakeOutputRebarRateDouble() {
     AddLine(m_arrOutput, SheetFormat("      - ρmax =  %.2f x ρb      = %.5f", m_dRhoMaxFactor, m_dRhoMax));
   } else {
     AddLine(m_arrOutput, SheetFormat("      - ρb   =  ρb + ρ' x fsc / fy  = %.5f + %.5f x %.1f / %.1f = %.5f",
-                                     m_dRhoBalanceSingle, m_dRhoComp, Stress(r, m_dFsc), v.fy, m_dRhoBalance));
+                                     m_dRhoBalanceSingle, m_dRhoComp, U.S(m_dFsc), v.fy, m_dRhoBalance));
     AddLine(m_arrOutput,
             SheetFormat("      - ρmax =  %.2f x ρb + ρ' x fsc / fy    = %.5f", m_dRhoMaxFactor, m_dRhoMax));
   }
@@ -146,6 +149,7 @@ void CRectBeam::MakeOutputRebarRateDouble() {
 // check) sees that N·mm or kgf·cm of the operands became kN·m or tonf·m.
 void CRectBeam::MakeOutputMomentCheckDouble() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   const DoubleValues v = GetDoubleValues(r);
   const BOOL bSI = r.IsSI();
   auto moment = [&r](double tonfm) { return ConvertUnitValue(tonfm, "tonf.m", r.m_strUnitMoment, kGravityBase); };
@@ -169,7 +173,7 @@ void CRectBeam::MakeOutputMomentCheckDouble() {
                                      0.85, StrengthFigure(v.fck).GetString(), a, v.b, v.d, a, Mn1, pszMoment));
   }
   if (m_dMn2 > 0) {
-    const double fsc = Stress(r, m_dFsc);
+    const double fsc = U.S(m_dFsc);
     if (dCompCm >= m_dK1 * m_dcDist)
       AddLine(m_arrOutput, SheetFormat(bSI ? "       Mn2 =  %.1f x %.1f x (%.1f - %.1f) = %.1f %s"
                                            : "       Mn2 =  %.3f x %.1f x (%.3f - %.3f) = %.3f %s",

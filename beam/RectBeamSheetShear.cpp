@@ -13,6 +13,7 @@
 #include "beam/RectBeamInternal.h"
 #include "beam/RectBeamSheetInternal.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
 
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
@@ -28,12 +29,13 @@ struct ShearValues {
 };
 
 ShearValues GetShearValues(const CConcBasic& r, double dVcDisplay) {
+  const sheet::CDisplayUnits U(r);
   ShearValues v;
   v.b = OutlineLength(r, r.m_dB);
   v.d = OutlineLength(r, r.m_dH - r.GetRebarDistTension());
   v.s = OutlineLength(r, r.m_dCtcStirrup);
-  v.fck = Stress(r, r.m_dFck);
-  v.fy = Stress(r, r.m_dFy);
+  v.fck = U.S(r.m_dFck);
+  v.fy = U.S(r.m_dFy);
   v.Vu = ConvertUnitValue(r.m_dVu, "tonf", r.m_strUnitForce, kGravityBase);
   v.PiVc = r.m_dPiV * dVcDisplay;
   v.strLength = r.IsSI() ? "mm" : "cm";

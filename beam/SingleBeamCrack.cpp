@@ -5,18 +5,19 @@
 // when the host asks for it; its sheet and worksheet.
 #include <cmath>
 
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/RectBeamInternal.h"
 #include "beam/SingleBeam.h"
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "platform/report/XLControl.h"
+#include "sheet/DisplayUnits.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
 using namespace beam_formulas;
-using rectbeam_detail::kGravityBase;
 using rectbeam_detail::kTonfMToKgfCm;
+using sheet::kGravityBase;
 
 struct CSingleBeam::CrackSection {
   double n;         // modular ratio

@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "beam/BarRecordCheckInternal.h"
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/SingleBeam.h"
-#include "column/OlderCheck.h"
+#include "design/CodeRules.h"
 #include "model/BarAreaTable.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -116,7 +116,7 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
       r.IsDeepBeam())
     JudgeShearBars(r.m_dDiaWebH, r.m_dEaWebH, r.m_dCtcWebH, kWebBars);
   if (rc.IsAccepted() && r.m_nDesignCode != DESIGN_CODE_BASE &&
-      !(GetNetTensileStrain(As, GetValueK1(m_dFck)) >= older_check::GetEpsTLimit(m_dFy)))
+      !(GetNetTensileStrain(As, GetValueK1(m_dFck)) >= design::GetEpsTLimit(m_dFy)))
     rc.Phi(m_pFactor->m_dPiC, kPiC);
 }
 

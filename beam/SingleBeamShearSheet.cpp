@@ -3,16 +3,17 @@
 // converted from cm, so in cm in the kgf system and in mm in SI.
 #include <cmath>
 
-#include "beam/OlderBeamSheetInternal.h"
 #include "beam/RectBeamInternal.h"
 #include "beam/SingleBeam.h"
 #include "model/ConcData.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SheetLines.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
-using rectbeam_detail::kGravityBase;
+using sheet::kGravityBase;
 
-using older_beam_sheet::LoadSheetString;
+using sheet::LoadSheetString;
 
 void CSingleBeam::MakeOutputShearForce(int bHeading) {
   const CConcData& r = *m_pData;

@@ -2,15 +2,15 @@
 // sections. Every value is shown in the record's display units (kgf system
 // or SI) through the record's labels; ratios, strains and factors as they
 // are. Each entry ends with its own "\n".
-#include "beam/OlderBeamSheetInternal.h"
 #include "beam/RectBeamInternal.h"
 #include "beam/SingleBeam.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
+#include "sheet/SheetLines.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
-using older_beam_sheet::LoadSheetString;
+using sheet::LoadSheetString;
 
 void CSingleBeam::MakeOutputRefused() { m_arrOutput.Add(m_RecordCheck.GetSheetLine() + "\n\n"); }
 

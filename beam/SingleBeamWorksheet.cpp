@@ -5,11 +5,12 @@
 #include <filesystem>
 
 #include "beam/DeepBeam.h"
-#include "beam/SectionTableInternal.h"
 #include "beam/SingleBeam.h"
 #include "model/ConcData.h"
 #include "platform/afx/WinApp.h"
 #include "platform/report/XLControl.h"
+#include "sheet/SectionTable.h"
+#include "sheet/WorksheetRows.h"
 #include "util/SheetFormat.h"
 
 namespace {
@@ -97,9 +98,7 @@ void CSingleBeam::SummaryOutSingle(CStdioFile* pFile) {
 }
 
 long CSingleBeam::WriteXL(CXLControl* pXL, long nRow, long nCol, CString line) {
-  const int n = line.Find('\n');
-  pXL->SetXL(nRow, nCol, n < 0 ? "" : line.Left(n).GetString(), 0);
-  return line.Find("\n\n\n") >= 0 ? nRow + 2 : nRow + 1;
+  return sheet::WriteXL(pXL, nRow, nCol, line, 2);
 }
 
 long CSingleBeam::WriteBufferXL(CXLControl* pXL, long nRow, long nCol) {
@@ -137,7 +136,7 @@ long CSingleBeam::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol
                            L(r.m_dDistT[0]),
                            ToDisplay(r.m_dMu, "tonf.m", r.m_strUnitMoment),
                            ToDisplay(r.m_dVu, "tonf", r.m_strUnitForce)};
-  section_table::WriteSectionTable(pXL, r0 + 2, c0 + 1, captions, values);
+  sheet::WriteSectionTable(pXL, r0 + 2, c0 + 1, captions, values, 6, sheet::SectionTableForm{true, true});
   return r0 + 4;
 }
 

@@ -2,6 +2,7 @@
 #include "column/Column.h"
 
 #include "column/ColumnInternal.h"
+#include "design/CodeRules.h"
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
 #include "util/Rounding.h"
@@ -162,7 +163,7 @@ void CColumn::CalculateAll(BOOL bWithPMDiagram) {
     RefuseRecord();
     return;
   }
-  m_dEpsTLimit = pData->m_dFy < 5000 ? 0.005 : 0.00625;
+  m_dEpsTLimit = design::GetEpsTLimit(pData->m_dFy);
   SetRebarRateLimits();
   TakeLoadCase();
 

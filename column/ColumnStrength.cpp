@@ -7,14 +7,16 @@
 
 #include "column/Column.h"
 #include "column/ColumnInternal.h"
+#include "design/Bisection.h"
+#include "design/Quotient.h"
 #include "model/ConcBasic.h"
 #include "util/ConcreteValues.h"
 #include "util/Rounding.h"
 
-using column_detail::BisectDepth;
-using column_detail::BisectStep;
 using column_detail::IsAxialTension;
-using column_detail::Quotient;
+using design::Bisect;
+using design::BisectStep;
+using design::Quotient;
 
 namespace {
 
@@ -192,7 +194,7 @@ void CColumn::CalculateUltimateLoad() {
   // Under axial tension the strength lies on the tension side of the
   // diagram (Pn < 0), at shallower depths than any point in compression.
   const bool bTension = IsAxialTension(Pu);
-  BisectDepth(5 * d, true, [&](double c) {
+  Bisect(0, 5 * d, true, [&](double c) {
     m_dcDist = c;
     CalculatePnMnByDist(c, m_dPn, m_dMn, m_dCc, m_dCs, m_dTs, m_dMcc, m_dMcs, m_dMts, m_dAreaComp, m_dDistComp);
     const double r = MomentRatio(m_dMn, m_dPn);
@@ -249,7 +251,7 @@ void CColumn::CalculateMaxPn() {
 
 void CColumn::CalculatePno() {
   const double target = m_dMaxPn;
-  BisectDepth(2 * (GetValue_SectionHeight() - m_dDistRebarTension), true, [&](double c) {
+  Bisect(0, 2 * (GetValue_SectionHeight() - m_dDistRebarTension), true, [&](double c) {
     m_dcDistPno = c;
     const double Pn = GetPnByDist(c);
     return BisectStep{std::fabs(Pn - target) <= 1.0, Pn < target};
@@ -257,7 +259,7 @@ void CColumn::CalculatePno() {
 }
 
 void CColumn::CalculateMnx() {
-  BisectDepth(2 * (GetValue_SectionHeight() - m_dDistRebarTension), false, [&](double c) {
+  Bisect(0, 2 * (GetValue_SectionHeight() - m_dDistRebarTension), false, [&](double c) {
     m_dcDistMnx = c;
     const double Pn = GetPnByDist(c);
     return BisectStep{std::fabs(Pn) < 1.0, Pn < 0};
@@ -266,7 +268,7 @@ void CColumn::CalculateMnx() {
 
 void CColumn::CalculatePmin_cDist() {
   const double target = Quotient(m_dMinPiPn, m_pConcBasic->m_dPiC);
-  BisectDepth(2 * (GetValue_SectionHeight() - m_dDistRebarTension), false, [&](double c) {
+  Bisect(0, 2 * (GetValue_SectionHeight() - m_dDistRebarTension), false, [&](double c) {
     m_dcDistPmin = c;
     const double Pn = GetPnByDist(c);
     return BisectStep{std::fabs(Pn - target) <= 1.0, Pn < target};

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "column/OlderCheck.h"
+#include "column/LongColumnInternal.h"
+#include "column/OlderCheckInternal.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 #include "util/MathConstants.h"
@@ -111,8 +113,7 @@ void CLongColumn::CheckMagnifier() {
   }
   if (!UsesPc() || (!IsBeyondPhiPc() && !IsBeyondPc75())) return;
   m_recordCheck.Fail(SheetFormat("계수축력 Pu = %s tonf : ΦPc (= %s tonf) 또는 0.75 Pc (= %s tonf) 이상, 좌굴",
-                                 FormatRecordValue(r.m_dPu).GetString(),
-                                 FormatRecordValue(m_dPhiC * m_dPc).GetString(),
+                                 FormatRecordValue(r.m_dPu).GetString(), FormatRecordValue(m_dPhiC * m_dPc).GetString(),
                                  FormatRecordValue(0.75 * m_dPc).GetString()));
 }
 
@@ -122,7 +123,7 @@ BOOL CLongColumn::IsBeyondPc75() const { return m_pConcData->m_dPu >= 0.75 * m_d
 double CLongColumn::GetStabilityIndex() const {
   const CConcData& r = *m_pConcData;
   const double Vu = r.m_dVu != 0 ? r.m_dVu : 0.001;
-  const double Q = older_check::Quotient(r.m_dPu * r.m_dDelta0, Vu * r.m_dLu);
+  const double Q = design::Quotient(r.m_dPu * r.m_dDelta0, Vu * r.m_dLu);
   return Q >= 0.6 ? 0.6 : Q;
 }
 
@@ -201,7 +202,7 @@ void CLongColumn::CalculateDeltaS_FixColumn() {
   if (IsLongColumn()) {
     // Pu at or beyond 0.75·Pc leaves no positive denominator: the
     // magnifier keeps its lower bound and does not apply (CheckMagnifier).
-    const double denom = 1 - older_check::Quotient(r.m_dPu, 0.75 * m_dPc);
+    const double denom = 1 - design::Quotient(r.m_dPu, 0.75 * m_dPc);
     m_dDelta = m_dPc > 0 && denom > 0 ? m_dCm / denom : 1.0;
     if (m_dDelta <= 1.0) m_dDelta = 1.0;
   }
@@ -217,7 +218,7 @@ void CLongColumn::CalculateDeltaS_MoveColumn() {
     if (m_dDelta <= 1.0) m_dDelta = 1.0;
   }
   if (m_dDelta > 1.5) {
-    const double denom = 1 - older_check::Quotient(r.m_dPu, 0.75 * m_dPc);
+    const double denom = 1 - design::Quotient(r.m_dPu, 0.75 * m_dPc);
     m_dDelta = m_dPc > 0 && denom > 0 ? 1 / denom : 1.0;
     if (m_dDelta <= 1.0) m_dDelta = 1.0;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "column/Column.h"
+#include "design/CodeRules.h"
 #include "drawing/DrawPM.h"
 #include "drawing/DrawValues.h"
 #include "model/ConcBasic.h"
@@ -60,7 +61,7 @@ void CDrawPM::DrawPM_PtensionLine(CPlandor* pDrawing, CColumn* pCol) {
   const double Pt = DrawValue(pCol->GetValue_Pten()) * 0.001;
   const double Mt = DrawValue(pCol->GetValue_Mten()) * 0.00001;
   // The column's tension-control limit of the net tensile strain.
-  const double limit = pData->m_dFy < 5000 ? 0.005 : 0.00625;
+  const double limit = design::GetEpsTLimit(pData->m_dFy);
   DrawLineFromOrigin(pDrawing, Mt, Pt, SheetFormat("et=%.4f", limit));
 }
 
