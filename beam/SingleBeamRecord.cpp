@@ -182,7 +182,7 @@ void CSingleBeam::JudgeCrack(double dCoefW, BOOL bWidthRule) {
 double CSingleBeam::GetNetTensileStrain(double As, double k1) const {
   const double a = beam_formulas::GetWhitneyDepth(As, m_dFy, m_dFck, m_pData->m_dB);
   const double c = a / k1;
-  return 0.003 * (GetDepthOutermost() - c) / c;
+  return design::kEpsCu * (GetDepthOutermost() - c) / c;
 }
 
 void CSingleBeam::ListBarInputs(std::vector<RecordInput>& inputs, const double* dia, const double* dist,

@@ -4,6 +4,7 @@
 // are. Each entry ends with its own "\n".
 #include "beam/RectBeamInternal.h"
 #include "beam/SingleBeam.h"
+#include "design/CodeRules.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 #include "sheet/SheetLines.h"
@@ -100,8 +101,8 @@ void CSingleBeam::MakeOutputCalculatePI() {
   out.Add(SheetFormat("      T = C 이므로, a = %.3f %s, c = %.3f / β1 = %.3f / %.2f = %.3f %s\n", a, L.GetString(), a,
                       a, m_dK1, c, L.GetString()));
   out.Add(SheetFormat("      εy = fy / Es = %.2f / %.2f = %.4f\n", fy, Es, m_dEpsY));
-  out.Add(SheetFormat("      εt = %.5f x (dt - c) / c = %.5f x (%.2f - %.3f) / %.3f = %.5f\n", 0.003, 0.003, dt, c, c,
-                      m_dEpsT));
+  out.Add(SheetFormat("      εt = %.5f x (dt - c) / c = %.5f x (%.2f - %.3f) / %.3f = %.5f\n", design::kEpsCu,
+                      design::kEpsCu, dt, c, c, m_dEpsT));
   if (m_dEpsT >= m_dEpsTLimit) {
     out.Add(SheetFormat("      εt ≥ %.5f 이므로 인장지배단면이며, Φ = %.2f 를 적용한다.\n", m_dEpsTLimit, m_dPiFApply));
   } else if (m_dEpsT > m_dEpsY) {
@@ -165,7 +166,7 @@ void CSingleBeam::MakeOutputUsedRebar() {
 void CSingleBeam::MakeOutputRebarRate() {
   const CConcData& r = *m_pData;
   CStringArray& out = m_arrOutput;
-  const double E = ToDisplay(0.003 * m_dEs, "kgf/cm²", r.m_strUnitStress);
+  const double E = ToDisplay(design::kEpsCu * m_dEs, "kgf/cm²", r.m_strUnitStress);
   out.Add("   ＊ 철근비 검토\n\n");
   if (r.IsSI()) {
     out.Add(SheetFormat("      ρmin : 1.4 / fy          = %.5f\n", m_dRhoMin1));

@@ -6,6 +6,7 @@
 #include "column/CirColumn.h"
 #include "column/LongColumn.h"
 #include "column/OlderSheetInternal.h"
+#include "design/CodeRules.h"
 #include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -82,7 +83,7 @@ void CCirColumn::MakeOutputBalanceLoad() {
   const double cb = GetDistBalanced(), a = m_dK1 * cb;
   const double alpha = Calc_Alpha(D, a);
   const double Ac = Calc_A(D, alpha), Qc = Calc_Q(D, alpha);
-  const double E3 = U.S(0.003 * m_dEs);
+  const double E3 = U.S(design::kEpsCu * m_dEs);
   const char* F = U.f();
 
   m_arrOutput.Add(" ＊ 평형하중 산정\n\n");

@@ -101,7 +101,7 @@ void CColumn::SetRebarRateLimits() {
   m_dPmax = 0.08;
 
   const double Ag = GetAreaColumn() * 0.01;  // cm²
-  m_dFactorMaxPn = pData->m_bSpiral != 0 ? 0.85 : 0.80;
+  m_dFactorMaxPn = design::GetPnMaxFactor(pData->m_bSpiral != 0);
 
   if (!bWall && m_nRhoMode == 1) {
     // Reduced minimum ratio of an oversized column: the area that would be

@@ -67,7 +67,7 @@ void CColumn::MakeOutputText_BalancedLoad() {
     AddLine(m_arrOutput, " - 평형상태 계산");
   }
 
-  const double Es3 = U.S(0.003 * r.m_dEs);
+  const double Es3 = U.S(design::kEpsCu * r.m_dEs);
   const double cb = GetValueCm(m_dcDistBalanced * 0.1);
   const double ab = k1 * cb;
   AddLine(m_arrOutput,
@@ -157,8 +157,8 @@ void CColumn::MakeOutputText_CalculatePI() {
   const double c = GetValueCm(m_dcDist * 0.1);
   AddLine(m_arrOutput, SheetFormat("   c  = %.3f %s, a = k1 x c = %.3f %s", c, L, k1 * c, L));
   AddLine(m_arrOutput, SheetFormat("  εy = fy / Es = %.2f / %.2f = %.4f", U.S(r.m_dFy), U.S(r.m_dEs), m_dEpsY));
-  AddLine(m_arrOutput, SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f", 0.003, 0.003, dt, c,
-                                   c, Quotient(0.003 * (dt - c), c)));
+  AddLine(m_arrOutput, SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f", design::kEpsCu,
+                                   design::kEpsCu, dt, c, c, Quotient(design::kEpsCu * (dt - c), c)));
   if (m_bLowAxial) {
     AddLine(m_arrOutput, "  → 계수축력이 0.10*fck*Ag보다 작으므로 εt는 최소허용변형률 이상이어야 한다.");
     if (r.m_dFy > 4000) {

@@ -80,7 +80,7 @@ void COlderColumnBase::SetDesignMoment() {
 }
 
 void COlderColumnBase::SetPnMax(double Ag, double Ast) {
-  const double k = m_pConcData->m_bSpiral != 0 ? 0.85 : 0.80;
+  const double k = design::GetPnMaxFactor(m_pConcData->m_bSpiral != 0);
   m_dPnMax = design::GetPnMax(k, m_dFck, m_dFy, Ag, Ast);
 }
 

@@ -38,7 +38,8 @@ void AppendPhiSection(CStringArray& arr, const CDisplayUnits& U, const PhiSectio
   // The strain from the operands as printed.
   const double dtP = Printed(dt, 2), cP = Printed(c, 2);
   const double epsT = design::Quotient(design::kEpsCu * (dtP - cP), cP);
-  arr.Add(SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f\n", 0.003, 0.003, dt, c, c, epsT));
+  arr.Add(SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f\n", design::kEpsCu, design::kEpsCu,
+                      dt, c, c, epsT));
   if (s.bSmallAxial) {
     arr.Add(SheetFormat(s.fy > 4000
                             ? "  → 계수축력이 0.10*fck*Ag보다 작고, fy가 400 MPa를 초과하므로 εt = %.5f를 적용한다.\n"
@@ -77,7 +78,7 @@ void AppendAxialCheck(CStringArray& arr, const CDisplayUnits& U, double phi, dou
 void AppendColumnCheckPM(CStringArray& arr, const CDisplayUnits& U, const CConcData& r, const CFactor& f,
                          const ColumnCheckPM& s) {
   const double PnUse = s.Pn < s.PnMax ? s.Pn : s.PnMax;
-  const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
+  const double k = design::GetPnMaxFactor(r.m_bSpiral != 0);
   arr.Add(" ＊ 축방향력 및 휨에대한 검토\n\n");
   arr.Add(SheetFormat("    (max)Pn = %.2f x {0.85 fck*(Ag-Ast) + fy*Ast}  = %8.3f %s", k, U.F(s.PnMax), U.f()) +
           SheetFormat(s.PnMax < s.Pn ? " ＜ Pn = %8.3f %s\n" : " ≥ Pn = %8.3f %s\n", U.F(s.Pn), U.f()));

@@ -7,6 +7,7 @@
 #include "column/OlderCheckInternal.h"
 #include "column/OlderSheetInternal.h"
 #include "column/RectColumn.h"
+#include "design/CodeRules.h"
 #include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -78,7 +79,7 @@ void CRectColumn::MakeOutputBalancedLoad() {
   CEpsillon band(m_dFy, m_dEs);
   band.SetDistMember(cb, d, d0);
   band.Calculation();
-  const double E3 = U.S(0.003 * m_dEs);
+  const double E3 = U.S(design::kEpsCu * m_dEs);
   const char *L = U.l(), *S = U.s(), *F = U.f();
 
   m_arrOutput.Add(" ＊ 평형하중 산정\n\n");
@@ -120,7 +121,7 @@ void CRectColumn::MakeOutputUltimateLoad() {
   CEpsillon band(m_dFy, m_dEs);
   band.SetDistMember(c, d, d0);
   band.Calculation();
-  const double E3 = U.S(0.003 * m_dEs);
+  const double E3 = U.S(design::kEpsCu * m_dEs);
   const char *L = U.l(), *S = U.s(), *F = U.f();
   const double Lc = U.L(c), Ld = U.L(d), Ld0 = U.L(d0);
 

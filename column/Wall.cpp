@@ -160,7 +160,7 @@ void CWall::CalcUltimateLoad() {
 
 void CWall::CalcMaxPn() {
   const double Ast = m_pConcData->GetUsedAreaTension() + m_pConcData->GetUsedAreaCompression();
-  m_dPnMax = design::GetPnMax(0.80, m_dFck, m_dFy, GetAreaGross(), Ast);
+  m_dPnMax = design::GetPnMax(design::GetPnMaxFactor(false), m_dFck, m_dFy, GetAreaGross(), Ast);  // ties
 }
 
 // Shear on the bare thickness H (the haunch does not count), with the

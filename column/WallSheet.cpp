@@ -8,6 +8,7 @@
 #include "column/OlderCheckInternal.h"
 #include "column/OlderSheetInternal.h"
 #include "column/Wall.h"
+#include "design/CodeRules.h"
 #include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -140,7 +141,7 @@ void CWall::MakeOutputBalancedLoad() {
   const double dT = r.GetDistTension(), dC = r.GetDistCompression();
   const double d = Heff - dT;
   const double cb = m_dCb, ab = m_dK1 * cb;
-  const double E3 = 0.003 * m_dEs;
+  const double E3 = design::kEpsCu * m_dEs;
   const double fsC = std::min(E3 * (cb - dC) / cb, m_dFy);
   const char *F = U.f(), *Fk = U.fk();
 
@@ -185,7 +186,7 @@ void CWall::MakeOutputUltimateLoad() {
   const double d = GetHeightEff() - dT;
   const double c = m_dC;
   const double Lc = U.L(c), Ld = U.L(d);
-  const double E3 = U.S(0.003 * m_dEs);
+  const double E3 = U.S(design::kEpsCu * m_dEs);
   const char* F = U.f();
 
   m_arrOutput.Add(" ＊ 공칭강도 산정\n\n");

@@ -13,8 +13,11 @@ const double kEpsCu = 0.003;
 // kgf/cm², else 0.00625.
 inline double GetEpsTLimit(double fy) { return fy < 5000 ? 0.005 : 0.00625; }
 
+// The factor k of the largest nominal axial strength: 0.85 with spirals,
+// 0.80 with ties.
+inline double GetPnMaxFactor(bool bSpiral) { return bSpiral ? 0.85 : 0.80; }
 // The largest nominal axial strength k·(0.85·fck·(Ag - Ast) + fy·Ast)
-// (kgf), k 0.85 with spirals and 0.80 with ties.
+// (kgf), k by GetPnMaxFactor.
 inline double GetPnMax(double k, double fck, double fy, double Ag, double Ast) {
   return k * (0.85 * fck * (Ag - Ast) + fy * Ast);
 }
