@@ -58,7 +58,7 @@ void CRectBeam::MakeOutputCrackDesign(CStdioFile* pFile, int bTitle, int bPageBr
     const double d = OutlineLength(r, HeightMm(r)) - dist;
     const double As = SheetArea(r, r.GetRebarAreaTension(-1));
     const double x = bSI ? m_dDepthNeutral * 10 : m_dDepthNeutral;
-    const double Ms = ConvertUnitValue(r.m_dMomentService, "tonf.m", r.m_strUnitMoment, kGravityBase);
+    const double Ms = U.Mt(r.m_dMomentService);
     const double fs = U.S(m_dFs);
     const double n = m_dModularRatio;
     const CString strLength = LengthName(r);

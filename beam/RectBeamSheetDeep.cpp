@@ -29,7 +29,7 @@ DeepValues GetDeepValues(const CConcBasic& r) {
   v.ratio = Quotient(v.Ln, v.d);
   v.fck = U.S(r.m_dFck);
   v.fy = U.S(r.m_dFy);
-  v.Vu = ConvertUnitValue(r.m_dVu, "tonf", r.m_strUnitForce, kGravityBase);
+  v.Vu = U.Ft(r.m_dVu);
   v.bRevisedSI = r.m_nDesignCode == DESIGN_CODE_REVISED && r.IsSI();
   return v;
 }
@@ -219,6 +219,6 @@ void CRectBeam::MakeOutputDeepBeamShearCheck() {
             SheetFormat("      ΦVn = Φ x Max Sn = %.2f x %.3f (∵ Max Sn ≤ Ss + Sc)", phiV, ToForce(m_dVn)));
   CString strLine = SheetFormat("           = %.3f %s", ToForce(phiV * m_dVn), pszForce);
   strLine += SheetFormat(phiV * m_dVn < r.m_dVu ? " ＜ Vu(= %.3f %s)   ∴ N.G" : " ≥ Vu(= %.3f %s)   ∴ O.K",
-                         ConvertUnitValue(r.m_dVu, "tonf", r.m_strUnitForce, kGravityBase), pszForce);
+                         ToForce(r.m_dVu), pszForce);
   AddLine(m_arrOutput, strLine);
 }

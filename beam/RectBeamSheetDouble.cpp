@@ -25,8 +25,7 @@ struct DoubleValues {
 
 DoubleValues GetDoubleValues(const CConcBasic& r) {
   const sheet::CDisplayUnits U(r);
-  auto length = [&r](double mm) { return ConvertUnitValue(mm * 0.1, "cm", r.m_strUnitLength, kGravityBase); };
-  auto area = [&r](double cm2) { return ConvertUnitValue(cm2, "cm²", r.m_strUnitArea, kGravityBase); };
+  auto length = [&U](double mm) { return U.L(mm * 0.1); };
   DoubleValues v;
   v.fck = U.S(r.m_dFck);
   v.fy = U.S(r.m_dFy);
@@ -36,8 +35,8 @@ DoubleValues GetDoubleValues(const CConcBasic& r) {
   v.dist = length(r.GetRebarDistTension());
   v.dComp = length(r.GetRebarDistCompression());
   v.d = v.h - v.dist;
-  v.As = area(r.GetRebarAreaTension(-1));
-  v.AsComp = area(r.GetRebarAreaCompression(-1));
+  v.As = U.A(r.GetRebarAreaTension(-1));
+  v.AsComp = U.A(r.GetRebarAreaCompression(-1));
   return v;
 }
 
@@ -92,8 +91,7 @@ void CRectBeam::MakeOutputSectionInfoDoubleBeam() {
   AddLine(m_arrOutput, "    ┃                          ┃    │");
   // The innermost tension layer first, as the section is drawn.
   const CString strTensionRight[3] = {
-      SheetFormat("         - 모멘트 = %8.3f %s", ConvertUnitValue(r.m_dMu, "tonf.m", r.m_strUnitMoment, kGravityBase),
-                  r.m_strUnitMoment.GetString()),
+      SheetFormat("         - 모멘트 = %8.3f %s", sheet::CDisplayUnits(r).Mt(r.m_dMu), r.m_strUnitMoment.GetString()),
       "",
       "         * 설계 하중",
   };
@@ -152,11 +150,10 @@ void CRectBeam::MakeOutputMomentCheckDouble() {
   const sheet::CDisplayUnits U(r);
   const DoubleValues v = GetDoubleValues(r);
   const BOOL bSI = r.IsSI();
-  auto moment = [&r](double tonfm) { return ConvertUnitValue(tonfm, "tonf.m", r.m_strUnitMoment, kGravityBase); };
   const char* pszMoment = r.m_strUnitMoment;
   const double dCompCm = 0.1 * r.GetRebarDistCompression();
-  const double Mn1 = moment(m_dMn1);
-  const double Mn2 = moment(m_dMn2);
+  const double Mn1 = U.Mt(m_dMn1);
+  const double Mn2 = U.Mt(m_dMn2);
   AddLine(m_arrOutput, "   ＊ 휨에 대한 검토");
   if (dCompCm >= m_dcDist) {
     const double a = Quotient(v.As * v.fy, 0.85 * v.fck * v.b);
@@ -190,7 +187,7 @@ void CRectBeam::MakeOutputMomentCheckDouble() {
   else
     AddLine(m_arrOutput, SheetFormat("      ΦMn =  %.2f x %.3f", m_dPiFApply, Mn1));
   const double dPiMn = m_dPiFApply * (Mn1 + Mn2);
-  const double Mu = moment(r.m_dMu);
+  const double Mu = U.Mt(r.m_dMu);
   const BOOL bOk = dPiMn >= Mu;
   AddLine(m_arrOutput, SheetFormat("           = %.3f %s %s %.3f %s  [안전율 : %.2f]     ∴ %s", dPiMn, pszMoment,
                                    bOk ? "≥" : "＜", Mu, pszMoment, SafetyFactor(dPiMn, Mu), bOk ? "O.K" : "N.G"));

@@ -55,8 +55,9 @@ CString SpacingLimitLabel(const CConcData& r, int bHalfsMax) {
 
 // The stirrup spacing s against its limit (dsMax cm), in display units.
 void AppendSpacingLine(CStringArray& out, const CConcData& r, double dsMax, int bHalfsMax) {
-  const double s = ConvertUnitValue(r.m_dCtcStirrup * 0.1, "cm", r.m_strUnitLength, kGravityBase);
-  const double sMax = ConvertUnitValue(dsMax, "cm", r.m_strUnitLength, kGravityBase);
+  const sheet::CDisplayUnits U(r);
+  const double s = U.L(r.m_dCtcStirrup * 0.1);
+  const double sMax = U.L(dsMax);
   const CString label = SpacingLimitLabel(r, bHalfsMax);
   if (r.m_dCtcStirrup * 0.1 <= dsMax)
     out.Add(SheetFormat("           s = %7.3f ≤ %7.3f %s  ∴ O.K\n", s, sMax, label.GetString()));

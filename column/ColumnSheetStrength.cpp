@@ -55,9 +55,9 @@ void CColumn::MakeOutputText_BalancedLoad() {
     const double dt = GetValueCm(r.GetRebarDistTension() * 0.1);
     const double dc = GetValueCm(r.GetRebarDistCompression() * 0.1);
     const double Xp = GetValueCm(m_dXp * 0.1);
-    const double Cc = ConvertUnitValue(m_dCcOuter, "kgf", r.m_strUnitForceSmall, 10.0) * 0.01;
-    const double Cs = ConvertUnitValue(m_dCsOuter, "kgf", r.m_strUnitForceSmall, 10.0) * 0.01;
-    const double Csf = ConvertUnitValue(m_dCsInner, "kgf", r.m_strUnitForceSmall, 10.0) * 0.01;
+    const double Cc = U.Fk(m_dCcOuter) * 0.01;
+    const double Cs = U.Fk(m_dCsOuter) * 0.01;
+    const double Csf = U.Fk(m_dCsInner) * 0.01;
     AddLine(m_arrOutput, " - 소성중심 계산");
     AddLine(m_arrOutput, SheetFormat("   Cc  =  0.85 x %4.1f x %5.1f x %5.1f  = %9.1f %s", fck, H, B, Cc, PS));
     AddLine(m_arrOutput, SheetFormat("   Cs  =   As x fy  = %9.1f %s,  Cs' =   Asf x fy  = %9.1f %s", Cs, PS, Csf, PS));

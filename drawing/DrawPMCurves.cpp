@@ -11,6 +11,7 @@
 #include "model/ConcBasic.h"
 #include "platform/draw/Plandor.h"
 #include "platform/draw/VelkorOptionStd.h"
+#include "sheet/DisplayUnits.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
@@ -81,7 +82,7 @@ void CDrawPM::DrawPM_Curve(CPlandor* pDrawing, CColumn* pCol) {
       if (i > 1) continue;
       // After the first segment: the maximum axial strength and the
       // minimum-eccentricity line through the first point.
-      const CString t = SheetFormat("Pn=%.3f", ConvertUnitValue(p0.y, "tonf", pData->m_strUnitForce, 10.0));
+      const CString t = SheetFormat("Pn=%.3f", sheet::CDisplayUnits(*pData).Ft(p0.y));
       child.LineTo(0, p0.y * sy, p0.x * sx, p0.y * sy, -1);
       SetTextEnv(&child, VELKOR_ENV_MAIN);
       child.SetTextAlignHorz(PLANDOR_ALIGN_LEFT);
@@ -124,7 +125,7 @@ void CDrawPM::DrawPM_PiCurve(CPlandor* pDrawing, CColumn* pCol) {
       child.LineTo(d.x * sx, d.y * sy, -1);
       if (i > 1) continue;
       child.SetTextAlignHorz(PLANDOR_ALIGN_LEFT);
-      const CString t = SheetFormat("ΦPn=%.3f", ConvertUnitValue(d0.y, "tonf", pData->m_strUnitForce, 10.0));
+      const CString t = SheetFormat("ΦPn=%.3f", sheet::CDisplayUnits(*pData).Ft(d0.y));
       child.LineTo(0, d0.y * sy, d0.x * sx, d0.y * sy, -1);
       child.TextOut(0.1 * d0.x * sx, d0.y * sy + th / 3, t);
     }
