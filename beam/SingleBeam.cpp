@@ -18,7 +18,6 @@
 using namespace beam_formulas;
 using design::Quotient;
 using rectbeam_detail::kTonfMToKgfCm;
-using sheet::kGravityBase;
 
 CSingleBeam::CSingleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect, long nTypeUnit,
                          int bCheckTempRebar, int nOption)
