@@ -17,7 +17,6 @@ namespace {
 
 // The section-data table: six fields of three merged cells each.
 const int kFields = 6;
-const int kFieldCells = 3;
 const char* const kCaptionsKgf[kFields] = {"B (cm)", "H (cm)", "d (cm)", "피복 (cm)", "외단깊이(cm)", "Vu(tonf)"};
 const char* const kCaptionsSI[kFields] = {"B(mm)", "H(mm)", "d(mm)", "피복(mm)", "외단깊이(mm)", "Vu(kN)"};
 
@@ -89,20 +88,9 @@ void CCobel::MakeOutputXlsSectionInfo(CXLFormatText* pXLF, long nRow) {
   pXLF->AddFormatText("%s", "  ＊ 단면제원 및 설계가정$n");
   pXLF->AddFormatText("%s$n", ("   " + GetMaterialText()).GetString());
   pXLF->GoPosition(-1, static_cast<int>(nRow + 1));
-  pXLF->AddTable(1, kFields * kFieldCells - 1, 1, 0);
-  for (int j = 0; j < kFields; ++j) {
-    pXLF->AddMergeFormatText(0, kFieldCells - 1, "$c%s", captions[j]);
-    pXLF->AddFormatText("$m+0%d", kFieldCells);
-  }
-  pXLF->AddText("$n$h", -1);
-  // The digit after "$f" is the decimals shown; the value keeps three.
-  const int nDecimals = r.IsSI() ? 1 : 3;
-  for (int j = 0; j < kFields; ++j) {
-    const CString strValue = SheetFormat("$f%d%.3f", nDecimals, values[j]);
-    pXLF->AddMergeFormatText(0, kFieldCells - 1, "$c%s", strValue.GetString());
-    pXLF->AddFormatText("$m+0%d", kFieldCells);
-  }
-  pXLF->AddText("$n", -1);
+  CString strValues[kFields];
+  for (int j = 0; j < kFields; ++j) strValues[j] = sheet::FlowingValue(values[j], r.IsSI() ? 1 : 3);
+  sheet::SendSectionTable(pXLF, captions, strValues, kFields);
 }
 
 void CCobel::MakeCheckLines(CStringArray& arr) const {

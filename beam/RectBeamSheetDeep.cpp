@@ -8,6 +8,7 @@
 #include "beam/RectBeamSheetInternal.h"
 #include "model/ConcBasic.h"
 #include "sheet/DisplayUnits.h"
+#include "sheet/SectionTable.h"
 
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
@@ -104,21 +105,13 @@ void CRectBeam::MakeOutputDesignExcel_SectionInfoDeepBeam(CXLFormatText* pXL, lo
   pXL->GoPosition(-1, nRow - 1);
   pXL->AddFormatText("%s", "   ＊ 단면제원 및 설계가정$n");
   pXL->GoPosition(-1, nRow);
-  pXL->AddTable(1, 17, 1, 0);
   static const char* const kCaptionsSI[6] = {"B(mm)", "Ln(mm)", "d(mm)", "Vu(kN)", "fck(MPa)", "fy(MPa)"};
   static const char* const kCaptionsKgf[6] = {"B(cm)", "Ln(cm)", "d(cm)", "Vu(tonf)", "fck(kgf/cm²)", "fy(kgf/cm²)"};
   const char* const* captions = r.IsSI() ? kCaptionsSI : kCaptionsKgf;
-  for (int i = 0; i < 6; ++i) {
-    pXL->AddMergeFormatText(0, 2, "$c%s", captions[i]);
-    pXL->AddFormatText("$m+0%d", 3);
-  }
-  pXL->AddText("$n$h", -1);
   const double values[6] = {v.b, v.Ln, v.d, v.Vu, v.fck, v.fy};
-  for (double value : values) {
-    pXL->AddMergeFormatText(0, 2, "$c%s", SheetFormat("$f%d%.3f", r.IsSI() ? 1 : 3, value).GetString());
-    pXL->AddFormatText("$m+0%d", 3);
-  }
-  pXL->AddText("$n", -1);
+  CString strValues[6];
+  for (int i = 0; i < 6; ++i) strValues[i] = sheet::FlowingValue(values[i], r.IsSI() ? 1 : 3);
+  sheet::SendSectionTable(pXL, captions, strValues, 6);
   pXL->AddText("$n", -1);
 }
 

@@ -82,17 +82,9 @@ void CRectBeam::MakeOutputDesignExcel_SectionInfo(CXLFormatText* pXL, long nRow)
   pXL->AddFormatText("%s", "   ＊ 단면제원 및 설계가정$n");
   pXL->GoPosition(-1, nRow);
   pXL->AddFormatText("%s", (MaterialLine(r, m_dK1, m_dPiFApply) + "$n").GetString());
-  pXL->AddTable(1, 17, 1, 0);
-  for (int j = 0; j < 6; ++j) {
-    pXL->AddMergeFormatText(0, 2, "$c%s", captions[j]);
-    pXL->AddFormatText("$m+0%d", 3);
-  }
-  pXL->AddText("$n$h", -1);
-  for (int j = 0; j < 6; ++j) {
-    pXL->AddMergeFormatText(0, 2, "$c%s", SheetFormat("$f%d%.3f", r.IsSI() ? 1 : 3, values[j]).GetString());
-    pXL->AddFormatText("$m+0%d", 3);
-  }
-  pXL->AddText("$n", -1);
+  CString strValues[6];
+  for (int j = 0; j < 6; ++j) strValues[j] = sheet::FlowingValue(values[j], r.IsSI() ? 1 : 3);
+  sheet::SendSectionTable(pXL, captions, strValues, 6);
 }
 
 // The cell form prints the record's φf on its material line (the text sheet

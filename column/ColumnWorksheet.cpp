@@ -76,20 +76,14 @@ void CColumn::MakeOutputExcel_Condition(CXLFormatText* pText, long nRow) {
       "%s", (GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 설계조건 및 단면가정$n").GetString());
   pText->GoPosition(-1, static_cast<int>(nRow));
   pText->AddFormatText("%s$n", GetSheetMaterialLine().GetString());
-  pText->AddTable(1, sheet::kSectionFieldCells * n - 1, 1, 0);
+  CString captions[9], values[9];
   for (int i = 0; i < n; ++i) {
-    pText->AddMergeFormatText(0, sheet::kSectionFieldCells - 1, "$c%s", fields[i].strCaption.GetString());
-    pText->AddFormatText("$m+0%d", sheet::kSectionFieldCells);
-  }
-  pText->AddText("$n$h", -1);
-  for (int i = 0; i < n; ++i) {
+    captions[i] = fields[i].strCaption;
     // The apostrophe keeps the value as text; the corner radius goes as a
     // number.
-    const CString strValue = SheetFormat(fields[i].bRadius ? "%.3f" : "'%.3f", fields[i].dValue);
-    pText->AddMergeFormatText(0, sheet::kSectionFieldCells - 1, "$c%s", strValue.GetString());
-    pText->AddFormatText("$m+0%d", sheet::kSectionFieldCells);
+    values[i] = SheetFormat(fields[i].bRadius ? "%.3f" : "'%.3f", fields[i].dValue);
   }
-  pText->AddText("$n", -1);
+  sheet::SendSectionTable(pText, captions, values, n);
   pText->AddText("$n", -1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/report/XLCodes.h"
 #include "platform/report/XLControl.h"
+#include "platform/report/XLFormatText.h"
 
 namespace sheet {
 
@@ -37,6 +38,20 @@ void WriteSectionTable(CXLControl* pXL, long nRow, long nCol, const CString* cap
   }
   pXL->SetHoriAlign(r1, c1, r2, c2, XL_ALIGN_CENTER_ACROSS);
   pXL->SetNumberFormat(r1, c1, r2, c2, "0.000");
+}
+
+void SendSectionTable(CXLFormatText* pText, const CString* captions, const CString* values, int n) {
+  pText->AddTable(1, kSectionFieldCells * n - 1, 1, 0);
+  for (int i = 0; i < n; ++i) {
+    pText->AddMergeFormatText(0, kSectionFieldCells - 1, "$c%s", captions[i].GetString());
+    pText->AddFormatText("$m+0%d", kSectionFieldCells);
+  }
+  pText->AddText("$n$h", -1);
+  for (int i = 0; i < n; ++i) {
+    pText->AddMergeFormatText(0, kSectionFieldCells - 1, "$c%s", values[i].GetString());
+    pText->AddFormatText("$m+0%d", kSectionFieldCells);
+  }
+  pText->AddText("$n", -1);
 }
 
 }  // namespace sheet

@@ -1,13 +1,15 @@
 // The section-data table of the worksheets: n fields side by side, each
-// three merged cells wide, their captions in one row (shaded) and their
-// values in the row below, a thin grid, centred across each field, values
-// in "0.000". The heading and the material line above it are the caller's.
+// three merged cells wide, their captions in one row and their values in
+// the row below; in cells (shaded captions, a thin grid, centred across
+// each field, values in "0.000") or in flowing report text. The heading and
+// the material line above it are the caller's.
 #pragma once
 
 #include "platform/afx/AfxString.h"
 #include "util/SheetFormat.h"
 
 class CXLControl;
+class CXLFormatText;
 
 namespace sheet {
 
@@ -46,5 +48,20 @@ void WriteSectionTable(CXLControl* pXL, long nRow, long nCol, const Caption* cap
   }
   WriteSectionTable(pXL, nRow, nCol, strCaptions, strValues, n < kMaxSectionFields ? n : kMaxSectionFields, form);
 }
+
+// The table in flowing report text at the current position, its value row
+// ended: captions and values as they are sent (a value "'%.3f" stays text,
+// FlowingValue shows a number with its decimals).
+void SendSectionTable(CXLFormatText* pText, const CString* captions, const CString* values, int n);
+template <class Caption>
+void SendSectionTable(CXLFormatText* pText, const Caption* captions, const CString* values, int n) {
+  CString strCaptions[kMaxSectionFields];
+  for (int i = 0; i < n && i < kMaxSectionFields; ++i) strCaptions[i] = captions[i];
+  SendSectionTable(pText, strCaptions, values, n < kMaxSectionFields ? n : kMaxSectionFields);
+}
+
+// A value of a flowing-text table: the number v with three decimals, shown
+// with nDecimals.
+inline CString FlowingValue(double v, int nDecimals) { return SheetFormat("$f%d%.3f", nDecimals, v); }
 
 }  // namespace sheet
