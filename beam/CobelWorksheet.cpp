@@ -11,8 +11,6 @@
 #include "sheet/WorksheetRows.h"
 #include "util/SheetFormat.h"
 
-using sheet::SendFlowingLines;
-
 namespace {
 
 // The section-data table: six fields of three merged cells each.
@@ -76,7 +74,7 @@ void CCobel::MakeOutputXls(CXLFormatText* pXLF, long nRow, int bTitle) {
     AddEntry(m_recordCheck.GetSheetLine() + "\n");
   }
   pXLF->GoPosition(-1, static_cast<int>(nRow));
-  SendFlowingLines(pXLF, m_arrOutput);
+  sheet::SendFlowingLines(pXLF, m_arrOutput);
 }
 
 void CCobel::MakeOutputXlsSectionInfo(CXLFormatText* pXLF, long nRow) {

@@ -15,9 +15,6 @@
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
-using sheet::FirstLine;
-using sheet::SendFlowingLines;
-
 namespace {
 
 // One line of a sketch: its format in the kgf system and, where the labels'
@@ -297,12 +294,12 @@ void CCorner::MakeOutputXls(CXLFormatText* pXL, long nRow) {
   MakeOutputSheet();
   if (!pXL) return;
   pXL->GoPosition(-1, static_cast<int>(nRow));
-  SendFlowingLines(pXL, m_arrOutput);
+  sheet::SendFlowingLines(pXL, m_arrOutput);
 }
 
 // One row for a line, two when a blank line follows it, three for two.
 long CCorner::WriteXL(CXLControl* pXL, long nRow, long nCol, CString strLine) {
-  pXL->SetXL(nRow, nCol, FirstLine(strLine), 0);
+  pXL->SetXL(nRow, nCol, sheet::FirstLine(strLine), 0);
   if (strLine.Find("\n\n\n") >= 0) return nRow + 3;
   if (strLine.Find("\n\n") >= 0) return nRow + 2;
   return nRow + 1;

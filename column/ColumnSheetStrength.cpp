@@ -102,10 +102,9 @@ void CColumn::MakeOutputText_BalancedLoad() {
 
 void CColumn::MakeOutputText_UltimateLoad() {
   const CConcBasic& r = *m_pConcBasic;
-  const sheet::CDisplayUnits U(r);
   const char* L = r.m_strUnitLength.GetString();
   const char* P = r.m_strUnitForce.GetString();
-  const double fck = U.S(r.m_dFck);
+  const double fck = sheet::CDisplayUnits(r).S(r.m_dFck);
   const double k1 = GetValueK1(r.m_dFck);
 
   // e = Mn/Pn (cm); at Pn = 0 the ratio has no value and the tolerance is
