@@ -1,15 +1,18 @@
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 
 #include <cmath>
 
 #include "beam/RectBeamInternal.h"
+#include "design/Bisection.h"
+#include "design/CodeRules.h"
+#include "sheet/DisplayUnits.h"
 #include "util/Rounding.h"
 #include "util/Units.h"
 
 namespace beam_formulas {
 
-using rectbeam_detail::kEpsCu;
-using rectbeam_detail::kGravityBase;
+using design::kEpsCu;
+using sheet::kGravityBase;
 
 double GetWhitneyDepth(double As, double fy, double fck, double b) { return As * fy / (0.85 * fck * b); }
 
@@ -85,7 +88,7 @@ DoublyResult SearchNeutralAxisDoubly(const DoublyInput& in) {
       return r;
     }
     // Where C jumps as d' passes into the block no depth may balance.
-    if (r.nIteration >= kDoublyMaxIteration) return r;
+    if (r.nIteration >= design::kMaxSearchIterations) return r;
     if (T <= C) {
       hi = c;
       c = c - std::fabs(lo - c) / 2;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "beam/BarRecordCheckInternal.h"
-#include "column/OlderCheck.h"
+#include "design/CodeRules.h"
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -33,7 +33,7 @@ CCobel::CCobel(CConcData* pData, CFactor* pFactor, long nUnit, long nTypeStandar
     m_dPiV = pFactor->m_dPiV;
     m_dPiF = pFactor->m_dPiF;
   }
-  m_cRebarMark = older_check::BarMark(m_dFy);
+  m_cRebarMark = design::BarMark(m_dFy);
   if (!pData || !pFactor) m_recordCheck.Fail("단면 자료 또는 재료 자료가 없음");
   CalculateAll(nullptr);
 }
@@ -54,7 +54,7 @@ CCobel::CCobel(CConcBasic* pBasic, long nTypeStandard) : m_pConcData(new CConcDa
   m_dFy = b.m_dFy;
   m_dPiV = b.m_dPiV;
   m_dPiF = b.m_dPiF;
-  m_cRebarMark = older_check::BarMark(m_dFy);
+  m_cRebarMark = design::BarMark(m_dFy);
   d.m_dMu = b.m_dMu;
   d.m_dVu = b.m_dVu;
   d.m_nTypeMember = DATA_CORBEL;
@@ -90,7 +90,7 @@ void CCobel::InitializeResults() {
 void CCobel::Refuse() {
   InitializeResults();
   m_dFy = m_dFck = m_dPiV = m_dPiF = 0;
-  m_cRebarMark = older_check::BarMark(m_dFy);
+  m_cRebarMark = design::BarMark(m_dFy);
 }
 
 namespace {

@@ -3,8 +3,8 @@
 // copy's labels; the moment lines print h, d and a in metres.
 #include "beam/Cobel.h"
 #include "model/ConcData.h"
+#include "sheet/DisplayUnits.h"
 #include "util/SheetFormat.h"
-#include "util/Units.h"
 
 namespace {
 
@@ -15,15 +15,11 @@ inline double Metres(double cm) { return MmToM(CmToMm(cm)); }
 
 }  // namespace
 
-double CCobel::Length(double cm) const { return ConvertUnitValue(cm, "cm", m_pConcData->m_strUnitLength, 10.0); }
-double CCobel::Force(double tonf) const { return ConvertUnitValue(tonf, "tonf", m_pConcData->m_strUnitForce, 10.0); }
-double CCobel::Moment(double tonfm) const {
-  return ConvertUnitValue(tonfm, "tonf.m", m_pConcData->m_strUnitMoment, 10.0);
-}
-double CCobel::Area(double cm2) const { return ConvertUnitValue(cm2, "cm²", m_pConcData->m_strUnitArea, 10.0); }
-double CCobel::Stress(double kgfcm2) const {
-  return ConvertUnitValue(kgfcm2, "kgf/cm²", m_pConcData->m_strUnitStress, 10.0);
-}
+double CCobel::Length(double cm) const { return sheet::CDisplayUnits(*m_pConcData).L(cm); }
+double CCobel::Force(double tonf) const { return sheet::CDisplayUnits(*m_pConcData).Ft(tonf); }
+double CCobel::Moment(double tonfm) const { return sheet::CDisplayUnits(*m_pConcData).Mt(tonfm); }
+double CCobel::Area(double cm2) const { return sheet::CDisplayUnits(*m_pConcData).A(cm2); }
+double CCobel::Stress(double kgfcm2) const { return sheet::CDisplayUnits(*m_pConcData).S(kgfcm2); }
 
 CString CCobel::GetMaterialText() const {
   const char* S = m_pConcData->m_strUnitStress.GetString();

@@ -4,19 +4,17 @@
 #include "beam/Cobel.h"
 #include "beam/CornerCobelSheetInternal.h"
 #include "model/ConcData.h"
-#include "platform/report/XLCodes.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
+#include "sheet/SectionTable.h"
+#include "sheet/SheetLines.h"
+#include "sheet/WorksheetRows.h"
 #include "util/SheetFormat.h"
-
-using corner_cobel_sheet::FirstLine;
-using corner_cobel_sheet::SendFlowingLines;
 
 namespace {
 
 // The section-data table: six fields of three merged cells each.
 const int kFields = 6;
-const int kFieldCells = 3;
 const char* const kCaptionsKgf[kFields] = {"B (cm)", "H (cm)", "d (cm)", "피복 (cm)", "외단깊이(cm)", "Vu(tonf)"};
 const char* const kCaptionsSI[kFields] = {"B(mm)", "H(mm)", "d(mm)", "피복(mm)", "외단깊이(mm)", "Vu(kN)"};
 
@@ -49,8 +47,7 @@ long CCobel::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
 
 // One row for a line, two where a line ends its group with two blank lines.
 long CCobel::WriteXL(CXLControl* pXL, long nRow, long nCol, CString strLine) {
-  pXL->SetXL(nRow, nCol, FirstLine(strLine), 0);
-  return strLine.Find("\n\n\n") >= 0 ? nRow + 2 : nRow + 1;
+  return sheet::WriteXL(pXL, nRow, nCol, strLine, 2);
 }
 
 long CCobel::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol) {
@@ -60,23 +57,7 @@ long CCobel::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const char* const* captions = r.IsSI() ? kCaptionsSI : kCaptionsKgf;
   pXL->SetXL(nRow, nCol, "   ＊ 단면제원 및 설계조건", 0);
   pXL->SetXL(nRow + 1, nCol + 1, GetMaterialText(), 0);
-  for (int j = 0; j < kFields; ++j) {
-    const long c = nCol + 1 + kFieldCells * j;
-    pXL->SetXL(nRow + 2, c, captions[j], 0);
-    pXL->SetMergeCell(nRow + 2, c, nRow + 2, c + kFieldCells - 1);
-  }
-  for (int j = 0; j < kFields; ++j) {
-    const long c = nCol + 1 + kFieldCells * j;
-    pXL->SetXL(nRow + 3, c, SheetFormat("%.3f", values[j]), 0);
-    pXL->SetMergeCell(nRow + 3, c, nRow + 3, c + kFieldCells - 1);
-  }
-  const long c1 = nCol + 1, c2 = nCol + kFields * kFieldCells;
-  pXL->SetCellColor(nRow + 2, c1, nRow + 2, c2, XL_COLOR_CAPTION);
-  pXL->CellOutLineAll(nRow + 2, c1, nRow + 3, c2, XL_LINE_CONTINUOUS, XL_COLOR_BLACK, XL_WEIGHT_THIN);
-  pXL->SetHoriAlign(nRow + 2, c1, nRow + 3, c2, XL_ALIGN_CENTER_ACROSS);
-  pXL->SetNumberFormat(nRow + 2, c1, nRow + 3, c2, "0.000");
-  pXL->CellOutLine(nRow + 2, c1, nRow + 2, c2, XL_LINE_DOUBLE, XL_COLOR_BLACK, XL_WEIGHT_THIN);
-  pXL->CellOutLine(nRow + 2, c1, nRow + 3, c2, XL_LINE_CONTINUOUS, XL_COLOR_BLACK, XL_WEIGHT_MEDIUM);
+  sheet::WriteSectionTable(pXL, nRow + 2, nCol + 1, captions, values, kFields, sheet::SectionTableForm{false, true});
   return nRow + 4;
 }
 
@@ -93,7 +74,7 @@ void CCobel::MakeOutputXls(CXLFormatText* pXLF, long nRow, int bTitle) {
     AddEntry(m_recordCheck.GetSheetLine() + "\n");
   }
   pXLF->GoPosition(-1, static_cast<int>(nRow));
-  SendFlowingLines(pXLF, m_arrOutput);
+  sheet::SendFlowingLines(pXLF, m_arrOutput);
 }
 
 void CCobel::MakeOutputXlsSectionInfo(CXLFormatText* pXLF, long nRow) {
@@ -105,20 +86,9 @@ void CCobel::MakeOutputXlsSectionInfo(CXLFormatText* pXLF, long nRow) {
   pXLF->AddFormatText("%s", "  ＊ 단면제원 및 설계가정$n");
   pXLF->AddFormatText("%s$n", ("   " + GetMaterialText()).GetString());
   pXLF->GoPosition(-1, static_cast<int>(nRow + 1));
-  pXLF->AddTable(1, kFields * kFieldCells - 1, 1, 0);
-  for (int j = 0; j < kFields; ++j) {
-    pXLF->AddMergeFormatText(0, kFieldCells - 1, "$c%s", captions[j]);
-    pXLF->AddFormatText("$m+0%d", kFieldCells);
-  }
-  pXLF->AddText("$n$h", -1);
-  // The digit after "$f" is the decimals shown; the value keeps three.
-  const int nDecimals = r.IsSI() ? 1 : 3;
-  for (int j = 0; j < kFields; ++j) {
-    const CString strValue = SheetFormat("$f%d%.3f", nDecimals, values[j]);
-    pXLF->AddMergeFormatText(0, kFieldCells - 1, "$c%s", strValue.GetString());
-    pXLF->AddFormatText("$m+0%d", kFieldCells);
-  }
-  pXLF->AddText("$n", -1);
+  CString strValues[kFields];
+  for (int j = 0; j < kFields; ++j) strValues[j] = sheet::FlowingValue(values[j], r.IsSI() ? 1 : 3);
+  sheet::SendSectionTable(pXLF, captions, strValues, kFields);
 }
 
 void CCobel::MakeCheckLines(CStringArray& arr) const {

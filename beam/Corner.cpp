@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "beam/BarRecordCheckInternal.h"
-#include "column/OlderCheck.h"
+#include "design/CodeRules.h"
 #include "model/ConcBasic.h"
 #include "util/Units.h"
 
@@ -55,7 +55,7 @@ void CCorner::ReadRecord() {
   }
   m_dFck = r.m_dFck;
   m_dFy = r.m_dFy;
-  m_cRebarMark = older_check::BarMark(m_dFy);
+  m_cRebarMark = design::BarMark(m_dFy);
 
   m_in.a = MmToCm(r.m_dH);
   m_in.b = MmToCm(r.m_dB);

@@ -9,12 +9,11 @@
 #include "model/ConcBasic.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SheetLines.h"
 #include "util/DPoint.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
-
-using corner_cobel_sheet::FirstLine;
-using corner_cobel_sheet::SendFlowingLines;
 
 namespace {
 
@@ -140,7 +139,7 @@ void CCorner::MakeOutputSheet() {
 void CCorner::MakeOutputCondition() {
   const Labels L = GetLabels();
   const char* S = L.stress.GetString();
-  auto stress = [&](double v) { return ConvertUnitValue(v, "kgf/cm²", L.stress, 10.0); };
+  auto stress = [&](double v) { return sheet::ToDisplay(v, "kgf/cm²", L.stress); };
   const char* strMaterial = IsSI() ? "  콘크리트 설계강도      fck = %5.1f %s   철근 항복강도     fy  = %5.1f %s\n"
                                    : "  콘크리트 설계강도      fck = %5.1f %s  철근 항복강도     fy  = %5.1f %s\n";
   m_arrOutput.Add(SheetFormat(strMaterial, stress(m_dFck), S, stress(m_dFy), S));
@@ -165,12 +164,12 @@ void CCorner::MakeOutputSketch(BOOL bTop) {
   const SketchLine* first = bTop ? (bHaunch ? kTopHaunched : kTopPlain) : (bHaunch ? kBottomHaunched : kBottomPlain);
   const SketchLine* last =
       bTop ? (bHaunch ? End(kTopHaunched) : End(kTopPlain)) : (bHaunch ? End(kBottomHaunched) : End(kBottomPlain));
-  auto length = [&](double cm) { return ConvertUnitValue(cm, "cm", L.length, 10.0); };
+  auto length = [&](double cm) { return sheet::ToDisplay(cm, "cm", L.length); };
   for (const SketchLine* p = first; p != last; ++p) {
     const char* fmt = IsSI() && p->si ? p->si : p->kgf;
     switch (p->value) {
       case 'M':
-        m_arrOutput.Add(SheetFormat(fmt, ConvertUnitValue(m_in.Mo, "tonf.m", L.moment, 10.0), L.moment.GetString()));
+        m_arrOutput.Add(SheetFormat(fmt, sheet::ToDisplay(m_in.Mo, "tonf.m", L.moment), L.moment.GetString()));
         break;
       case 'a':
         m_arrOutput.Add(SheetFormat(fmt, length(m_in.a), L.length.GetString()));
@@ -204,17 +203,17 @@ void CCorner::MakeOutputResult() {
   const Labels L = GetLabels();
   const char* S = L.stress.GetString();
   const char* A = L.area.GetString();
-  auto stress = [&](double v) { return ConvertUnitValue(v, "kgf/cm²", L.stress, 10.0); };
-  auto area = [&](double v) { return ConvertUnitValue(v, "cm²", L.area, 10.0); };
-  const double Mo = ConvertUnitValue(m_in.Mo, "tonf.m", L.moment, 10.0);
-  const double R = ConvertUnitValue(m_dR, "cm", L.length, 10.0);
+  auto stress = [&](double v) { return sheet::ToDisplay(v, "kgf/cm²", L.stress); };
+  auto area = [&](double v) { return sheet::ToDisplay(v, "cm²", L.area); };
+  const double Mo = sheet::ToDisplay(m_in.Mo, "tonf.m", L.moment);
+  const double R = sheet::ToDisplay(m_dR, "cm", L.length);
 
   // ftmax = k·Mo·F / (R²·W): k is 5 per cm of the strip's length unit, F
   // turns Mo into the force and length units of the stress (tonf·m to
   // kgf·cm, or kN·m to N·mm), W is the strip of 100 cm.
-  const double k = ConvertUnitValue(5.0, L.length, "cm", 10.0);
+  const double k = ConvertUnitValue(5.0, L.length, "cm", sheet::kGravityBase);
   const double F = IsSI() ? 10000000 : 100000;
-  const double W = ConvertUnitValue(100.0, "cm", L.length, 10.0);
+  const double W = sheet::ToDisplay(100.0, "cm", L.length);
   m_arrOutput.Add("   ＊ 최대 인장 응력 (ftmax)\n\n");
   m_arrOutput.Add(SheetFormat("                 %.1f Mo        %.1f x %6.2f x %.0f \n", k, k, Mo, F));
   m_arrOutput.Add(SheetFormat("       ftmax = ─────  = ────────────  = %.3f %s\n", stress(m_dFtMax), S));
@@ -252,7 +251,7 @@ void CCorner::MakeOutputRebarList() {
   const Labels L = GetLabels();
   const char* A = L.area.GetString();
   const CConcBasic& r = *m_pConcBasic;
-  auto area = [&](double v) { return ConvertUnitValue(v, "cm²", L.area, 10.0); };
+  auto area = [&](double v) { return sheet::ToDisplay(v, "cm²", L.area); };
   for (int i = 0; i < 3; ++i) {
     if (m_dDiaCorner[i] == 0 && m_dEaCorner[i] == 0) break;
     m_arrOutput.Add(SheetFormat("          %d단 : %c%.0f - %4.1f EA  (=  %.3f %s)\n", i + 1, m_cRebarMark,
@@ -295,12 +294,12 @@ void CCorner::MakeOutputXls(CXLFormatText* pXL, long nRow) {
   MakeOutputSheet();
   if (!pXL) return;
   pXL->GoPosition(-1, static_cast<int>(nRow));
-  SendFlowingLines(pXL, m_arrOutput);
+  sheet::SendFlowingLines(pXL, m_arrOutput);
 }
 
 // One row for a line, two when a blank line follows it, three for two.
 long CCorner::WriteXL(CXLControl* pXL, long nRow, long nCol, CString strLine) {
-  pXL->SetXL(nRow, nCol, FirstLine(strLine), 0);
+  pXL->SetXL(nRow, nCol, sheet::FirstLine(strLine), 0);
   if (strLine.Find("\n\n\n") >= 0) return nRow + 3;
   if (strLine.Find("\n\n") >= 0) return nRow + 2;
   return nRow + 1;
@@ -314,7 +313,7 @@ void CCorner::MakeCheckLines(CStringArray& arr) {
   }
   const Labels L = GetLabels();
   const char* A = L.area.GetString();
-  auto area = [&](double v) { return ConvertUnitValue(v, "cm²", L.area, 10.0); };
+  auto area = [&](double v) { return sheet::ToDisplay(v, "cm²", L.area); };
   const BOOL bOk = IsOkReinforcement();
   arr.Add("");
   arr.Add(" * 보강 철근량 검토");

@@ -6,11 +6,12 @@
 
 #include <cmath>
 
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/RectBeamInternal.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 
-using rectbeam_detail::Quotient;
+using design::Quotient;
 
 CDeepBeam::CDeepBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect, long nTypeUnit, int bCheckTempRebar,
                      int nOption)

@@ -3,15 +3,15 @@
 // not carry Vu, the vertical and horizontal web bars and the design shear
 // strength. Values in the record's display units with its unit names.
 #include "beam/DeepBeam.h"
-#include "beam/OlderBeamSheetInternal.h"
-#include "beam/SectionTableInternal.h"
-#include "column/OlderCheck.h"
 #include "model/ConcData.h"
 #include "platform/report/XLControl.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SectionTable.h"
+#include "sheet/SheetLines.h"
 #include "util/DPoint.h"
 #include "util/SheetFormat.h"
 
-using older_beam_sheet::LoadSheetString;
+using sheet::LoadSheetString;
 
 namespace {
 
@@ -57,7 +57,7 @@ void CDeepBeam::MakeOutputDeepShear(int bSectionText) {
 
 void CDeepBeam::MakeOutputSectionInfoFile() {
   const CConcData& r = *m_pData;
-  const older_check::COlderUnits D(r);
+  const sheet::CDisplayUnits D(r);
   const double b = D.L(r.m_dB);
   const double Ln = D.L(MmToCm(MToMm(r.m_dLength)));
   const double d = D.L(GetHeight()) - D.L(r.GetDistTension());
@@ -82,7 +82,7 @@ void CDeepBeam::MakeOutputSectionInfoFile() {
 
 long CDeepBeam::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const CConcData& r = *m_pData;
-  const older_check::COlderUnits D(r);
+  const sheet::CDisplayUnits D(r);
   pXL->SetXL(nRow, nCol, "＊ 단면제원 및 설계가정", 0);
   static const char* const kCaptionKgf[] = {"B(cm)", "Ln(cm)", "d(cm)", "Vu(tonf)", "fck(kgf/cm²)", "fy(kgf/cm²)"};
   static const char* const kCaptionSI[] = {"B (mm)", "Ln(mm)", "d (mm)", "Vu (kN)", "fck(MPa)", "fy(MPa)"};
@@ -93,13 +93,13 @@ long CDeepBeam::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {
                             SheetFormat("%.3f", D.Ft(r.m_dVu)),
                             SheetFormat("'%.1f", D.S(m_dFck)),
                             SheetFormat("'%.1f", D.S(m_dFy))};
-  section_table::WriteSectionTable(pXL, nRow + 1, nCol, captions, values);
+  sheet::WriteSectionTable(pXL, nRow + 1, nCol, captions, values, 6, sheet::SectionTableForm{true, true});
   return nRow + 4;
 }
 
 void CDeepBeam::MakeOutputMaxVn() {
   const CConcData& r = *m_pData;
-  const older_check::COlderUnits D(r);
+  const sheet::CDisplayUnits D(r);
   const double d = GetDepthShear();
   const double ratio = m_dLn / d;
   const double fck = D.S(m_dFck);
@@ -142,7 +142,7 @@ void CDeepBeam::MakeOutputVc() {
 
 void CDeepBeam::MakeOutputVertShear() {
   const CConcData& r = *m_pData;
-  const older_check::COlderUnits D(r);
+  const sheet::CDisplayUnits D(r);
   const double limit = IsRevisedSI() ? 30 : 40;  // cm
   const double s = 0.1 * r.m_dCtcStirrup;
   const double Av = r.GetAreaRebar(r.m_dDiaStirrup, r.m_dEaStirrup);
@@ -168,7 +168,7 @@ void CDeepBeam::MakeOutputVertShear() {
 
 void CDeepBeam::MakeOutputHoriShear() {
   const CConcData& r = *m_pData;
-  const older_check::COlderUnits D(r);
+  const sheet::CDisplayUnits D(r);
   const double limit = IsRevisedSI() ? 30 : 40;  // cm
   const double dDivisor = IsRevisedSI() ? 5 : 3;
   const double sh = 0.1 * r.m_dCtcWebH;
@@ -196,7 +196,7 @@ void CDeepBeam::MakeOutputHoriShear() {
 
 void CDeepBeam::MakeOutputShearCheck() {
   const CConcData& r = *m_pData;
-  const older_check::COlderUnits D(r);
+  const sheet::CDisplayUnits D(r);
   const char* pszF = r.m_strUnitForce.GetString();
   CStringArray& out = m_arrOutput;
   out.Add("   ＊ 설계 전단강도\n\n");

@@ -5,11 +5,12 @@
 
 #include <cmath>
 
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/RectBeamInternal.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 
-using rectbeam_detail::Quotient;
+using design::Quotient;
 
 CDoubleBeam::CDoubleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect, long nTypeUnit,
                          int bCheckTempRebar, int nOption)

@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "beam/DoubleBeam.h"
-#include "beam/OlderBeamSheetInternal.h"
+#include "design/CodeRules.h"
 #include "model/ConcData.h"
 #include "platform/report/XLControl.h"
+#include "sheet/SheetLines.h"
 #include "util/SheetFormat.h"
 
-using older_beam_sheet::LoadSheetString;
+using sheet::LoadSheetString;
 
 namespace {
 
@@ -105,8 +106,8 @@ void CDoubleBeam::MakeOutputRebarRate() {
   out.Add(SheetFormat("      - P'   =  %8.3f / (%6.2f x %6.2f) = %7.5f\n", r.GetUsedAreaCompression(), r.m_dB, d,
                       m_dRhoComp));
   if (bIgnored) {
-    out.Add(SheetFormat("      - ρb   =  0.85 x fck x K1 / fy x %.0f / (%.0f + fy) = %.5f\n", 0.003 * m_dEs,
-                        0.003 * m_dEs, m_dRhoBalanceDouble));
+    out.Add(SheetFormat("      - ρb   =  0.85 x fck x K1 / fy x %.0f / (%.0f + fy) = %.5f\n", design::kEpsCu * m_dEs,
+                        design::kEpsCu * m_dEs, m_dRhoBalanceDouble));
     out.Add(SheetFormat("      - ρmax =  0.75 x ρb  =  %.5f\n", m_dRhoMaxDouble));
   } else {
     out.Add(SheetFormat("      - ρb   =  ρb + ρ' x fsc / fy  = %.5f + %.5f x %.1f / %.1f = %.5f\n", m_dRhoBalance,

@@ -5,10 +5,12 @@
 
 #include <cmath>
 
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/RectBeamInternal.h"
-#include "column/ColumnSheetInternal.h"
+#include "design/CodeRules.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SheetLines.h"
 #include "util/ConcreteValues.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
@@ -18,7 +20,7 @@ using namespace rectbeam_detail;
 CRectBeam::CRectBeam(CConcBasic* pConc, int bCheckTempRebar) : m_pConcBasic(new CConcBasic), m_pOlderRecord(NULL) {
   if (pConc) *m_pConcBasic = *pConc;
   m_bCheckTempRebar = bCheckTempRebar;
-  m_cRebarMark = column_sheet::BarMark(*m_pConcBasic);
+  m_cRebarMark = design::BarMark(m_pConcBasic->m_dFy);
   m_nCountTrial = 0;
   InitializeVariables();
   CalulateAll();
@@ -35,7 +37,7 @@ CRectBeam::CRectBeam(CConcData* pData, CFactor* pFactor, int bCheckTempRebar)
     m_pOlderRecord = pData;  // judged in its own units, during construction only
   }
   m_bCheckTempRebar = bCheckTempRebar;
-  m_cRebarMark = column_sheet::BarMark(*m_pConcBasic);
+  m_cRebarMark = design::BarMark(m_pConcBasic->m_dFy);
   m_nCountTrial = 0;
   InitializeVariables();
   CalulateAll();
@@ -102,7 +104,7 @@ void CRectBeam::CalulateAll() {
   m_dK1 = GetValueK1(r.m_dFck);
   m_dCoefVc = r.m_bVcCoefHigh != 0 ? 0.8 : 0.53;
   m_dPiFApply = r.m_dPiF;
-  m_dEpsTLimit = older_check::GetEpsTLimit(r.m_dFy);
+  m_dEpsTLimit = design::GetEpsTLimit(r.m_dFy);
   CalculateRebarRate();
   CalculatePiValue();
   CalculateRebarRequired();
@@ -206,18 +208,7 @@ BOOL CRectBeam::IsCrackSpacingRule() const {
 
 // --- display units ----------------------------------------------------------------
 
-double CRectBeam::ToForce(double tonf) const {
-  return ConvertUnitValue(tonf, "tonf", m_pConcBasic->m_strUnitForce, kGravityBase);
-}
-
-double CRectBeam::ToArea(double cm2) const {
-  return ConvertUnitValue(cm2, "cm²", m_pConcBasic->m_strUnitArea, kGravityBase);
-}
-
-double CRectBeam::ToLength(double cm) const {
-  return ConvertUnitValue(cm, "cm", m_pConcBasic->m_strUnitLength, kGravityBase);
-}
-
-double CRectBeam::ToStress(double kgfcm2) const {
-  return ConvertUnitValue(kgfcm2, "kgf/cm²", m_pConcBasic->m_strUnitStress, kGravityBase);
-}
+double CRectBeam::ToForce(double tonf) const { return sheet::CDisplayUnits(*m_pConcBasic).Ft(tonf); }
+double CRectBeam::ToArea(double cm2) const { return sheet::CDisplayUnits(*m_pConcBasic).A(cm2); }
+double CRectBeam::ToLength(double cm) const { return sheet::CDisplayUnits(*m_pConcBasic).L(cm); }
+double CRectBeam::ToStress(double kgfcm2) const { return sheet::CDisplayUnits(*m_pConcBasic).S(kgfcm2); }

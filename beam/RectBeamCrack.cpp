@@ -4,7 +4,7 @@
 // the allowable width of the exposure environment.
 #include <cmath>
 
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/RectBeam.h"
 #include "beam/RectBeamInternal.h"
 #include "model/ConcBasic.h"

@@ -3,7 +3,7 @@
 // section and the neutral axis of the doubly reinforced one. Lengths cm,
 // areas cm², stresses kgf/cm², forces kgf, moments kgf·cm inside and tonf·m
 // in the results.
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/RectBeam.h"
 #include "beam/RectBeamInternal.h"
 #include "model/ConcBasic.h"

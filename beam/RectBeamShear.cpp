@@ -4,7 +4,7 @@
 // forces tonf; the SI forms in mm, MPa and kN, converted back.
 #include <cmath>
 
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/RectBeam.h"
 #include "beam/RectBeamInternal.h"
 #include "model/ConcBasic.h"

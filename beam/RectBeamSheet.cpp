@@ -6,6 +6,7 @@
 #include "beam/RectBeamInternal.h"
 #include "beam/RectBeamSheetInternal.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
 
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
@@ -64,14 +65,15 @@ void CRectBeam::MakeOutputDesignTextFile(CStdioFile* pFile, int bShear) {
 
 void CRectBeam::MakeOutputSectionInfoSingleBeam() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   const char* pszStress = r.m_strUnitStress;
   double v[6];
   GetSectionTableValues(r, v);
   AddLine(m_arrOutput, " ＊ 단면제원 및 설계가정");
   AddBlank(m_arrOutput);
   AddLine(m_arrOutput, SheetFormat("    fck  = %s %s, fy  = %.0f %s,   k1 = %.2f, Φf = %.2f, Φv = %.2f",
-                                   StrengthFigure(Stress(r, r.m_dFck)).GetString(), pszStress, Stress(r, r.m_dFy),
-                                   pszStress, m_dK1, m_dPiFApply, r.m_dPiV));
+                                   StrengthFigure(U.S(r.m_dFck)).GetString(), pszStress, U.S(r.m_dFy), pszStress, m_dK1,
+                                   m_dPiFApply, r.m_dPiV));
   AddLine(m_arrOutput, "   ┏━━━━━┳━━━━━┳━━━━━┳━━━━━┳━━━━━━┳━━━━━━┓");
   AddLine(m_arrOutput, r.IsSI() ? "   ┃  B (mm)  ┃  H (mm)  ┃  d (mm)  ┃ 피복(mm) ┃  Mu (kN.m) ┃   Vu (kN)  ┃"
                                 : "   ┃  B (cm)  ┃  H (cm)  ┃  d (cm)  ┃ 피복(cm) ┃ Mu (tonf.m)┃  Vu (tonf) ┃");
@@ -87,11 +89,12 @@ void CRectBeam::MakeOutputSectionInfoSingleBeam() {
 // section, as the check computes it).
 void CRectBeam::MakeOutputCalculatePI() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   if (r.m_nDesignCode == DESIGN_CODE_BASE) return;
   const CString strLength = LengthName(r);
   const double As = ToArea(m_dAsUse);
-  const double fy = Stress(r, r.m_dFy);
-  const double fck = Stress(r, r.m_dFck);
+  const double fy = U.S(r.m_dFy);
+  const double fck = U.S(r.m_dFck);
   const double b = ToLength(GetWidth());
   // The outermost bars that hold steel, as the check takes εt.
   const double dt = ToLength(GetHeight()) - ToLength(0.1 * r.m_dDistT1[GetOutermostTensionLayer()]);
@@ -104,7 +107,7 @@ void CRectBeam::MakeOutputCalculatePI() {
                                    b, 0.85 * fck * b));
   AddLine(m_arrOutput, SheetFormat("      T = C 이므로, a = %.3f %s, c = %.3f / β1 = %.3f / %.2f = %.3f %s", a,
                                    strLength.GetString(), a, a, m_dK1, c, strLength.GetString()));
-  AddLine(m_arrOutput, SheetFormat("      εy = fy / Es = %.2f / %.2f = %.4f", fy, Stress(r, r.m_dEs), m_dEpsY));
+  AddLine(m_arrOutput, SheetFormat("      εy = fy / Es = %.2f / %.2f = %.4f", fy, U.S(r.m_dEs), m_dEpsY));
   AddLine(m_arrOutput, SheetFormat("      εt = %.5f x (dt - c) / c = %.5f x (%.2f - %.3f) / %.3f = %.5f", kEpsCu,
                                    kEpsCu, dt, c, c, m_dEpsT));
   if (m_dEpsT >= m_dEpsTLimit) {
@@ -194,6 +197,7 @@ void CRectBeam::MakeOutputRebarRateVerdict(const char* pszLead) {
 
 void CRectBeam::MakeOutputRebarRateSingle() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   if (r.m_bCheckRebarRate == 0) return;
   AddLine(m_arrOutput, "   ＊ 철근비 검토");
   AddBlank(m_arrOutput);
@@ -214,7 +218,7 @@ void CRectBeam::MakeOutputRebarRateSingle() {
     else
       AddLine(m_arrOutput, SheetFormat("              0.0020 x 4000 / Fy= %.5f", m_dRhoTemp));
   }
-  const double E = kEpsCu * Stress(r, r.m_dEs);
+  const double E = kEpsCu * U.S(r.m_dEs);
   AddLine(m_arrOutput, SheetFormat("      ρmax = %.2f x Pb = %.2f x k1 x Φx (fck / fy) x ｛%.0f / (%.0f + fy)｝= %.5f",
                                    m_dRhoMaxFactor, m_dRhoMaxFactor, E, E, m_dRhoMax));
   AddLine(m_arrOutput, SheetFormat("      ρuse = As / bd   = %.5f", m_dRhoUse));
@@ -224,15 +228,15 @@ void CRectBeam::MakeOutputRebarRateSingle() {
 
 void CRectBeam::MakeOutputMomentCheckSingle() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   const double As = r.GetRebarAreaTension(-1);
   const double a = As * r.m_dFy / (0.85 * r.m_dFck * GetWidth());  // cm
   const char* pszMoment = r.m_strUnitMoment;
   const BOOL bOk = IsOkMoment();
   AddLine(m_arrOutput, "   ＊ 휨에 대한 검토");
   AddBlank(m_arrOutput);
-  AddLine(m_arrOutput,
-          SheetFormat("      ΦMn = %.2f x %.3f x %.0f x (%.2f - a/2) = %.3f %s", m_dPiFApply, SheetArea(r, As),
-                      Stress(r, r.m_dFy), OutlineLength(r, DepthMm(r)), GetPiMn(), pszMoment));
+  AddLine(m_arrOutput, SheetFormat("      ΦMn = %.2f x %.3f x %.0f x (%.2f - a/2) = %.3f %s", m_dPiFApply,
+                                   SheetArea(r, As), U.S(r.m_dFy), OutlineLength(r, DepthMm(r)), GetPiMn(), pszMoment));
   AddLine(m_arrOutput, SheetFormat("       ; a = As x fy / (0.85 x fck x b) = %.3f %s", r.IsSI() ? a * 10 : a,
                                    LengthName(r).GetString()));
   AddLine(m_arrOutput, SheetFormat("           %s Mu (= %7.3f %s)   ∴ %s  [안전률 %.3f]", bOk ? "≥" : "＜", GetMu(),

@@ -7,6 +7,8 @@
 #include "beam/RectBeamInternal.h"
 #include "beam/RectBeamSheetInternal.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/WorksheetRows.h"
 
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
@@ -41,6 +43,7 @@ void CRectBeam::MakeOutputCrackDesign(CStdioFile* pFile, int bTitle, int bPageBr
   m_arrOutputCrack.RemoveAll();
   if (!IsCrackSheetAsked()) return;
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   CStringArray& arr = m_arrOutputCrack;
   if (bTitle) {
     arr.Add(SheetFormat("【 균열검토 : %s 】\n", r.m_strTitle.GetString()));
@@ -55,8 +58,8 @@ void CRectBeam::MakeOutputCrackDesign(CStdioFile* pFile, int bTitle, int bPageBr
     const double d = OutlineLength(r, HeightMm(r)) - dist;
     const double As = SheetArea(r, r.GetRebarAreaTension(-1));
     const double x = bSI ? m_dDepthNeutral * 10 : m_dDepthNeutral;
-    const double Ms = ConvertUnitValue(r.m_dMomentService, "tonf.m", r.m_strUnitMoment, kGravityBase);
-    const double fs = Stress(r, m_dFs);
+    const double Ms = U.Mt(r.m_dMomentService);
+    const double fs = U.S(m_dFs);
     const double n = m_dModularRatio;
     const CString strLength = LengthName(r);
     AddLine(arr, "   ① 응력 산정");
@@ -88,10 +91,11 @@ void CRectBeam::MakeOutputCrackDesign(CStdioFile* pFile, int bTitle, int bPageBr
 
 void CRectBeam::MakeOutputCrackSpacing() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   CStringArray& arr = m_arrOutputCrack;
   const int k = GetOutermostTensionLayer();
   const double dMaxDia = r.m_dDiaT1[k] > r.m_dDiaT2[k] ? r.m_dDiaT1[k] : r.m_dDiaT2[k];
-  const double fs = Stress(r, m_dFs);
+  const double fs = U.S(m_dFs);
   AddLine(arr, "   ② 철근의 최대 중심간격");
   AddBlank(arr);
   AddLine(arr, SheetFormat("      Cc = %.2f - %.0f/2 = %.2f mm", r.m_dDistT1[k], dMaxDia, m_dTc));
@@ -108,6 +112,7 @@ void CRectBeam::MakeOutputCrackSpacing() {
 
 void CRectBeam::MakeOutputCrackWidth() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   CStringArray& arr = m_arrOutputCrack;
   const int k = GetOutermostTensionLayer();
   const double dMaxDia = r.m_dDiaT1[k] > r.m_dDiaT2[k] ? r.m_dDiaT1[k] : r.m_dDiaT2[k];
@@ -135,8 +140,8 @@ void CRectBeam::MakeOutputCrackWidth() {
   AddLine(arr, SheetFormat("      R = (H - χ) / (H - χ - d') = %.3f", m_dRatioR));
   AddLine(arr, SheetFormat("      A = 2 x %.3f x %.2f / %.1f = %.3f %s", dist, b, N, A, AreaName(r).GetString()));
   AddLine(arr, SheetFormat("      W = %.2f x R x fs x ³√(dc x A) x 0.00001", 1.08));
-  AddLine(arr, SheetFormat("        = %.2f x %.3f x %.3f x ³√(%.2f x %.3f) x 0.00001", 1.08, m_dRatioR,
-                           Stress(r, m_dFs), dc, A));
+  AddLine(arr,
+          SheetFormat("        = %.2f x %.3f x %.3f x ³√(%.2f x %.3f) x 0.00001", 1.08, m_dRatioR, U.S(m_dFs), dc, A));
   CString strLine = SheetFormat("        = %.3f mm", m_dW);
   strLine += SheetFormat(m_dWa >= m_dW ? "  ≤ Wa (= %.3f mm)      ∴ O.K" : "  ＞ Wa (= %.3f mm)      ∴ N.G", m_dWa);
   AddLine(arr, strLine);
@@ -151,5 +156,5 @@ void CRectBeam::MakeOutputCrackExcelFile(CXLFormatText* pXL, long nRow, int bTit
 long CRectBeam::MakeOutputCrackExcelFile(CXLControl* pXL, long nRow, long nCol, int bTitle) {
   if (!pXL || !IsCrackSheetAsked()) return nRow;
   MakeOutputCrackDesign(NULL, bTitle, 0);
-  return WriteRows(pXL, m_arrOutputCrack, nRow, nCol);
+  return sheet::WriteLineRows(pXL, m_arrOutputCrack, nRow, nCol);
 }

@@ -7,6 +7,8 @@
 #include "beam/RectBeamInternal.h"
 #include "beam/RectBeamSheetInternal.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SectionTable.h"
 
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
@@ -20,14 +22,15 @@ struct DeepValues {
 };
 
 DeepValues GetDeepValues(const CConcBasic& r) {
+  const sheet::CDisplayUnits U(r);
   DeepValues v;
   v.b = OutlineLength(r, r.m_dB);
   v.Ln = OutlineLength(r, r.m_dLength);
   v.d = OutlineLength(r, DepthMm(r));
   v.ratio = Quotient(v.Ln, v.d);
-  v.fck = Stress(r, r.m_dFck);
-  v.fy = Stress(r, r.m_dFy);
-  v.Vu = ConvertUnitValue(r.m_dVu, "tonf", r.m_strUnitForce, kGravityBase);
+  v.fck = U.S(r.m_dFck);
+  v.fy = U.S(r.m_dFy);
+  v.Vu = U.Ft(r.m_dVu);
   v.bRevisedSI = r.m_nDesignCode == DESIGN_CODE_REVISED && r.IsSI();
   return v;
 }
@@ -102,21 +105,13 @@ void CRectBeam::MakeOutputDesignExcel_SectionInfoDeepBeam(CXLFormatText* pXL, lo
   pXL->GoPosition(-1, nRow - 1);
   pXL->AddFormatText("%s", "   ＊ 단면제원 및 설계가정$n");
   pXL->GoPosition(-1, nRow);
-  pXL->AddTable(1, 17, 1, 0);
   static const char* const kCaptionsSI[6] = {"B(mm)", "Ln(mm)", "d(mm)", "Vu(kN)", "fck(MPa)", "fy(MPa)"};
   static const char* const kCaptionsKgf[6] = {"B(cm)", "Ln(cm)", "d(cm)", "Vu(tonf)", "fck(kgf/cm²)", "fy(kgf/cm²)"};
   const char* const* captions = r.IsSI() ? kCaptionsSI : kCaptionsKgf;
-  for (int i = 0; i < 6; ++i) {
-    pXL->AddMergeFormatText(0, 2, "$c%s", captions[i]);
-    pXL->AddFormatText("$m+0%d", 3);
-  }
-  pXL->AddText("$n$h", -1);
   const double values[6] = {v.b, v.Ln, v.d, v.Vu, v.fck, v.fy};
-  for (double value : values) {
-    pXL->AddMergeFormatText(0, 2, "$c%s", SheetFormat("$f%d%.3f", r.IsSI() ? 1 : 3, value).GetString());
-    pXL->AddFormatText("$m+0%d", 3);
-  }
-  pXL->AddText("$n", -1);
+  CString strValues[6];
+  for (int i = 0; i < 6; ++i) strValues[i] = sheet::FlowingValue(values[i], r.IsSI() ? 1 : 3);
+  sheet::SendSectionTable(pXL, captions, strValues, 6);
   pXL->AddText("$n", -1);
 }
 
@@ -217,6 +212,6 @@ void CRectBeam::MakeOutputDeepBeamShearCheck() {
             SheetFormat("      ΦVn = Φ x Max Sn = %.2f x %.3f (∵ Max Sn ≤ Ss + Sc)", phiV, ToForce(m_dVn)));
   CString strLine = SheetFormat("           = %.3f %s", ToForce(phiV * m_dVn), pszForce);
   strLine += SheetFormat(phiV * m_dVn < r.m_dVu ? " ＜ Vu(= %.3f %s)   ∴ N.G" : " ≥ Vu(= %.3f %s)   ∴ O.K",
-                         ConvertUnitValue(r.m_dVu, "tonf", r.m_strUnitForce, kGravityBase), pszForce);
+                         ToForce(r.m_dVu), pszForce);
   AddLine(m_arrOutput, strLine);
 }

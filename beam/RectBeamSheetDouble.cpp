@@ -8,6 +8,7 @@
 #include "beam/RectBeamInternal.h"
 #include "beam/RectBeamSheetInternal.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
 
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
@@ -23,19 +24,19 @@ struct DoubleValues {
 };
 
 DoubleValues GetDoubleValues(const CConcBasic& r) {
-  auto length = [&r](double mm) { return ConvertUnitValue(mm * 0.1, "cm", r.m_strUnitLength, kGravityBase); };
-  auto area = [&r](double cm2) { return ConvertUnitValue(cm2, "cm²", r.m_strUnitArea, kGravityBase); };
+  const sheet::CDisplayUnits U(r);
+  auto length = [&U](double mm) { return U.L(mm * 0.1); };
   DoubleValues v;
-  v.fck = Stress(r, r.m_dFck);
-  v.fy = Stress(r, r.m_dFy);
-  v.Es = Stress(r, r.m_dEs);
+  v.fck = U.S(r.m_dFck);
+  v.fy = U.S(r.m_dFy);
+  v.Es = U.S(r.m_dEs);
   v.b = length(r.m_dB);
   v.h = length(HeightMm(r));
   v.dist = length(r.GetRebarDistTension());
   v.dComp = length(r.GetRebarDistCompression());
   v.d = v.h - v.dist;
-  v.As = area(r.GetRebarAreaTension(-1));
-  v.AsComp = area(r.GetRebarAreaCompression(-1));
+  v.As = U.A(r.GetRebarAreaTension(-1));
+  v.AsComp = U.A(r.GetRebarAreaCompression(-1));
   return v;
 }
 
@@ -90,8 +91,7 @@ void CRectBeam::MakeOutputSectionInfoDoubleBeam() {
   AddLine(m_arrOutput, "    ┃                          ┃    │");
   // The innermost tension layer first, as the section is drawn.
   const CString strTensionRight[3] = {
-      SheetFormat("         - 모멘트 = %8.3f %s", ConvertUnitValue(r.m_dMu, "tonf.m", r.m_strUnitMoment, kGravityBase),
-                  r.m_strUnitMoment.GetString()),
+      SheetFormat("         - 모멘트 = %8.3f %s", sheet::CDisplayUnits(r).Mt(r.m_dMu), r.m_strUnitMoment.GetString()),
       "",
       "         * 설계 하중",
   };
@@ -107,6 +107,7 @@ void CRectBeam::MakeOutputSectionInfoDoubleBeam() {
 
 void CRectBeam::MakeOutputRebarRateDouble() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   if (r.m_bCheckRebarRate == 0) return;
   const DoubleValues v = GetDoubleValues(r);
   const BOOL bSI = r.IsSI();
@@ -132,7 +133,7 @@ void CRectBeam::MakeOutputRebarRateDouble() {
     AddLine(m_arrOutput, SheetFormat("      - ρmax =  %.2f x ρb      = %.5f", m_dRhoMaxFactor, m_dRhoMax));
   } else {
     AddLine(m_arrOutput, SheetFormat("      - ρb   =  ρb + ρ' x fsc / fy  = %.5f + %.5f x %.1f / %.1f = %.5f",
-                                     m_dRhoBalanceSingle, m_dRhoComp, Stress(r, m_dFsc), v.fy, m_dRhoBalance));
+                                     m_dRhoBalanceSingle, m_dRhoComp, U.S(m_dFsc), v.fy, m_dRhoBalance));
     AddLine(m_arrOutput,
             SheetFormat("      - ρmax =  %.2f x ρb + ρ' x fsc / fy    = %.5f", m_dRhoMaxFactor, m_dRhoMax));
   }
@@ -146,13 +147,13 @@ void CRectBeam::MakeOutputRebarRateDouble() {
 // check) sees that N·mm or kgf·cm of the operands became kN·m or tonf·m.
 void CRectBeam::MakeOutputMomentCheckDouble() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   const DoubleValues v = GetDoubleValues(r);
   const BOOL bSI = r.IsSI();
-  auto moment = [&r](double tonfm) { return ConvertUnitValue(tonfm, "tonf.m", r.m_strUnitMoment, kGravityBase); };
   const char* pszMoment = r.m_strUnitMoment;
   const double dCompCm = 0.1 * r.GetRebarDistCompression();
-  const double Mn1 = moment(m_dMn1);
-  const double Mn2 = moment(m_dMn2);
+  const double Mn1 = U.Mt(m_dMn1);
+  const double Mn2 = U.Mt(m_dMn2);
   AddLine(m_arrOutput, "   ＊ 휨에 대한 검토");
   if (dCompCm >= m_dcDist) {
     const double a = Quotient(v.As * v.fy, 0.85 * v.fck * v.b);
@@ -169,7 +170,7 @@ void CRectBeam::MakeOutputMomentCheckDouble() {
                                      0.85, StrengthFigure(v.fck).GetString(), a, v.b, v.d, a, Mn1, pszMoment));
   }
   if (m_dMn2 > 0) {
-    const double fsc = Stress(r, m_dFsc);
+    const double fsc = U.S(m_dFsc);
     if (dCompCm >= m_dK1 * m_dcDist)
       AddLine(m_arrOutput, SheetFormat(bSI ? "       Mn2 =  %.1f x %.1f x (%.1f - %.1f) = %.1f %s"
                                            : "       Mn2 =  %.3f x %.1f x (%.3f - %.3f) = %.3f %s",
@@ -186,7 +187,7 @@ void CRectBeam::MakeOutputMomentCheckDouble() {
   else
     AddLine(m_arrOutput, SheetFormat("      ΦMn =  %.2f x %.3f", m_dPiFApply, Mn1));
   const double dPiMn = m_dPiFApply * (Mn1 + Mn2);
-  const double Mu = moment(r.m_dMu);
+  const double Mu = U.Mt(r.m_dMu);
   const BOOL bOk = dPiMn >= Mu;
   AddLine(m_arrOutput, SheetFormat("           = %.3f %s %s %.3f %s  [안전율 : %.2f]     ∴ %s", dPiMn, pszMoment,
                                    bOk ? "≥" : "＜", Mu, pszMoment, SafetyFactor(dPiMn, Mu), bOk ? "O.K" : "N.G"));

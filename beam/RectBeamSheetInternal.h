@@ -1,30 +1,29 @@
-// What the sheet files of CRectBeam share: the buffer's entry convention
-// (that of the column sheets) and the display values of the section that
-// every sheet prints.
+// What the sheet files of CRectBeam share: the display values of the
+// section that every sheet prints. The buffer's entry convention, the
+// string-table lines and flowing text are the floor's (sheet/SheetLines.h).
 #pragma once
 
 #include <cmath>
 #include <cstdlib>
 
-#include "beam/OlderBeamSheetInternal.h"
-#include "column/ColumnSheetInternal.h"
 #include "model/ConcBasic.h"
 #include "platform/afx/StdioFile.h"
 #include "platform/afx/StringArray.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SheetLines.h"
+#include "sheet/WorksheetRows.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
 namespace rectbeam_sheet {
 
-using column_sheet::AddBlank;
-using column_sheet::AddLine;
-using column_sheet::OutlineLength;  // mm of the record: mm under SI, cm otherwise
-using column_sheet::Stress;         // kgf/cm² in the record's stress unit
-
-// A string-table text (it may end in its own "\n").
-using older_beam_sheet::LoadSheetString;
+using sheet::AddBlank;
+using sheet::AddLine;
+using sheet::FlowingText;
+using sheet::LoadSheetString;
+using sheet::OutlineLength;  // mm of the record: mm under SI, cm otherwise
 
 // A concrete strength as the sheets print it: whole numbers (240 kgf/cm²,
 // 24 MPa) without decimals, any other value with the few decimals it needs
@@ -59,8 +58,10 @@ inline void GetSectionTableValues(const CConcBasic& r, double v[6]) {
   v[1] = OutlineLength(r, HeightMm(r));
   v[2] = v[1] - OutlineLength(r, r.GetRebarDistTension());
   v[3] = OutlineLength(r, r.m_dDistT1[0]);
-  v[4] = ConvertUnitValue(r.m_dMu, "tonf/m", r.m_strUnitLineLoad, 10.0);
-  v[5] = ConvertUnitValue(r.m_dVu, "tonf", r.m_strUnitForce, 10.0);
+  // Mu converts as tonf/m to the line-load label (kN/m in SI), by the
+  // factor of tonf·m to kN·m.
+  v[4] = sheet::ToDisplay(r.m_dMu, "tonf/m", r.m_strUnitLineLoad);
+  v[5] = sheet::CDisplayUnits(r).Ft(r.m_dVu);
 }
 
 // Writes every entry of the buffer to the file, each after two blanks, and
@@ -73,31 +74,10 @@ inline void WriteIndented(CStdioFile* pFile, const CStringArray& arr) {
   pFile->WriteString("\f\n");
 }
 
-// A copy of a sheet entry for flowing report text: every "\n" as "$n".
-inline CString FlowingText(const CString& entry) {
-  CString s = entry;
-  s.Replace("\n", "$n");
-  return s;
-}
-
 // The buffer as flowing report text from row nRow, each entry a sheet line.
 inline void WriteFlowing(CXLFormatText* pXL, const CStringArray& arr, long nRow) {
   pXL->GoPosition(-1, static_cast<int>(nRow));
-  for (int i = 0; i < arr.GetSize(); ++i) pXL->AddFormatText("$h%s", FlowingText(arr[i]).GetString());
-}
-
-// The buffer in cells of column nCol from row nRow: a text entry fills the
-// cell of its row, each entry shorter than two characters (a "\n" entry)
-// moves to the next row. Returns the next free row.
-inline long WriteRows(CXLControl* pXL, const CStringArray& arr, long nRow, long nCol) {
-  long row = nRow;
-  for (int i = 0; i < arr.GetSize(); ++i) {
-    if (arr[i].GetLength() < 2)
-      ++row;
-    else
-      pXL->SetXL(row, nCol, arr[i], 0);
-  }
-  return row;
+  sheet::SendFlowingLines(pXL, arr);
 }
 
 }  // namespace rectbeam_sheet

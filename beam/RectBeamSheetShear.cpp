@@ -13,6 +13,7 @@
 #include "beam/RectBeamInternal.h"
 #include "beam/RectBeamSheetInternal.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
 
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
@@ -28,13 +29,14 @@ struct ShearValues {
 };
 
 ShearValues GetShearValues(const CConcBasic& r, double dVcDisplay) {
+  const sheet::CDisplayUnits U(r);
   ShearValues v;
   v.b = OutlineLength(r, r.m_dB);
   v.d = OutlineLength(r, r.m_dH - r.GetRebarDistTension());
   v.s = OutlineLength(r, r.m_dCtcStirrup);
-  v.fck = Stress(r, r.m_dFck);
-  v.fy = Stress(r, r.m_dFy);
-  v.Vu = ConvertUnitValue(r.m_dVu, "tonf", r.m_strUnitForce, kGravityBase);
+  v.fck = U.S(r.m_dFck);
+  v.fy = U.S(r.m_dFy);
+  v.Vu = U.Ft(r.m_dVu);
   v.PiVc = r.m_dPiV * dVcDisplay;
   v.strLength = r.IsSI() ? "mm" : "cm";
   v.strArea = r.IsSI() ? GetUnitNameSI("cm²", r.m_nTypeUnit, 0) : CString("cm²");
@@ -101,7 +103,7 @@ void CRectBeam::MakeOutputShearUsedMinAv() {
   const ShearValues v = GetShearValues(r, GetVc());
   const char* pszForce = v.strForce;
   const char* pszArea = v.strArea;
-  const double dHalfPiVc = ConvertUnitValue(r.m_dPiV * m_dVc / 2, "tonf", r.m_strUnitForce, kGravityBase);
+  const double dHalfPiVc = ToForce(r.m_dPiV * m_dVc / 2);
   if (dHalfPiVc >= v.Vu) {
     AddLine(m_arrOutput, SheetFormat("      ΦVc/2 ≥ Vu (= %.3f %s) , 전단보강 불필요.", v.Vu, pszForce));
     return;

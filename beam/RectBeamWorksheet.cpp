@@ -8,8 +8,11 @@
 #include "beam/RectBeam.h"
 #include "beam/RectBeamInternal.h"
 #include "beam/RectBeamSheetInternal.h"
-#include "beam/SectionTableInternal.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SectionTable.h"
+#include "sheet/SheetLines.h"
+#include "sheet/WorksheetRows.h"
 
 using namespace rectbeam_detail;
 using namespace rectbeam_sheet;
@@ -20,10 +23,11 @@ const char* const kTableCaptionsSI[6] = {"B(mm)", "H(mm)", "d(mm)", "피복(mm)"
 
 // The material line of the worksheets, with the φ for flexure given.
 CString MaterialLine(const CConcBasic& r, double dK1, double dPiF) {
+  const sheet::CDisplayUnits U(r);
   const char* pszStress = r.m_strUnitStress;
   return SheetFormat("fck  = %s %s, fy  = %.0f %s,   k1 = %.2f, Φf = %.2f, Φv = %.2f",
-                     StrengthFigure(Stress(r, r.m_dFck)).GetString(), pszStress, Stress(r, r.m_dFy), pszStress, dK1,
-                     dPiF, r.m_dPiV);
+                     StrengthFigure(U.S(r.m_dFck)).GetString(), pszStress, U.S(r.m_dFy), pszStress, dK1, dPiF,
+                     r.m_dPiV);
 }
 
 }  // namespace
@@ -42,15 +46,12 @@ void CRectBeam::MakeOutputDesignExcelFile(CXLFormatText* pXL, long nRow, int bSh
 
   pXL->GoPosition(-1, nRow);
   const int n = m_arrOutput.GetSize();
-  for (int i = 0; i < n; ++i) {
-    const CString entry = FlowingText(m_arrOutput[i]);
-    // The shear heading keeps the rest of the sheet (half of the entries
-    // left are text lines) on its page.
-    if (entry.Find("전단에 대한 검토 (") >= 0)
-      pXL->AddFormatText("$h%s", SheetFormat("$s+%02d%s", (n - i) / 2, entry.GetString()).GetString());
-    else
-      pXL->AddFormatText("$h%s", entry.GetString());
-  }
+  // The shear heading keeps the rest of the sheet (half of the entries left
+  // are text lines) on its page.
+  sheet::SendFlowingLines(pXL, m_arrOutput, [n](int i, const CString& text) -> CString {
+    if (text.Find("전단에 대한 검토 (") >= 0) return SheetFormat("$h$s+%02d%s", (n - i) / 2, text.GetString());
+    return "$h" + text;
+  });
 }
 
 long CRectBeam::MakeOutputDesignExcelFile(CXLControl* pXL, long nRow, long nCol, int bShear, int bTitle) {
@@ -68,7 +69,7 @@ long CRectBeam::MakeOutputDesignExcelFile(CXLControl* pXL, long nRow, long nCol,
     if (IsAccepted()) row = MakeOutputDesignExcel_SectionInfo(pXL, row, nCol);
   }
   MakeOutputDesignSections(bShear, FALSE);
-  return WriteRows(pXL, m_arrOutput, row, nCol);
+  return sheet::WriteLineRows(pXL, m_arrOutput, row, nCol);
 }
 
 void CRectBeam::MakeOutputDesignExcel_SectionInfo(CXLFormatText* pXL, long nRow) {
@@ -81,17 +82,9 @@ void CRectBeam::MakeOutputDesignExcel_SectionInfo(CXLFormatText* pXL, long nRow)
   pXL->AddFormatText("%s", "   ＊ 단면제원 및 설계가정$n");
   pXL->GoPosition(-1, nRow);
   pXL->AddFormatText("%s", (MaterialLine(r, m_dK1, m_dPiFApply) + "$n").GetString());
-  pXL->AddTable(1, 17, 1, 0);
-  for (int j = 0; j < 6; ++j) {
-    pXL->AddMergeFormatText(0, 2, "$c%s", captions[j]);
-    pXL->AddFormatText("$m+0%d", 3);
-  }
-  pXL->AddText("$n$h", -1);
-  for (int j = 0; j < 6; ++j) {
-    pXL->AddMergeFormatText(0, 2, "$c%s", SheetFormat("$f%d%.3f", r.IsSI() ? 1 : 3, values[j]).GetString());
-    pXL->AddFormatText("$m+0%d", 3);
-  }
-  pXL->AddText("$n", -1);
+  CString strValues[6];
+  for (int j = 0; j < 6; ++j) strValues[j] = sheet::FlowingValue(values[j], r.IsSI() ? 1 : 3);
+  sheet::SendSectionTable(pXL, captions, strValues, 6);
 }
 
 // The cell form prints the record's φf on its material line (the text sheet
@@ -105,6 +98,6 @@ long CRectBeam::MakeOutputDesignExcel_SectionInfo(CXLControl* pXL, long nRow, lo
   const long c = nCol;
   pXL->SetXL(nRow, c, "   ＊ 단면제원 및 설계가정", 0);
   pXL->SetXL(nRow + 1, c + 1, MaterialLine(r, m_dK1, r.m_dPiF), 0);
-  section_table::WriteSectionTable(pXL, nRow + 2, c + 1, captions, values);
+  sheet::WriteSectionTable(pXL, nRow + 2, c + 1, captions, values, 6, sheet::SectionTableForm{true, true});
   return nRow + 4;
 }

@@ -5,18 +5,19 @@
 
 #include <cmath>
 
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/RectBeamInternal.h"
-#include "column/OlderCheck.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
+#include "sheet/DisplayUnits.h"
 #include "util/ConcreteValues.h"
 #include "util/Units.h"
 
 using namespace beam_formulas;
-using rectbeam_detail::kGravityBase;
+using design::Quotient;
 using rectbeam_detail::kTonfMToKgfCm;
-using rectbeam_detail::Quotient;
 
 CSingleBeam::CSingleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSelect, long nTypeUnit,
                          int bCheckTempRebar, int nOption)
@@ -34,7 +35,7 @@ CSingleBeam::CSingleBeam(CConcData* pData, CFactor* pFactor, CDesignSelect* pSel
     m_dEs = pFactor->m_dEs;
     m_dEc = pFactor->m_dEc;
   }
-  m_cRebarMark = older_check::BarMark(m_dFy);
+  m_cRebarMark = design::BarMark(m_dFy);
   m_bOkCrack = TRUE;
   m_bCheckTempRebar = bCheckTempRebar;
   m_nOption = nOption;
@@ -95,7 +96,7 @@ BOOL CSingleBeam::AcceptResults(const double* pResults, int nResults) {
 
 void CSingleBeam::CalculateAll() {
   m_pData->SetStringUnitType();
-  m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
+  m_dEpsTLimit = design::GetEpsTLimit(m_dFy);
   CalcK1Value();
   m_dCoefVc = m_pData->m_bVcCoefHigh == 0 ? 0.53 : 0.8;
   CalcMaxRebarRate();
@@ -186,5 +187,5 @@ double CSingleBeam::GetDepthOutermost() const { return GetHeight() - m_pData->m_
 double CSingleBeam::GetDepthShear() const { return m_pData->m_dH - m_pData->GetDistTension(); }
 
 double CSingleBeam::ToDisplay(double v, const char* pszFrom, const CString& strTo) {
-  return ConvertUnitValue(v, pszFrom, strTo, kGravityBase);
+  return sheet::ToDisplay(v, pszFrom, strTo);
 }

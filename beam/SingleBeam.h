@@ -262,6 +262,11 @@ class CSingleBeam {
   void AcceptCrack(const CrackSection& cs, double dCoefW);
   void ClearCrack();
   void MakeOutputCrackSheet(const CrackSection& cs, int bStarHeadings, double dCoefW);
+  // The steps of the crack sheet: the stress section, then the width rule or
+  // the bar-spacing rule.
+  void MakeOutputCrackStress(const CrackSection& cs, int bStarHeadings);
+  void MakeOutputCrackWidth(const CrackSection& cs, int bStarHeadings, double dCoefW);
+  void MakeOutputCrackSpacing(const CrackSection& cs, int bStarHeadings);
   void InsertSketch(CXLControl* pXL, long nRow, long nCol) const;
 
   int m_nReads;

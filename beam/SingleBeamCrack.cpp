@@ -5,18 +5,19 @@
 // when the host asks for it; its sheet and worksheet.
 #include <cmath>
 
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/RectBeamInternal.h"
 #include "beam/SingleBeam.h"
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "platform/report/XLControl.h"
+#include "sheet/DisplayUnits.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
 using namespace beam_formulas;
-using rectbeam_detail::kGravityBase;
 using rectbeam_detail::kTonfMToKgfCm;
+using sheet::kGravityBase;
 
 struct CSingleBeam::CrackSection {
   double n;         // modular ratio
@@ -143,27 +144,28 @@ long CSingleBeam::MakeOutputXlsCrack(CXLControl* pXL, long nRow, long nCol, int 
 }
 
 void CSingleBeam::MakeOutputCrackSheet(const CrackSection& cs, int bStarHeadings, double dCoefW) {
+  MakeOutputCrackStress(cs, bStarHeadings);
+  if (cs.bSpacing)
+    MakeOutputCrackSpacing(cs, bStarHeadings);
+  else
+    MakeOutputCrackWidth(cs, bStarHeadings, dCoefW);
+}
+
+// ① fs under Ms, the neutral axis χ and the tension bars layer by layer.
+void CSingleBeam::MakeOutputCrackStress(const CrackSection& cs, int bStarHeadings) {
   const CConcData& r = *m_pData;
+  const sheet::CDisplayUnits U(r);
   CStringArray& out = m_arrOutput;
-  const CString& U_M = r.m_strUnitMoment;
-  const CString& U_L = r.m_strUnitLength;
-  const CString& U_A = r.m_strUnitArea;
-  const CString& U_S = r.m_strUnitStress;
-  auto M = [&](double v) { return ToDisplay(v, "tonf.m", U_M); };
-  auto L = [&](double v) { return ToDisplay(v, "cm", U_L); };
-  auto A = [&](double v) { return ToDisplay(v, "cm²", U_A); };
-  auto S = [&](double v) { return ToDisplay(v, "kgf/cm²", U_S); };
-  const char* pszH1 = bStarHeadings ? "   * 응력 산정\n\n" : "   ① 응력 산정\n\n";
-  out.Add(pszH1);
+  out.Add(bStarHeadings ? "   * 응력 산정\n\n" : "   ① 응력 산정\n\n");
   out.Add(SheetFormat("     fs = M / [As x (d - χ/3)] = %.3f x %.0f / [%.3f x (%.3f - %.3f/3)]\n",
-                      M(r.m_dMomentService), r.IsSI() ? 1000000.0 : 100000.0, A(cs.As), L(cs.d), L(cs.x)));
-  out.Add(SheetFormat("        = %.3f %s\n\n", S(m_dFs), U_S.GetString()));
+                      U.Mt(r.m_dMomentService), r.IsSI() ? 1000000.0 : 100000.0, U.A(cs.As), U.L(cs.d), U.L(cs.x)));
+  out.Add(SheetFormat("        = %.3f %s\n\n", U.S(m_dFs), U.s()));
   out.Add("     χ = -nAs/b + nAs/b√[1 + 2bd/(nAs)]\n");
-  out.Add(SheetFormat("        =  -%.0fx%.3f/%.1f + %.0fx%.3f/%.1f x √[(1 + 2x%.1fx%.1f/(%.0fx%.3f)]\n", cs.n, A(cs.As),
-                      L(r.m_dB), cs.n, A(cs.As), L(r.m_dB), L(r.m_dB), L(cs.d), cs.n, A(cs.As)));
-  out.Add(SheetFormat("        =  %.3f %s\n\n", L(cs.x), U_L.GetString()));
-  out.Add(SheetFormat("       Use As = %7.3f %s (철근도심 : %.3f %s)\n", A(cs.As), U_A.GetString(), L(cs.dT),
-                      U_L.GetString()));
+  out.Add(SheetFormat("        =  -%.0fx%.3f/%.1f + %.0fx%.3f/%.1f x √[(1 + 2x%.1fx%.1f/(%.0fx%.3f)]\n", cs.n,
+                      U.A(cs.As), U.L(r.m_dB), cs.n, U.A(cs.As), U.L(r.m_dB), U.L(r.m_dB), U.L(cs.d), cs.n,
+                      U.A(cs.As)));
+  out.Add(SheetFormat("        =  %.3f %s\n\n", U.L(cs.x), U.l()));
+  out.Add(SheetFormat("       Use As = %7.3f %s (철근도심 : %.3f %s)\n", U.A(cs.As), U.a(), U.L(cs.dT), U.l()));
   for (int j = 1; j <= 5; ++j) {
     const int i = 2 * (j - 1);
     if (r.m_dDiaT[i] == 0 && r.m_dEaT[i] == 0) break;
@@ -171,35 +173,45 @@ void CSingleBeam::MakeOutputCrackSheet(const CrackSection& cs, int bStarHeadings
     CString line = SheetFormat("          %d단 : %c%.0f - %4.1f EA", j, m_cRebarMark, r.m_dDiaT[i], r.m_dEaT[i]);
     if (r.m_dDiaT[i + 1] != 0 && r.m_dEaT[i + 1] != 0)
       line += SheetFormat(" + %c%.0f - %4.1f EA (=  %7.3f %s) , d%d = %5.2f %s\n", m_cRebarMark, r.m_dDiaT[i + 1],
-                          r.m_dEaT[i + 1], A(a), U_A.GetString(), j, L(r.m_dDistT[i + 1]), U_L.GetString());
+                          r.m_dEaT[i + 1], U.A(a), U.a(), j, U.L(r.m_dDistT[i + 1]), U.l());
     else
-      line +=
-          SheetFormat(" (=  %7.3f %s) , d%d = %5.2f %s\n", A(a), U_A.GetString(), j, L(r.m_dDistT[i]), U_L.GetString());
+      line += SheetFormat(" (=  %7.3f %s) , d%d = %5.2f %s\n", U.A(a), U.a(), j, U.L(r.m_dDistT[i]), U.l());
     out.Add(line);
   }
   out.Add("\n\n");
-  const double fsM = S(m_dFs);
-  if (!cs.bSpacing) {
-    out.Add(bStarHeadings ? "   * 허용 균열폭\n\n" : "   ② 허용 균열폭\n\n");
-    out.Add(SheetFormat("      Wa = %s = %.4f x (%.2f - %.0f/2) = %.3f mm\n", cs.strEnv.GetString(), cs.k,
-                        10 * cs.dCover, cs.dMaxDia, m_dWa));
-    out.Add("      여기서 tc ; 최외단 철근의 표면과 콘크리트 표면사이의 콘크리트 최소 피복두께(mm)\n");
-    out.Add("\n\n");
-    out.Add(bStarHeadings ? "   * 균열폭 산정\n\n" : "   ③ 균열폭 산정\n\n");
-    out.Add(SheetFormat("      R = (H - χ) / (H - χ - d') = %.3f\n", cs.R));
-    out.Add(SheetFormat("      A = 2 x %.3f x %.2f / %.1f = %.3f %s\n", L(cs.dT), L(r.m_dB), cs.N, A(cs.A),
-                        U_A.GetString()));
-    out.Add(SheetFormat("      W = %.2f x R x fs³√(dc x A) x 0.00001\n", dCoefW));
-    out.Add(SheetFormat("        = %.2f x %.3f x %.3f x ³√(%.2f x %.3f) x 0.00001\n", dCoefW, cs.R, fsM, L(cs.dCover),
-                        A(cs.A)));
-    CString last = SheetFormat("        = %.3f mm", m_dW);
-    if (m_dWa >= m_dW)
-      last += SheetFormat("  ≤ Wa (= %.3f mm)      ∴ O.K\n", m_dWa);
-    else
-      last += SheetFormat("  ＞ Wa (= %.3f mm)      ∴ N.G\n", m_dWa);
-    out.Add(last);
-    return;
-  }
+}
+
+// ② the allowable width of the environment, ③ the Gergely–Lutz width.
+void CSingleBeam::MakeOutputCrackWidth(const CrackSection& cs, int bStarHeadings, double dCoefW) {
+  const CConcData& r = *m_pData;
+  const sheet::CDisplayUnits U(r);
+  CStringArray& out = m_arrOutput;
+  out.Add(bStarHeadings ? "   * 허용 균열폭\n\n" : "   ② 허용 균열폭\n\n");
+  out.Add(SheetFormat("      Wa = %s = %.4f x (%.2f - %.0f/2) = %.3f mm\n", cs.strEnv.GetString(), cs.k, 10 * cs.dCover,
+                      cs.dMaxDia, m_dWa));
+  out.Add("      여기서 tc ; 최외단 철근의 표면과 콘크리트 표면사이의 콘크리트 최소 피복두께(mm)\n");
+  out.Add("\n\n");
+  out.Add(bStarHeadings ? "   * 균열폭 산정\n\n" : "   ③ 균열폭 산정\n\n");
+  out.Add(SheetFormat("      R = (H - χ) / (H - χ - d') = %.3f\n", cs.R));
+  out.Add(SheetFormat("      A = 2 x %.3f x %.2f / %.1f = %.3f %s\n", U.L(cs.dT), U.L(r.m_dB), cs.N, U.A(cs.A), U.a()));
+  out.Add(SheetFormat("      W = %.2f x R x fs³√(dc x A) x 0.00001\n", dCoefW));
+  out.Add(SheetFormat("        = %.2f x %.3f x %.3f x ³√(%.2f x %.3f) x 0.00001\n", dCoefW, cs.R, U.S(m_dFs),
+                      U.L(cs.dCover), U.A(cs.A)));
+  CString last = SheetFormat("        = %.3f mm", m_dW);
+  if (m_dWa >= m_dW)
+    last += SheetFormat("  ≤ Wa (= %.3f mm)      ∴ O.K\n", m_dWa);
+  else
+    last += SheetFormat("  ＞ Wa (= %.3f mm)      ∴ N.G\n", m_dWa);
+  out.Add(last);
+}
+
+// ② the spacing of the outermost tension bars against the code's limit
+// (SI under the revised code).
+void CSingleBeam::MakeOutputCrackSpacing(const CrackSection& cs, int bStarHeadings) {
+  const CConcData& r = *m_pData;
+  const sheet::CDisplayUnits U(r);
+  CStringArray& out = m_arrOutput;
+  const double fsM = U.S(m_dFs);
   out.Add(bStarHeadings ? "   * 철근의 최대 중심간격\n\n" : "   ② 철근의 최대 중심간격\n\n");
   out.Add(SheetFormat("      Cc = %.2f - %.0f/2 = %.2f mm\n", 10 * cs.dCover, cs.dMaxDia, cs.tc));
   out.Add("      여기서 Cc ; 인장철근이나 긴장재의 표면과 콘크리트 표면사이의 두께(mm)\n");
@@ -207,7 +219,7 @@ void CSingleBeam::MakeOutputCrackSheet(const CrackSection& cs, int bStarHeadings
   const double nBars = r.m_dEaT[i0] + r.m_dEaT[i0 + 1];
   if (!(fsM > 0)) {
     // No service stress: no spacing limit to print and nothing to control.
-    out.Add(SheetFormat("      S  = %.2f / %.2f Ea = %.2f  (fs = 0)      ∴ O.K\n\n", L(r.m_dB), nBars, m_dS));
+    out.Add(SheetFormat("      S  = %.2f / %.2f Ea = %.2f  (fs = 0)      ∴ O.K\n\n", U.L(r.m_dB), nBars, m_dS));
     return;
   }
   out.Add(SheetFormat("      Smin : 375 x (210 / fs) - 2.5 x Cc = 375 x (210 / %.2f) - 2.5 x %.2f = %.2f mm\n", fsM,
@@ -215,7 +227,7 @@ void CSingleBeam::MakeOutputCrackSheet(const CrackSection& cs, int bStarHeadings
   out.Add(SheetFormat("             300 x (210 / fs)            = 300 x (210 / %.2f)               = %.2f mm\n", fsM,
                       m_dSa2));
   out.Add(SheetFormat("      Sa는 작은 값인 %.2f mm 를 적용\n", m_dSa));
-  CString last = SheetFormat("      S  = %.2f / %.2f Ea = %.2f", L(r.m_dB), nBars, m_dS);
+  CString last = SheetFormat("      S  = %.2f / %.2f Ea = %.2f", U.L(r.m_dB), nBars, m_dS);
   if (m_dSa >= m_dS)
     last += SheetFormat("  ≤ Sa (= %.2f mm)      ∴ O.K\n\n", m_dSa);
   else

@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "beam/BarRecordCheckInternal.h"
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/SingleBeam.h"
-#include "column/OlderCheck.h"
+#include "design/CodeRules.h"
 #include "model/BarAreaTable.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
@@ -116,7 +116,7 @@ void CSingleBeam::JudgeRecord(long nTypeUnit) {
       r.IsDeepBeam())
     JudgeShearBars(r.m_dDiaWebH, r.m_dEaWebH, r.m_dCtcWebH, kWebBars);
   if (rc.IsAccepted() && r.m_nDesignCode != DESIGN_CODE_BASE &&
-      !(GetNetTensileStrain(As, GetValueK1(m_dFck)) >= older_check::GetEpsTLimit(m_dFy)))
+      !(GetNetTensileStrain(As, GetValueK1(m_dFck)) >= design::GetEpsTLimit(m_dFy)))
     rc.Phi(m_pFactor->m_dPiC, kPiC);
 }
 
@@ -182,7 +182,7 @@ void CSingleBeam::JudgeCrack(double dCoefW, BOOL bWidthRule) {
 double CSingleBeam::GetNetTensileStrain(double As, double k1) const {
   const double a = beam_formulas::GetWhitneyDepth(As, m_dFy, m_dFck, m_pData->m_dB);
   const double c = a / k1;
-  return 0.003 * (GetDepthOutermost() - c) / c;
+  return design::kEpsCu * (GetDepthOutermost() - c) / c;
 }
 
 void CSingleBeam::ListBarInputs(std::vector<RecordInput>& inputs, const double* dia, const double* dist,

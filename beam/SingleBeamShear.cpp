@@ -5,15 +5,17 @@
 // forms in mm, MPa and kN, converted back.
 #include <cmath>
 
-#include "beam/BeamFormulas.h"
+#include "beam/BeamFormulasInternal.h"
 #include "beam/RectBeamInternal.h"
 #include "beam/SingleBeam.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
+#include "sheet/DisplayUnits.h"
 #include "util/Units.h"
 
 using namespace beam_formulas;
-using rectbeam_detail::kGravityBase;
-using rectbeam_detail::Quotient;
+using design::Quotient;
+using sheet::kGravityBase;
 
 void CSingleBeam::CalcShearDesign() {
   const CConcData& r = *m_pData;

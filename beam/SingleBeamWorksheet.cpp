@@ -5,12 +5,14 @@
 #include <filesystem>
 
 #include "beam/DeepBeam.h"
-#include "beam/SectionTableInternal.h"
 #include "beam/SingleBeam.h"
 #include "model/ConcData.h"
 #include "platform/afx/WinApp.h"
 #include "platform/report/XLControl.h"
+#include "sheet/SectionTable.h"
+#include "sheet/WorksheetRows.h"
 #include "util/SheetFormat.h"
+#include "sheet/DisplayUnits.h"
 
 namespace {
 
@@ -97,9 +99,7 @@ void CSingleBeam::SummaryOutSingle(CStdioFile* pFile) {
 }
 
 long CSingleBeam::WriteXL(CXLControl* pXL, long nRow, long nCol, CString line) {
-  const int n = line.Find('\n');
-  pXL->SetXL(nRow, nCol, n < 0 ? "" : line.Left(n).GetString(), 0);
-  return line.Find("\n\n\n") >= 0 ? nRow + 2 : nRow + 1;
+  return sheet::WriteXL(pXL, nRow, nCol, line, 2);
 }
 
 long CSingleBeam::WriteBufferXL(CXLControl* pXL, long nRow, long nCol) {
@@ -118,26 +118,20 @@ void CSingleBeam::MakeOutputXlsSummary(CXLControl* pXL) {
 
 long CSingleBeam::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const CConcData& r = *m_pData;
+  const sheet::CDisplayUnits U(r);
   const long r0 = nRow;
   const long c0 = nCol;
   pXL->SetXL(r0, c0, "   ＊ 단면제원 및 설계가정", 0);
-  const CString& U_S = r.m_strUnitStress;
-  pXL->SetXL(
-      r0 + 1, c0 + 1,
-      SheetFormat("fck=%.0f%s, fy=%.0f%s, k1=%.2f, Φf=%.2f, Φv=%.2f", ToDisplay(m_dFck, "kgf/cm²", U_S),
-                  U_S.GetString(), ToDisplay(m_dFy, "kgf/cm²", U_S), U_S.GetString(), m_dK1, m_dPiFApply, m_dPiV),
-      0);
+  pXL->SetXL(r0 + 1, c0 + 1,
+             SheetFormat("fck=%.0f%s, fy=%.0f%s, k1=%.2f, Φf=%.2f, Φv=%.2f", U.S(m_dFck), U.s(), U.S(m_dFy), U.s(),
+                         m_dK1, m_dPiFApply, m_dPiV),
+             0);
   static const char* const kCaptionKgf[] = {"B (cm)", "H (cm)", "d (cm)", "피복 (cm)", "Mu(tonf.m)", "Vu(tonf)"};
   static const char* const kCaptionSI[] = {"B (mm)", "H (mm)", "d (mm)", "피복 (mm)", "Mu (kN.m)", "Vu (kN)"};
   const char* const* captions = r.IsSI() ? kCaptionSI : kCaptionKgf;
-  auto L = [&](double v) { return ToDisplay(v, "cm", r.m_strUnitLength); };
-  const double values[] = {L(r.m_dB),
-                           L(GetHeight()),
-                           L(GetHeight()) - L(r.GetDistTension()),
-                           L(r.m_dDistT[0]),
-                           ToDisplay(r.m_dMu, "tonf.m", r.m_strUnitMoment),
-                           ToDisplay(r.m_dVu, "tonf", r.m_strUnitForce)};
-  section_table::WriteSectionTable(pXL, r0 + 2, c0 + 1, captions, values);
+  const double values[] = {U.L(r.m_dB),        U.L(GetHeight()), U.L(GetHeight()) - U.L(r.GetDistTension()),
+                           U.L(r.m_dDistT[0]), U.Mt(r.m_dMu),    U.Ft(r.m_dVu)};
+  sheet::WriteSectionTable(pXL, r0 + 2, c0 + 1, captions, values, 6, sheet::SectionTableForm{true, true});
   return r0 + 4;
 }
 

@@ -4,14 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "column/OlderCheck.h"
+#include "column/OlderCheckInternal.h"
+#include "design/Bisection.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 #include "util/MathConstants.h"
 
-using older_check::Bisect;
-using older_check::kEpsCu;
-using older_check::Quotient;
+using design::Bisect;
+using design::kEpsCu;
+using design::Quotient;
 
 namespace {
 

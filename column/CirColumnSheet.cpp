@@ -5,14 +5,18 @@
 
 #include "column/CirColumn.h"
 #include "column/LongColumn.h"
-#include "column/OlderSheet.h"
+#include "column/OlderSheetInternal.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 #include "platform/report/XLControl.h"
+#include "sheet/SheetLines.h"
+#include "sheet/WorksheetRows.h"
 #include "util/MathConstants.h"
 #include "util/SheetFormat.h"
 
-using older_sheet::COlderUnits;
+using older_sheet::CDisplayUnits;
 
 namespace {
 
@@ -35,13 +39,13 @@ void CCirColumn::MakeOutputSections() {
 
 void CCirColumn::MakeOutputColumn(CStdioFile* pFile) {
   if (MakeOutputOpening()) MakeOutputSections();
-  older_sheet::WriteAll(pFile, m_arrOutput);
+  sheet::WriteAll(pFile, m_arrOutput);
   pFile->WriteString("\n\f\n");
 }
 
 void CCirColumn::MakeOutputRebarCheck() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const double rho = GetRebarRate();
   const double As = r.GetUsedAreaTension();
   m_arrOutput.Add(" ＊ 철근비 검토\n\n");
@@ -74,12 +78,12 @@ void CCirColumn::MakeOutputRebarCheck() {
 
 void CCirColumn::MakeOutputBalanceLoad() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const double D = r.m_dH;
   const double cb = GetDistBalanced(), a = m_dK1 * cb;
   const double alpha = Calc_Alpha(D, a);
   const double Ac = Calc_A(D, alpha), Qc = Calc_Q(D, alpha);
-  const double E3 = U.S(0.003 * m_dEs);
+  const double E3 = U.S(design::kEpsCu * m_dEs);
   const char* F = U.f();
 
   m_arrOutput.Add(" ＊ 평형하중 산정\n\n");
@@ -90,7 +94,7 @@ void CCirColumn::MakeOutputBalanceLoad() {
   m_arrOutput.Add(SheetFormat("     Qc  =  D³ x sinα³ / 12                    = %12.3f %s\n", FirstMoment(r, Qc),
                               FirstMomentLabel(r)));
   m_arrOutput.Add(SheetFormat("     Xc  =  Qc / Ac = %12.3f / %9.3f    = %12.3f %s\n", FirstMoment(r, Qc), U.A(Ac),
-                              U.L(older_check::Quotient(Qc, Ac)), U.l()));
+                              U.L(design::Quotient(Qc, Ac)), U.l()));
   m_arrOutput.Add(SheetFormat("     Cc  =  %.2fx%.1fx%.3f = %.3f %s, ∑Csi = %.3f %s, ∑Tsi = %.3f %s\n", 0.85,
                               U.S(m_dFck), U.A(Ac), U.F(m_dCcb), F, U.F(m_dCsb), F, U.F(m_dTb), F));
   m_arrOutput.Add(SheetFormat("     Pb  =  %8.3f + %8.3f - %8.3f        = %9.3f %s\n", U.F(m_dCcb), U.F(m_dCsb),
@@ -107,7 +111,7 @@ void CCirColumn::MakeOutputBalanceLoad() {
 
 void CCirColumn::MakeOutputUltimateLoad() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const char* F = U.f();
   const double Lc = U.L(m_dC);
   m_arrOutput.Add(" ＊ 공칭강도 산정\n\n");
@@ -123,7 +127,7 @@ void CCirColumn::MakeOutputUltimateLoad() {
   m_arrOutput.Add(SheetFormat("     Mn  =   Cc x Xc + ∑(Csi*di) + ∑(Tsi*di)  = %9.3f %s\n\n", U.M(m_dMn), U.m()));
   // The search stops at its tolerance or after its last iteration; the line
   // says which.
-  const double dRatio = older_check::Quotient(m_dMn, m_dPn);
+  const double dRatio = design::Quotient(m_dMn, m_dPn);
   const BOOL bMet = m_dPn > 0 && std::fabs(m_dEDist - dRatio) <= 0.001;
   m_arrOutput.Add(SheetFormat(bMet ? "     - 편심오차 = │e - Mn/Pn(=%.3f)│ = %.4f ＜ %.4f  ∴ 허용오차 만족\n"
                                    : "     - 편심오차 = │e - Mn/Pn(=%.3f)│ = %.4f ＞ %.4f  ∴ 허용오차 불만족\n",
@@ -156,7 +160,7 @@ void CCirColumn::SummaryOutColumn(CStdioFile* pFile) {
     if (r.m_dDiaT[2] != 0 && r.m_dEaT[2] != 0)
       m_arrOutput.Add(SheetFormat("                    %c%.0f-%4.1fEA\n", m_cBarMark, r.m_dDiaT[2], r.m_dEaT[2]));
   }
-  if (pFile) older_sheet::WriteAll(pFile, m_arrOutput);
+  if (pFile) sheet::WriteAll(pFile, m_arrOutput);
 }
 
 long CCirColumn::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
@@ -169,7 +173,7 @@ long CCirColumn::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
 
 void CCirColumn::MakeOutputXlsSummary(CXLControl* pXL) {
   SummaryOutColumn(NULL);
-  older_sheet::WriteRows(pXL, m_arrOutput, 0, 0, kSectionRows);
+  sheet::WriteRows(pXL, m_arrOutput, 0, 0, kSectionRows);
 }
 
 long CCirColumn::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {

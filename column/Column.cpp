@@ -2,6 +2,7 @@
 #include "column/Column.h"
 
 #include "column/ColumnInternal.h"
+#include "design/CodeRules.h"
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
 #include "util/Rounding.h"
@@ -100,7 +101,7 @@ void CColumn::SetRebarRateLimits() {
   m_dPmax = 0.08;
 
   const double Ag = GetAreaColumn() * 0.01;  // cm²
-  m_dFactorMaxPn = pData->m_bSpiral != 0 ? 0.85 : 0.80;
+  m_dFactorMaxPn = design::GetPnMaxFactor(pData->m_bSpiral != 0);
 
   if (!bWall && m_nRhoMode == 1) {
     // Reduced minimum ratio of an oversized column: the area that would be
@@ -162,7 +163,7 @@ void CColumn::CalculateAll(BOOL bWithPMDiagram) {
     RefuseRecord();
     return;
   }
-  m_dEpsTLimit = pData->m_dFy < 5000 ? 0.005 : 0.00625;
+  m_dEpsTLimit = design::GetEpsTLimit(pData->m_dFy);
   SetRebarRateLimits();
   TakeLoadCase();
 

@@ -3,11 +3,13 @@
 
 #include "column/Column.h"
 #include "column/ColumnInternal.h"
+#include "design/Bisection.h"
+#include "design/Quotient.h"
 #include "model/ConcBasic.h"
 
-using column_detail::BisectDepth;
-using column_detail::BisectStep;
-using column_detail::Quotient;
+using design::Bisect;
+using design::BisectStep;
+using design::Quotient;
 
 void CColumn::SetPointArrayPM_Diagram() {
   m_arrPointPM.RemoveAll();
@@ -50,7 +52,7 @@ double CColumn::GetMomentByAxialOnPiPmCurver(double P) {
   if (m_pConcBasic->m_nDesignCode == DESIGN_CODE_BASE) {
     const double phi = GetValue_PI_C(P * 1000);
     const double Pt = Quotient(P, phi);  // tonf, on the nominal curve
-    BisectDepth(hi, false, [&](double c) {
+    Bisect(0, hi, false, [&](double c) {
       CalculatePnMnByDist(c, Pn, Mn, Cc, Cs, Ts, Mcc, Mcs, Mts, area, dist);
       const double pn = Pn * 0.001;
       return BisectStep{std::fabs(Pt - pn) < 0.1, pn < Pt};
@@ -60,7 +62,7 @@ double CColumn::GetMomentByAxialOnPiPmCurver(double P) {
   // φ follows the net tensile strain of each depth, as on the drawn design
   // curve: the search meets φ·Pn = P there.
   double phi = 0;
-  BisectDepth(hi, false, [&](double c) {
+  Bisect(0, hi, false, [&](double c) {
     CalculatePnMnByDist(c, Pn, Mn, Cc, Cs, Ts, Mcc, Mcs, Mts, area, dist);
     phi = GetValue_PI_C(c);
     const double pn = phi * Pn * 0.001;

@@ -1,6 +1,6 @@
 // CColumn on the older record pair (CConcData with CFactor).
 #include "column/Column.h"
-#include "column/OlderCheck.h"
+#include "column/OlderCheckInternal.h"
 #include "model/ConcBasic.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"

@@ -4,6 +4,7 @@
 
 #include "column/Column.h"
 #include "column/ColumnInternal.h"
+#include "design/Quotient.h"
 #include "model/ConcBasic.h"
 #include "util/PlaneTransforms.h"
 #include "util/Rounding.h"
@@ -239,7 +240,7 @@ void CColumn::SetDistRebarTension() {
     }
   }
   // No bars: the steel sits at the face, d = h.
-  m_dDistRebarTension = column_detail::Quotient(sumWd, sumW);
+  m_dDistRebarTension = design::Quotient(sumWd, sumW);
 }
 
 void CColumn::SetDistRebarCompression() {

@@ -1,16 +1,17 @@
 // CColumn: the text calculation sheet, its frame and the design-conditions
 // section.
 #include "column/Column.h"
-#include "column/ColumnSheetInternal.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SheetLines.h"
 #include "util/ConcreteValues.h"
 #include "util/NumberMarks.h"
 #include "util/Rounding.h"
+#include "util/SheetFormat.h"
 
-using column_sheet::AddBlank;
-using column_sheet::AddLine;
-using column_sheet::OutlineLength;
-using column_sheet::Stress;
+using sheet::AddBlank;
+using sheet::AddLine;
+using sheet::OutlineLength;
 
 namespace {
 
@@ -149,11 +150,12 @@ void CColumn::MakeOutputText_Checks() {
 // axis.
 CString CColumn::GetConditionMaterialLine() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   const BOOL bSI = r.IsSI();
   const char* S = r.m_strUnitStress.GetString();
   const char* L = r.m_strUnitLength.GetString();
-  const double fck = Stress(r, r.m_dFck);
-  const double fy = Stress(r, r.m_dFy);
+  const double fck = U.S(r.m_dFck);
+  const double fy = U.S(r.m_dFy);
   const double k1 = GetValueK1(r.m_dFck);
   const double e = GetValueCm(GetValue_eDist());
   const double theta = RoundOff(GetAngleAxisNeutral(), 3);

@@ -4,17 +4,20 @@
 
 #include "column/Column.h"
 #include "column/ColumnInternal.h"
-#include "column/ColumnSheetInternal.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SheetLines.h"
 #include "util/DPoint.h"
 #include "util/NumberMarks.h"
+#include "util/SheetFormat.h"
 
-using column_detail::Quotient;
-using column_sheet::AddBlank;
-using column_sheet::AddLine;
-using column_sheet::BarMark;
-using column_sheet::Stress;
+using design::BarMark;
+using design::Quotient;
+using sheet::AddBlank;
+using sheet::AddLine;
 
 namespace {
 
@@ -113,11 +116,12 @@ void CColumn::MakeOutputText_ExtendedMoment_CalcQ(long nDir) {
 
 void CColumn::MakeOutputText_ExtendedMoment_Calculate_k(long nDir, BOOL bTitle) {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
   const int d = static_cast<int>(nDir);
   if (!F.m_bKByPsi[d]) return;
   const DirectionSection sec = GetDirectionSection(*this, nDir);
-  const double Ec = Stress(r, r.m_dEc);
+  const double Ec = U.S(r.m_dEc);
   const double n = r.m_dColumnCount;
   const double L = r.m_dSpanBeam;
   const double dColumn = Quotient(Ec * sec.Ig, r.m_dLc) * n;
@@ -194,6 +198,7 @@ void CColumn::MakeOutputText_ExtendedMoment_CheckLongColumnNonRestrained(long nD
 
 void CColumn::MakeOutputText_ExtendedMoment_CalculatePc(long nDir, BOOL bTitle) {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
   const int d = static_cast<int>(nDir);
   const DirectionSection sec = GetDirectionSection(*this, nDir);
@@ -220,7 +225,7 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculatePc(long nDir, BOOL bTitle) 
   } else {
     AddLine(m_arrOutput, SheetFormat("              βd = 최대계수 지속전단력 / 전체 계수전단력 = %.3f", betaD));
   }
-  AddLine(m_arrOutput, SheetFormat("               Ec = %.2f %s", Stress(r, r.m_dEc), r.m_strUnitStress.GetString()));
+  AddLine(m_arrOutput, SheetFormat("               Ec = %.2f %s", U.S(r.m_dEc), r.m_strUnitStress.GetString()));
   AddLine(m_arrOutput, SheetFormat("               Ig = %.6f m⁴, k : 유효길이계수", sec.Ig));
 }
 
@@ -383,7 +388,7 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(long n
 // end.
 void CColumn::MakeOutputText_RebarRate_WallBars() {
   CConcBasic& r = *m_pConcBasic;
-  const char mark = BarMark(r);
+  const char mark = BarMark(r.m_dFy);
   const char* A = r.m_strUnitArea.GetString();
   const char* L = r.m_strUnitLength.GetString();
   struct Face {
@@ -417,7 +422,7 @@ void CColumn::MakeOutputText_RebarRate_WallBars() {
 // inner ring with the bars it places.
 void CColumn::MakeOutputText_RebarRate_ColumnBars(double rhoUse) {
   CConcBasic& r = *m_pConcBasic;
-  const char mark = BarMark(r);
+  const char mark = BarMark(r.m_dFy);
   const char* A = r.m_strUnitArea.GetString();
   const char* L = r.m_strUnitLength.GetString();
   const double Ag = GetValueCm2(GetAreaColumn() * 0.01);

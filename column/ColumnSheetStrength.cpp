@@ -8,18 +8,21 @@
 
 #include "column/Column.h"
 #include "column/ColumnInternal.h"
-#include "column/ColumnSheetInternal.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SheetLines.h"
 #include "util/ConcreteValues.h"
 #include "util/DPoint.h"
 #include "util/NumberMarks.h"
+#include "util/SheetFormat.h"
 
 using column_detail::IsAxialStrengthEnough;
-using column_detail::Quotient;
-using column_sheet::AddBlank;
-using column_sheet::AddLine;
-using column_sheet::BarMark;
-using column_sheet::Stress;
+using design::BarMark;
+using design::Quotient;
+using sheet::AddBlank;
+using sheet::AddLine;
 
 namespace {
 
@@ -36,9 +39,10 @@ bool IsZoneAByB(bool bPlainRect, double a, double B, double area) {
 
 void CColumn::MakeOutputText_BalancedLoad() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   const char* L = r.m_strUnitLength.GetString();
   const char* P = r.m_strUnitForce.GetString();
-  const double fck = Stress(r, r.m_dFck);
+  const double fck = U.S(r.m_dFck);
   const double k1 = GetValueK1(r.m_dFck);
 
   AddLine(m_arrOutput, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 평형하중 산정");
@@ -51,9 +55,9 @@ void CColumn::MakeOutputText_BalancedLoad() {
     const double dt = GetValueCm(r.GetRebarDistTension() * 0.1);
     const double dc = GetValueCm(r.GetRebarDistCompression() * 0.1);
     const double Xp = GetValueCm(m_dXp * 0.1);
-    const double Cc = ConvertUnitValue(m_dCcOuter, "kgf", r.m_strUnitForceSmall, 10.0) * 0.01;
-    const double Cs = ConvertUnitValue(m_dCsOuter, "kgf", r.m_strUnitForceSmall, 10.0) * 0.01;
-    const double Csf = ConvertUnitValue(m_dCsInner, "kgf", r.m_strUnitForceSmall, 10.0) * 0.01;
+    const double Cc = U.Fk(m_dCcOuter) * 0.01;
+    const double Cs = U.Fk(m_dCsOuter) * 0.01;
+    const double Csf = U.Fk(m_dCsInner) * 0.01;
     AddLine(m_arrOutput, " - 소성중심 계산");
     AddLine(m_arrOutput, SheetFormat("   Cc  =  0.85 x %4.1f x %5.1f x %5.1f  = %9.1f %s", fck, H, B, Cc, PS));
     AddLine(m_arrOutput, SheetFormat("   Cs  =   As x fy  = %9.1f %s,  Cs' =   Asf x fy  = %9.1f %s", Cs, PS, Csf, PS));
@@ -63,7 +67,7 @@ void CColumn::MakeOutputText_BalancedLoad() {
     AddLine(m_arrOutput, " - 평형상태 계산");
   }
 
-  const double Es3 = Stress(r, 0.003 * r.m_dEs);
+  const double Es3 = U.S(design::kEpsCu * r.m_dEs);
   const double cb = GetValueCm(m_dcDistBalanced * 0.1);
   const double ab = k1 * cb;
   AddLine(m_arrOutput,
@@ -100,7 +104,7 @@ void CColumn::MakeOutputText_UltimateLoad() {
   const CConcBasic& r = *m_pConcBasic;
   const char* L = r.m_strUnitLength.GetString();
   const char* P = r.m_strUnitForce.GetString();
-  const double fck = Stress(r, r.m_dFck);
+  const double fck = sheet::CDisplayUnits(r).S(r.m_dFck);
   const double k1 = GetValueK1(r.m_dFck);
 
   // e = Mn/Pn (cm); at Pn = 0 the ratio has no value and the tolerance is
@@ -139,6 +143,7 @@ void CColumn::MakeOutputText_UltimateLoad() {
 
 void CColumn::MakeOutputText_CalculatePI() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   if (r.m_nDesignCode == DESIGN_CODE_BASE) return;
   const char* L = r.m_strUnitLength.GetString();
   const double k1 = GetValueK1(r.m_dFck);
@@ -150,10 +155,9 @@ void CColumn::MakeOutputText_CalculatePI() {
           SheetFormat("   dt = %.2f - %.2f = %.3f %s", GetValueCm(Hs * 0.1), GetValueCm(r.m_dDistT1[0] * 0.1), dt, L));
   const double c = GetValueCm(m_dcDist * 0.1);
   AddLine(m_arrOutput, SheetFormat("   c  = %.3f %s, a = k1 x c = %.3f %s", c, L, k1 * c, L));
-  AddLine(m_arrOutput,
-          SheetFormat("  εy = fy / Es = %.2f / %.2f = %.4f", Stress(r, r.m_dFy), Stress(r, r.m_dEs), m_dEpsY));
-  AddLine(m_arrOutput, SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f", 0.003, 0.003, dt, c,
-                                   c, Quotient(0.003 * (dt - c), c)));
+  AddLine(m_arrOutput, SheetFormat("  εy = fy / Es = %.2f / %.2f = %.4f", U.S(r.m_dFy), U.S(r.m_dEs), m_dEpsY));
+  AddLine(m_arrOutput, SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f", design::kEpsCu,
+                                   design::kEpsCu, dt, c, c, Quotient(design::kEpsCu * (dt - c), c)));
   if (m_bLowAxial) {
     AddLine(m_arrOutput, "  → 계수축력이 0.10*fck*Ag보다 작으므로 εt는 최소허용변형률 이상이어야 한다.");
     if (r.m_dFy > 4000) {
@@ -235,13 +239,14 @@ struct CColumn::ShearSheetValues {
 
 CColumn::ShearSheetValues::ShearSheetValues(const CColumn& col) {
   const CConcBasic& r = *col.m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   bSI = r.IsSI();
   L = r.m_strUnitLength.GetString();
   P = r.m_strUnitForce.GetString();
   A = r.m_strUnitArea.GetString();
   phiV = r.m_dPiV;
-  fck = Stress(r, r.m_dFck);
-  fy = Stress(r, r.m_dFy);
+  fck = U.S(r.m_dFck);
+  fy = U.S(r.m_dFy);
   Vu = col.GetValueTonf(r.m_dVu);
   B = col.GetValueCm(col.m_dSectionB * 0.1);
   d = col.GetValueCm((r.m_dH - col.m_dDistRebarTension) * 0.1);
@@ -252,6 +257,7 @@ CColumn::ShearSheetValues::ShearSheetValues(const CColumn& col) {
 
 void CColumn::MakeOutputText_ShearCheck() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   if (!IsWall() || r.m_dVu == 0) return;
   const ShearSheetValues v(*this);
 
@@ -266,7 +272,7 @@ void CColumn::MakeOutputText_ShearCheck() {
   // √10·√fck of MPa and 1 kgf/cm² is 0.1 MPa, so 0.53 becomes 0.53/√10, 2.12
   // becomes 2.12/√10 and 0.0071 per kgf/cm² becomes 0.071 per MPa.
   const double dRootUnit = v.bSI ? std::sqrt(10.0) : 1.0;
-  const double dAxial = Stress(r, Quotient(r.m_dPu * 1000, r.m_dH * 0.1 * m_dSectionB * 0.1));  // Pu/Ag
+  const double dAxial = U.S(Quotient(r.m_dPu * 1000, r.m_dH * 0.1 * m_dSectionB * 0.1));  // Pu/Ag
   AddLine(m_arrOutput,
           SheetFormat(v.bSI ? "     ΦVc = %.2f x %.4f x (1 + %.3f x %.3f) x √%.1f x %.2f x %.2f = %.3f %s"
                             : "     ΦVc = %.2f x %.2f x (1 + %.4f x %.3f) x √%.1f x %.2f x %.2f = %.3f %s",
@@ -293,7 +299,7 @@ void CColumn::MakeOutputText_ShearCheck() {
 // upper limit. dRootUnit: √10 on an SI sheet, else 1 (see ΦVc).
 void CColumn::MakeOutputShearRequiredAv(const ShearSheetValues& v, double dRootUnit) {
   const CConcBasic& r = *m_pConcBasic;
-  const char mark = BarMark(r);
+  const char mark = BarMark(r.m_dFy);
   const double AvUse = GetValueCm2(m_dAvUse);
   const double Vs = GetValueTonf(m_dVs);
   const double VsMax = GetValueTonf(m_dVsMax);
@@ -353,6 +359,7 @@ void CColumn::MakeOutputShearSpacing(const ShearSheetValues& v) {
 
 void CColumn::MakeOutputShearUsedMinAv() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   if (!r.m_bCheckMinShear) return;
   const char* P = r.m_strUnitForce.GetString();
   const char* A = r.m_strUnitArea.GetString();
@@ -367,12 +374,12 @@ void CColumn::MakeOutputShearUsedMinAv() {
     AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "      Av_req = 0.35 x %.2f x %.2f / %.0f = %.3f %s"
                                               : "      Av_req = 3.5 x %.2f x %.2f / %.0f = %.3f %s",
                                      GetValueCm(m_dSectionB * 0.1), GetValueCm(r.m_dCtcStirrup * 0.1),
-                                     Stress(r, r.m_dFy), GetValueCm2(m_dMinAv), A));
+                                     U.S(r.m_dFy), GetValueCm2(m_dMinAv), A));
   } else {
     // Without a spacing the minimum is given per unit of spacing.
     AddLine(m_arrOutput, SheetFormat(r.IsSI() ? "      Av_req/s = 0.35 x %.2f / %.0f = %.3f %s/%s"
                                               : "      Av_req/s = 3.5 x %.2f / %.0f = %.3f %s/%s",
-                                     GetValueCm(m_dSectionB * 0.1), Stress(r, r.m_dFy),
+                                     GetValueCm(m_dSectionB * 0.1), U.S(r.m_dFy),
                                      GetValueCm2(Quotient(3.5 * m_dSectionB * 0.1, r.m_dFy)) / GetValueCm(1.0), A,
                                      r.m_strUnitLength.GetString()));
   }
@@ -381,6 +388,6 @@ void CColumn::MakeOutputShearUsedMinAv() {
     return;
   }
   const BOOL bOk = m_dAvUse >= m_dMinAv && m_dAvUse > 0;
-  AddLine(m_arrOutput, SheetFormat("      Av_use = %c%.0f - %.1f EA = %.3f %s   %s", BarMark(r), r.m_dDiaStirrup,
+  AddLine(m_arrOutput, SheetFormat("      Av_use = %c%.0f - %.1f EA = %.3f %s   %s", BarMark(r.m_dFy), r.m_dDiaStirrup,
                                    r.m_dEaStirrup, GetValueCm2(m_dAvUse), A, bOk ? "∴ O.K" : "∴ 최소 전단철근 부족"));
 }

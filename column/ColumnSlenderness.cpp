@@ -4,11 +4,12 @@
 
 #include "column/Column.h"
 #include "column/ColumnInternal.h"
+#include "design/Quotient.h"
 #include "model/ColumnForce.h"
 #include "model/ConcBasic.h"
 #include "util/Rounding.h"
 
-using column_detail::Quotient;
+using design::Quotient;
 
 namespace {
 

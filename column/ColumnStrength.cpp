@@ -7,14 +7,17 @@
 
 #include "column/Column.h"
 #include "column/ColumnInternal.h"
+#include "design/Bisection.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/ConcBasic.h"
 #include "util/ConcreteValues.h"
 #include "util/Rounding.h"
 
-using column_detail::BisectDepth;
-using column_detail::BisectStep;
 using column_detail::IsAxialTension;
-using column_detail::Quotient;
+using design::Bisect;
+using design::BisectStep;
+using design::Quotient;
 
 namespace {
 
@@ -169,7 +172,7 @@ void CColumn::CalculateBalancedLoad() {
   const CConcBasic* pData = m_pConcBasic;
   const double h = GetValue_SectionHeight();
   const double Es = pData->m_dEs, fy = pData->m_dFy;
-  const double cb = Quotient((h - m_dDistRebarTension) * 0.003 * Es, 0.003 * Es + fy);
+  const double cb = Quotient((h - m_dDistRebarTension) * design::kEpsCu * Es, design::kEpsCu * Es + fy);
   m_dcDistBalanced = cb;
   CalculatePnMnByDist(cb, m_dPb, m_dMb, m_dCcBalanced, m_dCsBalanced, m_dTsBalanced, m_dMccBalanced, m_dMcsBalanced,
                       m_dMtsBalanced, m_dAreaCompBalanced, m_dDistCompBalanced);
@@ -178,7 +181,7 @@ void CColumn::CalculateBalancedLoad() {
     // The depth from the extreme tension layer, whole mm; the balanced forces
     // stay those of the mean steel depth.
     m_dEpsY = Quotient(fy, Es);
-    m_dcDistBalanced = RoundOff(0.003 * (h - pData->m_dDistT1[0]) / (m_dEpsY + 0.003), 0);
+    m_dcDistBalanced = RoundOff(design::kEpsCu * (h - pData->m_dDistT1[0]) / (m_dEpsY + design::kEpsCu), 0);
   }
 }
 
@@ -192,7 +195,7 @@ void CColumn::CalculateUltimateLoad() {
   // Under axial tension the strength lies on the tension side of the
   // diagram (Pn < 0), at shallower depths than any point in compression.
   const bool bTension = IsAxialTension(Pu);
-  BisectDepth(5 * d, true, [&](double c) {
+  Bisect(0, 5 * d, true, [&](double c) {
     m_dcDist = c;
     CalculatePnMnByDist(c, m_dPn, m_dMn, m_dCc, m_dCs, m_dTs, m_dMcc, m_dMcs, m_dMts, m_dAreaComp, m_dDistComp);
     const double r = MomentRatio(m_dMn, m_dPn);
@@ -214,7 +217,7 @@ void CColumn::CalculateMaxPn() {
   const double phiC = pData->m_dPiC, phiF = pData->m_dPiF;
   const double Ast = GetAreaRebarSection();
   const double Ag = GetAreaColumn() * 0.01;
-  m_dMaxPn = m_dFactorMaxPn * (0.85 * fck * (Ag - Ast) + fy * Ast);
+  m_dMaxPn = design::GetPnMax(m_dFactorMaxPn, fck, fy, Ag, Ast);
   m_dPnUse = m_dPn < m_dMaxPn ? m_dPn : m_dMaxPn;
 
   if (pData->m_nDesignCode == DESIGN_CODE_BASE) {
@@ -233,7 +236,7 @@ void CColumn::CalculateMaxPn() {
   m_bLowAxial = 0.1 * fck * Ag * 0.001 > pData->m_dPu;
   const double dt = GetValue_SectionHeight() - pData->m_dDistT1[0];
   m_dEpsY = Quotient(fy, pData->m_dEs);
-  m_dEpsT = Quotient(0.003 * (dt - m_dcDist), m_dcDist);
+  m_dEpsT = Quotient(design::kEpsCu * (dt - m_dcDist), m_dcDist);
   if (m_bLowAxial) {
     const double dMin = fy > 4000 ? 2 * m_dEpsY : 0.004;
     m_bLowAxial = m_dEpsT <= dMin;
@@ -249,7 +252,7 @@ void CColumn::CalculateMaxPn() {
 
 void CColumn::CalculatePno() {
   const double target = m_dMaxPn;
-  BisectDepth(2 * (GetValue_SectionHeight() - m_dDistRebarTension), true, [&](double c) {
+  Bisect(0, 2 * (GetValue_SectionHeight() - m_dDistRebarTension), true, [&](double c) {
     m_dcDistPno = c;
     const double Pn = GetPnByDist(c);
     return BisectStep{std::fabs(Pn - target) <= 1.0, Pn < target};
@@ -257,7 +260,7 @@ void CColumn::CalculatePno() {
 }
 
 void CColumn::CalculateMnx() {
-  BisectDepth(2 * (GetValue_SectionHeight() - m_dDistRebarTension), false, [&](double c) {
+  Bisect(0, 2 * (GetValue_SectionHeight() - m_dDistRebarTension), false, [&](double c) {
     m_dcDistMnx = c;
     const double Pn = GetPnByDist(c);
     return BisectStep{std::fabs(Pn) < 1.0, Pn < 0};
@@ -266,7 +269,7 @@ void CColumn::CalculateMnx() {
 
 void CColumn::CalculatePmin_cDist() {
   const double target = Quotient(m_dMinPiPn, m_pConcBasic->m_dPiC);
-  BisectDepth(2 * (GetValue_SectionHeight() - m_dDistRebarTension), false, [&](double c) {
+  Bisect(0, 2 * (GetValue_SectionHeight() - m_dDistRebarTension), false, [&](double c) {
     m_dcDistPmin = c;
     const double Pn = GetPnByDist(c);
     return BisectStep{std::fabs(Pn - target) <= 1.0, Pn < target};
@@ -274,7 +277,8 @@ void CColumn::CalculatePmin_cDist() {
 }
 
 void CColumn::calculateEt0005_cDist() {
-  m_dcDistEt0005 = (GetValue_SectionHeight() - m_pConcBasic->m_dDistT1[0]) * 0.003 / (0.003 + m_dEpsTLimit);
+  m_dcDistEt0005 =
+      (GetValue_SectionHeight() - m_pConcBasic->m_dDistT1[0]) * design::kEpsCu / (design::kEpsCu + m_dEpsTLimit);
 }
 
 double CColumn::GetValue_PI_C(double x) {
@@ -287,7 +291,7 @@ double CColumn::GetValue_PI_C(double x) {
     return phiF - (phiF - phiC) * x / m_dMinPiPn;
   }
   // A zero depth has no strain profile: the compression factor.
-  const double epsT = Quotient((GetValue_SectionHeight() - pData->m_dDistT1[0] - x) * 0.003, x);
+  const double epsT = Quotient((GetValue_SectionHeight() - pData->m_dDistT1[0] - x) * design::kEpsCu, x);
   if (epsT >= m_dEpsTLimit) return phiF;
   if (m_dEpsY < epsT) return phiC + (phiF - phiC) * (epsT - m_dEpsY) / (m_dEpsTLimit - m_dEpsY);
   return phiC;

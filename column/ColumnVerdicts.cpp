@@ -4,24 +4,20 @@
 
 #include "column/Column.h"
 #include "column/ColumnInternal.h"
+#include "design/Quotient.h"
 #include "model/ConcBasic.h"
+#include "sheet/DisplayUnits.h"
 #include "util/Rounding.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
 using column_detail::IsAxialStrengthEnough;
-using column_detail::Quotient;
-using column_detail::SafetyFactor;
+using design::Quotient;
+using design::SafetyFactor;
 
 namespace {
 
 double SqrtFck(double fck) { return fck > 0 ? std::sqrt(fck) : 0; }
-
-// v (in unit from) in the record's display unit; a refused record shows no
-// value.
-double Shown(BOOL bRefused, double v, const char* from, const CString& to) {
-  return bRefused ? 0 : ConvertUnitValue(v, from, to, 10.0);
-}
 
 // The verdict under a force or moment line, with its safety factor.
 const char* const kVerdictLine = "                              ∴ %s [%.3f]";
@@ -110,13 +106,14 @@ double CColumn::GetSafeFactorShear() const {
 
 double CColumn::GetValue_eb() const { return Quotient(m_dMb, m_dPb); }
 
-double CColumn::GetValueTonf(double v) const { return Shown(IsRefused(), v, "tonf", m_pConcBasic->m_strUnitForce); }
-double CColumn::GetValueTonfM(double v) const { return Shown(IsRefused(), v, "tonf.m", m_pConcBasic->m_strUnitMoment); }
+// A value in the record's display unit; a refused record shows no value.
+double CColumn::GetValueTonf(double v) const { return IsRefused() ? 0 : sheet::CDisplayUnits(*m_pConcBasic).Ft(v); }
+double CColumn::GetValueTonfM(double v) const { return IsRefused() ? 0 : sheet::CDisplayUnits(*m_pConcBasic).Mt(v); }
 double CColumn::GetValueTonf_M2(double v) const {
-  return Shown(IsRefused(), v, "tonf/m²", m_pConcBasic->m_strUnitSurfaceLoad);
+  return IsRefused() ? 0 : sheet::CDisplayUnits(*m_pConcBasic).SurfaceLoad(v);
 }
-double CColumn::GetValueCm2(double v) const { return Shown(IsRefused(), v, "cm²", m_pConcBasic->m_strUnitArea); }
-double CColumn::GetValueCm(double v) const { return Shown(IsRefused(), v, "cm", m_pConcBasic->m_strUnitLength); }
+double CColumn::GetValueCm2(double v) const { return IsRefused() ? 0 : sheet::CDisplayUnits(*m_pConcBasic).A(v); }
+double CColumn::GetValueCm(double v) const { return IsRefused() ? 0 : sheet::CDisplayUnits(*m_pConcBasic).L(v); }
 
 double CColumn::GetVu() const { return GetValueTonf(m_pConcBasic->m_dVu); }
 double CColumn::GetVn() const { return GetValueTonf(m_dVn); }

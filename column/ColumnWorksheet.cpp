@@ -2,38 +2,18 @@
 // through CXLControl and as flowing text through CXLFormatText, each opened
 // by the design-conditions table.
 #include "column/Column.h"
-#include "column/ColumnSheetInternal.h"
 #include "model/ConcBasic.h"
-#include "platform/report/XLCodes.h"
 #include "platform/report/XLControl.h"
 #include "platform/report/XLFormatText.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/SectionTable.h"
+#include "sheet/SheetLines.h"
 #include "util/ConcreteValues.h"
 #include "util/NumberMarks.h"
 #include "util/Rounding.h"
+#include "util/SheetFormat.h"
 
-using column_sheet::OutlineLength;
-using column_sheet::Stress;
-
-namespace {
-
-// Each field of the section-data table spans three cells.
-const int kFieldCells = 3;
-
-// Sends every entry as a sheet line of flowing text, its line ends as the
-// "$n" token. With bKeepRebarSection the rebar-ratio heading keeps its
-// section on one printed page.
-void SendFlowingLines(CXLFormatText* pText, const CStringArray& arr, BOOL bKeepRebarSection) {
-  for (int i = 0; i < arr.GetSize(); ++i) {
-    CString line = arr.GetAt(i);
-    line.Replace("\n", "$n");
-    if (bKeepRebarSection && line.Find("철근비 검토") >= 0)
-      pText->AddFormatText("$s+30$h%s", line.GetString());
-    else
-      pText->AddFormatText("$h%s", line.GetString());
-  }
-}
-
-}  // namespace
+using sheet::OutlineLength;
 
 int CColumn::GetSheetFields(SheetField fields[9]) {
   const CConcBasic& r = *m_pConcBasic;
@@ -60,9 +40,10 @@ int CColumn::GetSheetFields(SheetField fields[9]) {
 
 CString CColumn::GetSheetMaterialLine() {
   const CConcBasic& r = *m_pConcBasic;
+  const sheet::CDisplayUnits U(r);
   const char* S = r.m_strUnitStress.GetString();
-  const double fck = Stress(r, r.m_dFck);
-  const double fy = Stress(r, r.m_dFy);
+  const double fck = U.S(r.m_dFck);
+  const double fy = U.S(r.m_dFy);
   const double k1 = GetValueK1(r.m_dFck);
   const double theta = RoundOff(GetAngleAxisNeutral(), 3);
   if (theta != 0) {
@@ -77,21 +58,13 @@ long CColumn::MakeOutputExcel_Condition(CXLControl* pXL, long nRow, long nCol) {
   const int n = GetSheetFields(fields);
   pXL->SetXL(nRow, nCol, GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 설계조건 및 단면가정", 0);
   pXL->SetXL(nRow + 1, nCol, GetSheetMaterialLine(), 0);
+  CString captions[9];
+  double values[9];
   for (int i = 0; i < n; ++i) {
-    const long c = nCol + kFieldCells * i;
-    pXL->SetXL(nRow + 2, c, fields[i].strCaption, 0);
-    pXL->SetMergeCell(nRow + 2, c, nRow + 2, c + kFieldCells - 1);
+    captions[i] = fields[i].strCaption;
+    values[i] = fields[i].dValue;
   }
-  for (int i = 0; i < n; ++i) {
-    const long c = nCol + kFieldCells * i;
-    pXL->SetXL(nRow + 3, c, SheetFormat("%.3f", fields[i].dValue), 0);
-    pXL->SetMergeCell(nRow + 3, c, nRow + 3, c + kFieldCells - 1);
-  }
-  const long nLastCol = nCol + kFieldCells * n - 1;
-  pXL->SetCellColor(nRow + 2, nCol, nRow + 2, nLastCol, XL_COLOR_CAPTION);
-  pXL->CellOutLineAll(nRow + 2, nCol, nRow + 3, nLastCol, XL_LINE_CONTINUOUS, XL_COLOR_BLACK, XL_WEIGHT_THIN);
-  pXL->SetHoriAlign(nRow + 2, nCol, nRow + 3, nLastCol, XL_ALIGN_CENTER_ACROSS);
-  pXL->SetNumberFormat(nRow + 2, nCol, nRow + 3, nLastCol, "0.000");
+  sheet::WriteSectionTable(pXL, nRow + 2, nCol, captions, values, n, sheet::SectionTableForm{false, false});
   return nRow + 3;
 }
 
@@ -103,20 +76,14 @@ void CColumn::MakeOutputExcel_Condition(CXLFormatText* pText, long nRow) {
       "%s", (GetNumberMark(static_cast<int>(m_nNumberSection++), 3) + " 설계조건 및 단면가정$n").GetString());
   pText->GoPosition(-1, static_cast<int>(nRow));
   pText->AddFormatText("%s$n", GetSheetMaterialLine().GetString());
-  pText->AddTable(1, kFieldCells * n - 1, 1, 0);
+  CString captions[9], values[9];
   for (int i = 0; i < n; ++i) {
-    pText->AddMergeFormatText(0, kFieldCells - 1, "$c%s", fields[i].strCaption.GetString());
-    pText->AddFormatText("$m+0%d", kFieldCells);
-  }
-  pText->AddText("$n$h", -1);
-  for (int i = 0; i < n; ++i) {
+    captions[i] = fields[i].strCaption;
     // The apostrophe keeps the value as text; the corner radius goes as a
     // number.
-    const CString strValue = SheetFormat(fields[i].bRadius ? "%.3f" : "'%.3f", fields[i].dValue);
-    pText->AddMergeFormatText(0, kFieldCells - 1, "$c%s", strValue.GetString());
-    pText->AddFormatText("$m+0%d", kFieldCells);
+    values[i] = SheetFormat(fields[i].bRadius ? "%.3f" : "'%.3f", fields[i].dValue);
   }
-  pText->AddText("$n", -1);
+  sheet::SendSectionTable(pText, captions, values, n);
   pText->AddText("$n", -1);
 }
 
@@ -159,7 +126,7 @@ void CColumn::MakeOutputExcel(CXLFormatText* pText, long nRow, BOOL bTitle) {
     pText->AddFormatText("%s$n", SheetFormat(strTitle, strName.GetString()).GetString());
   }
   if (IsRefused()) {
-    column_sheet::AddLine(m_arrOutput, m_recordCheck.GetSheetLine());
+    sheet::AddLine(m_arrOutput, m_recordCheck.GetSheetLine());
   } else {
     MakeOutputExcel_Condition(pText, nRow + 1);
     MakeOutputText_ExtendedMoment(TRUE, TRUE);
@@ -167,7 +134,10 @@ void CColumn::MakeOutputExcel(CXLFormatText* pText, long nRow, BOOL bTitle) {
   }
 
   pText->GoPosition(-1, static_cast<int>(nRow));
-  SendFlowingLines(pText, m_arrOutput, TRUE);
+  // The rebar-ratio heading keeps its section on one printed page.
+  sheet::SendFlowingLines(pText, m_arrOutput, [](int, const CString& text) -> CString {
+    return text.Find("철근비 검토") >= 0 ? "$s+30$h" + text : "$h" + text;
+  });
 }
 
 void CColumn::MakeOutputExcelExtendMoment(CXLFormatText* pText, long nRow, BOOL bX, BOOL bY) {
@@ -175,9 +145,9 @@ void CColumn::MakeOutputExcelExtendMoment(CXLFormatText* pText, long nRow, BOOL 
   CalculateAll(FALSE);
   m_arrOutput.RemoveAll();
   if (IsRefused())
-    column_sheet::AddLine(m_arrOutput, m_recordCheck.GetSheetLine());
+    sheet::AddLine(m_arrOutput, m_recordCheck.GetSheetLine());
   else
     MakeOutputText_ExtendedMoment(bX, bY);
   pText->GoPosition(-1, static_cast<int>(nRow));
-  SendFlowingLines(pText, m_arrOutput, FALSE);
+  sheet::SendFlowingLines(pText, m_arrOutput);
 }

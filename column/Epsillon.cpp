@@ -7,9 +7,10 @@
 
 #include <algorithm>
 
-#include "column/OlderCheck.h"
+#include "column/OlderCheckInternal.h"
+#include "design/CodeRules.h"
 
-using older_check::kEpsCu;
+using design::kEpsCu;
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "column/OlderCheck.h"
+#include "column/LongColumnInternal.h"
+#include "column/OlderCheckInternal.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 #include "util/MathConstants.h"
@@ -111,8 +113,7 @@ void CLongColumn::CheckMagnifier() {
   }
   if (!UsesPc() || (!IsBeyondPhiPc() && !IsBeyondPc75())) return;
   m_recordCheck.Fail(SheetFormat("계수축력 Pu = %s tonf : ΦPc (= %s tonf) 또는 0.75 Pc (= %s tonf) 이상, 좌굴",
-                                 FormatRecordValue(r.m_dPu).GetString(),
-                                 FormatRecordValue(m_dPhiC * m_dPc).GetString(),
+                                 FormatRecordValue(r.m_dPu).GetString(), FormatRecordValue(m_dPhiC * m_dPc).GetString(),
                                  FormatRecordValue(0.75 * m_dPc).GetString()));
 }
 
@@ -122,7 +123,7 @@ BOOL CLongColumn::IsBeyondPc75() const { return m_pConcData->m_dPu >= 0.75 * m_d
 double CLongColumn::GetStabilityIndex() const {
   const CConcData& r = *m_pConcData;
   const double Vu = r.m_dVu != 0 ? r.m_dVu : 0.001;
-  const double Q = older_check::Quotient(r.m_dPu * r.m_dDelta0, Vu * r.m_dLu);
+  const double Q = design::Quotient(r.m_dPu * r.m_dDelta0, Vu * r.m_dLu);
   return Q >= 0.6 ? 0.6 : Q;
 }
 
@@ -201,7 +202,7 @@ void CLongColumn::CalculateDeltaS_FixColumn() {
   if (IsLongColumn()) {
     // Pu at or beyond 0.75·Pc leaves no positive denominator: the
     // magnifier keeps its lower bound and does not apply (CheckMagnifier).
-    const double denom = 1 - older_check::Quotient(r.m_dPu, 0.75 * m_dPc);
+    const double denom = 1 - design::Quotient(r.m_dPu, 0.75 * m_dPc);
     m_dDelta = m_dPc > 0 && denom > 0 ? m_dCm / denom : 1.0;
     if (m_dDelta <= 1.0) m_dDelta = 1.0;
   }
@@ -217,7 +218,7 @@ void CLongColumn::CalculateDeltaS_MoveColumn() {
     if (m_dDelta <= 1.0) m_dDelta = 1.0;
   }
   if (m_dDelta > 1.5) {
-    const double denom = 1 - older_check::Quotient(r.m_dPu, 0.75 * m_dPc);
+    const double denom = 1 - design::Quotient(r.m_dPu, 0.75 * m_dPc);
     m_dDelta = m_dPc > 0 && denom > 0 ? 1 / denom : 1.0;
     if (m_dDelta <= 1.0) m_dDelta = 1.0;
   }
@@ -272,7 +273,7 @@ void CLongColumn::MakeOutputFix(CStringArray* pArr) {
     pArr->Add(SheetFormat("        Cm = 0.6 + 0.4 x M1/M2  = %5.3f (≥ 0.40)\n", m_dCm));
   // The value the operands give; where it lies below 1.0 (and prints
   // otherwise) the floor the check uses follows it.
-  const double dDeltaNs = m_dCm / (1 - older_check::Quotient(r.m_dPu, 0.75 * m_dPc));
+  const double dDeltaNs = m_dCm / (1 - design::Quotient(r.m_dPu, 0.75 * m_dPc));
   const CString strDeltaNs = SheetFormat("%.3f", dDeltaNs);
   pArr->Add(SheetFormat("      δns = %5.3f / {1.0 - %.3f / (0.75 x %.3f)} = %s", m_dCm, r.m_dPu, m_dPc,
                         strDeltaNs.GetString()) +
@@ -304,7 +305,7 @@ void CLongColumn::MakeOutputMove(CStringArray* pArr) {
   // Q as its operands give it, with the shear Q is taken with (0.001 tonf
   // for none), then the cap of 0.6 where it lies beyond.
   const double dVu = r.m_dVu != 0 ? r.m_dVu : 0.001;
-  const double dQ = older_check::Quotient(r.m_dPu * r.m_dDelta0, dVu * r.m_dLu);
+  const double dQ = design::Quotient(r.m_dPu * r.m_dDelta0, dVu * r.m_dLu);
   const CString strQ = SheetFormat("%.3f", dQ);
   pArr->Add("         Q = (Pu x Δ0) / (Vu x Lc)\n");
   pArr->Add(SheetFormat("           = (%.3f x %.3f) / (%.3f x %.3f)\n", r.m_dPu, r.m_dDelta0, dVu, r.m_dLu));

@@ -1,14 +1,18 @@
-// What the older checks share: record rules, Φ, the diagram's depths.
-#include "column/OlderCheck.h"
+// What the older checks share: record rules and Φ.
+#include "column/OlderCheckInternal.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "column/LongColumn.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/BarAreaTable.h"
 #include "util/SheetFormat.h"
 
 namespace older_check {
+
+using design::kEpsCu;
+using design::Quotient;
 
 BOOL AxialCompression(CRecordCheck& check, double Pu) {
   return check.Positive(Pu, "계수축력 Pu", "tonf") &&
@@ -67,8 +71,8 @@ void CheckBars(CRecordCheck& check, const CConcData& r, const BarReads& reads) {
     const bool bDistRead = reads.bDistances || (reads.nDistPrinted >> i & 1u) != 0;
     bool bDist = !bDistRead || std::isfinite(dist[i]);
     if (bDist && bDistRead && (bBars || !reads.bDistances)) bDist = InRange(dist[i], 0, kMaxSizeCm);
-    const bool bInside = !bBars || !reads.bDistances || reads.dMaxDist <= 0 ||
-                         (dist[i] > 0 && dist[i] < reads.dMaxDist);
+    const bool bInside =
+        !bBars || !reads.bDistances || reads.dMaxDist <= 0 || (dist[i] > 0 && dist[i] < reads.dMaxDist);
     if (bCount && bDia && bArea && bDist && bInside) continue;
     const CString strSlot = SheetFormat("%s %d단", side, i + 1);
     const CString strDia = SheetFormat("철근 지름 (%s)", strSlot.GetString());
@@ -90,23 +94,6 @@ void CheckPhiDepth(CRecordCheck& check, const CConcData& r) {
   if (r.m_nDesignCode != DESIGN_CODE_BASE) check.LengthCm(r.m_dDistT[0], "피복 두께 (인장측 1단)");
 }
 
-void CheckSlenderness(CRecordCheck& check, CConcData* pData, CFactor* pFactor) {
-  if (!check.IsAccepted() || !HasSlendernessData(*pData)) return;
-  const CLongColumn slender(pData, pFactor);
-  if (!slender.GetRecordCheck().IsAccepted()) check.Fail(slender.GetRecordCheck().GetReason());
-}
-
-DesignMoment GetDesignMoment(CConcData* pData, CFactor* pFactor) {
-  DesignMoment out = {false, 1.0, pData->m_dMu * 100 / pData->m_dPu};
-  if (!HasSlendernessData(*pData)) return out;
-  const CLongColumn slender(pData, pFactor);
-  if (!slender.IsLongColumn()) return out;
-  out.bSlender = true;
-  out.deltaS = slender.GetDeltaS();
-  out.e = slender.GetDistPyunSim();
-  return out;
-}
-
 PhiResult GetReductionFactor(const CConcData& r, const CFactor& f, double PnUse, double Pb, double Ag, double c) {
   const double phiC = f.m_dPiC, phiF = f.m_dPiF, fck = f.m_dFck, fy = f.m_dFy;
   PhiResult out = {phiC, 0, 0, 0};
@@ -118,7 +105,7 @@ PhiResult GetReductionFactor(const CConcData& r, const CFactor& f, double PnUse,
     }
     return out;
   }
-  const double epsTLimit = GetEpsTLimit(fy);
+  const double epsTLimit = design::GetEpsTLimit(fy);
   const double dt = r.m_dH - r.m_dDistT[0];
   out.bSmallAxial = 0.1 * fck * Ag * 0.001 > r.m_dPu ? 1 : 0;
   out.epsY = fy / f.m_dEs;

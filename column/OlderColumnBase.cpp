@@ -2,10 +2,13 @@
 #include "column/OlderColumnBase.h"
 
 #include "column/LongColumn.h"
-#include "column/OlderCheck.h"
-#include "column/OlderSheet.h"
+#include "column/LongColumnInternal.h"
+#include "column/OlderCheckInternal.h"
+#include "column/OlderSheetInternal.h"
+#include "design/CodeRules.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
+#include "sheet/DisplayUnits.h"
 #include "util/Rounding.h"
 #include "util/SheetFormat.h"
 
@@ -77,8 +80,8 @@ void COlderColumnBase::SetDesignMoment() {
 }
 
 void COlderColumnBase::SetPnMax(double Ag, double Ast) {
-  const double k = m_pConcData->m_bSpiral != 0 ? 0.85 : 0.80;
-  m_dPnMax = older_check::GetPnMax(k, m_dFck, m_dFy, Ag, Ast);
+  const double k = design::GetPnMaxFactor(m_pConcData->m_bSpiral != 0);
+  m_dPnMax = design::GetPnMax(k, m_dFck, m_dFy, Ag, Ast);
 }
 
 double COlderColumnBase::GetPiValueFor(double P, double Ag) const {
@@ -114,9 +117,9 @@ void COlderColumnBase::AddRebarRateVerdict(const CString& strVerdict) {
 }
 
 long COlderColumnBase::MakeOutputSectionTable(CXLControl* pXL, long nRow, long nCol, const char* const names[3],
-                                              const double lengths[3], BOOL bOutlineLast) {
+                                              const double lengths[3], BOOL bFramed) {
   const CConcData& r = *m_pConcData;
-  const older_check::COlderUnits U(r);
+  const sheet::CDisplayUnits U(r);
   const CString strMaterial = older_sheet::GetMaterialLine(U, m_dFck, m_dFy, m_dK1, m_pFactor->m_dPiC);
   const BOOL bSI = r.IsSI();
   const char* L = bSI ? "mm" : "cm";
@@ -125,12 +128,11 @@ long COlderColumnBase::MakeOutputSectionTable(CXLControl* pXL, long nRow, long n
                                bSI ? "Mu(kN.m)" : "Mu(tonf.m)",    SheetFormat("e(%s)", L)};
   const double values[6] = {U.L(lengths[0]), U.L(lengths[1]), U.L(lengths[2]),
                             U.Ft(r.m_dPu),   U.Mt(r.m_dMu),   U.L(m_dEDist)};
-  return older_sheet::WriteSectionTable(pXL, nRow, nCol, strMaterial, captions, values, 6,
-                                        bOutlineLast ? older_sheet::TABLE_OUTLINE_LAST : older_sheet::TABLE_PLAIN);
+  return older_sheet::WriteSectionTable(pXL, nRow, nCol, strMaterial, captions, values, 6, bFramed);
 }
 
 void COlderColumnBase::MakeOutputCheckPM(double Ag) {
   const older_sheet::ColumnCheckPM s = {m_dPnMax, m_dPn,    m_dPhi,    m_dPb,      m_dFck,
                                         Ag,       m_dEDist, m_dDeltaS, m_bSlender, m_bPhiSmallAxial};
-  older_sheet::AppendColumnCheckPM(m_arrOutput, older_check::COlderUnits(*m_pConcData), *m_pConcData, *m_pFactor, s);
+  older_sheet::AppendColumnCheckPM(m_arrOutput, sheet::CDisplayUnits(*m_pConcData), *m_pConcData, *m_pFactor, s);
 }

@@ -72,10 +72,10 @@ class COlderColumnBase : public COlderMemberBase {
   void MakeOutputCheckPM(double Ag);
   // The worksheet's section-data table at (nRow, nCol): the material line,
   // the section's three lengths (cm) under the captions names, then Pu, Mu
-  // and e; bOutlineLast draws the extra outlines after the number format.
-  // Returns the next row.
+  // and e; bFramed draws a double line under the captions and a medium
+  // outline. Returns the next row.
   long MakeOutputSectionTable(CXLControl* pXL, long nRow, long nCol, const char* const names[3],
-                              const double lengths[3], BOOL bOutlineLast);
+                              const double lengths[3], BOOL bFramed);
 
   long m_nRhoMode;
   long m_nSpare1;

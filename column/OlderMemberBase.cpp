@@ -4,16 +4,19 @@
 
 #include <algorithm>
 
-#include "column/OlderCheck.h"
-#include "column/OlderSheet.h"
+#include "column/OlderCheckInternal.h"
+#include "column/OlderSheetInternal.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
+#include "sheet/DisplayUnits.h"
 #include "util/ConcreteValues.h"
 
 COlderMemberBase::COlderMemberBase(CConcData* pData, CFactor* pFactor)
     : m_pConcData(pData),
       m_pFactor(pFactor),
-      m_cBarMark(older_check::BarMark(pFactor->m_dFy)),
+      m_cBarMark(design::BarMark(pFactor->m_dFy)),
       m_dFy(pFactor->m_dFy),
       m_dFck(pFactor->m_dFck),
       m_dPhi(pFactor->m_dPiC),
@@ -38,7 +41,7 @@ COlderMemberBase::COlderMemberBase(CConcData* pData, CFactor* pFactor)
 
 COlderMemberBase::~COlderMemberBase() { m_arrOutput.RemoveAll(); }
 
-double COlderMemberBase::GetValue_eb() const { return older_check::Quotient(m_dMb, m_dPb); }
+double COlderMemberBase::GetValue_eb() const { return design::Quotient(m_dMb, m_dPb); }
 double COlderMemberBase::GetValue_eDist() const { return m_dEDist; }
 double COlderMemberBase::GetValuePiPn() const {
   if (!m_recordCheck.IsAccepted()) return 0;
@@ -59,7 +62,7 @@ BOOL COlderMemberBase::TakeUnit(long nUnit) {
 
 void COlderMemberBase::StartCalculation() {
   m_pConcData->SetStringUnitType();
-  m_dEpsTLimit = older_check::GetEpsTLimit(m_dFy);
+  m_dEpsTLimit = design::GetEpsTLimit(m_dFy);
   m_dK1 = GetValueK1(m_dFck);
 }
 
@@ -93,7 +96,7 @@ void COlderMemberBase::MakeOutputText_CalculatePI() {
   if (r.m_nDesignCode == DESIGN_CODE_BASE) return;
   const older_sheet::PhiSection s = {r.m_dH,  r.m_dDistT[0], m_dC,         m_dK1,  m_dFy,           m_dEs,
                                      m_dEpsY, m_dEpsT,       m_dEpsTLimit, m_dPhi, m_bPhiSmallAxial};
-  older_sheet::AppendPhiSection(m_arrOutput, older_check::COlderUnits(r), s);
+  older_sheet::AppendPhiSection(m_arrOutput, sheet::CDisplayUnits(r), s);
 }
 
 void COlderMemberBase::AddRefusal(const char* pszEnd) {

@@ -1,64 +1,32 @@
 // What the sheets of the older checks share.
-#include "column/OlderSheet.h"
+#include "column/OlderSheetInternal.h"
 
 #include <cstdlib>
 
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "platform/report/XLControl.h"
+#include "sheet/SectionTable.h"
 #include "util/SheetFormat.h"
 
 namespace older_sheet {
 
-void WriteAll(CStdioFile* pFile, const CStringArray& arr) {
-  for (int i = 0; i < arr.GetSize(); ++i) pFile->WriteString(arr.GetAt(i));
-}
-
-long WriteXL(CXLControl* pXL, long nRow, long nCol, const CString& line, long nSectionRows) {
-  const int nEnd = line.Find('\n');
-  pXL->SetXL(nRow, nCol, nEnd < 0 ? CString() : line.Left(nEnd), 0);
-  return line.Find("\n\n\n") >= 0 ? nRow + nSectionRows : nRow + 1;
-}
-
-long WriteRows(CXLControl* pXL, const CStringArray& arr, long nRow, long nCol, long nSectionRows) {
-  for (int i = 0; i < arr.GetSize(); ++i) nRow = WriteXL(pXL, nRow, nCol, arr.GetAt(i), nSectionRows);
-  return nRow;
-}
-
 long WriteSectionTable(CXLControl* pXL, long nRow, long nCol, const CString& strMaterial, const CString* captions,
-                       const double* values, int n, TableOutline outline) {
-  const long c0 = nCol + 1;
-  const long c1 = c0 + 3 * n - 1;
+                       const double* values, int n, BOOL bFramed) {
   pXL->SetXL(nRow, nCol, " ＊ 단면제원 및 설계가정", 0);
   pXL->SetXL(nRow + 1, nCol + 1, strMaterial, 0);
-  for (int i = 0; i < n; ++i) {
-    pXL->SetXL(nRow + 2, c0 + 3 * i, captions[i], 0);
-    pXL->SetMergeCell(nRow + 2, c0 + 3 * i, nRow + 2, c0 + 3 * i + 2);
-  }
-  for (int i = 0; i < n; ++i) {
-    pXL->SetXL(nRow + 3, c0 + 3 * i, SheetFormat("%.3f", values[i]), 0);
-    pXL->SetMergeCell(nRow + 3, c0 + 3 * i, nRow + 3, c0 + 3 * i + 2);
-  }
-  pXL->SetCellColor(nRow + 2, c0, nRow + 2, c1, 34);
-  pXL->CellOutLineAll(nRow + 2, c0, nRow + 3, c1, 1, 1, 2);
-  if (outline == TABLE_OUTLINE_BEFORE_ALIGN) {
-    pXL->CellOutLine(nRow + 2, c0, nRow + 2, c1, -4119, 1, 2);
-    pXL->CellOutLine(nRow + 2, c0, nRow + 3, c1, 1, 1, 3);
-  }
-  pXL->SetHoriAlign(nRow + 2, c0, nRow + 3, c1, 6);
-  pXL->SetNumberFormat(nRow + 2, c0, nRow + 3, c1, "0.000");
-  if (outline == TABLE_OUTLINE_LAST) {
-    pXL->CellOutLine(nRow + 2, c0, nRow + 2, c1, -4119, 1, 2);
-    pXL->CellOutLine(nRow + 2, c0, nRow + 3, c1, 1, 1, 3);
-  }
+  sheet::WriteSectionTable(pXL, nRow + 2, nCol + 1, captions, values, n,
+                           sheet::SectionTableForm{false, bFramed != FALSE});
   return nRow + 4;
 }
 
-CString GetMaterialLine(const COlderUnits& U, double fck, double fy, double k1, double phiC) {
+CString GetMaterialLine(const CDisplayUnits& U, double fck, double fy, double k1, double phiC) {
   return SheetFormat("fck=%.0f%s, fy=%.0f%s, k1=%.2f, Φc=%.2f", U.S(fck), U.s(), U.S(fy), U.s(), k1, phiC);
 }
 
 double Printed(double v, int nDecimals) { return std::atof(SheetFormat("%.*f", nDecimals, v)); }
 
-void AppendPhiSection(CStringArray& arr, const COlderUnits& U, const PhiSection& s) {
+void AppendPhiSection(CStringArray& arr, const CDisplayUnits& U, const PhiSection& s) {
   const char* L = U.l();
   const double H = U.L(s.H), dist0 = U.L(s.dist0);
   const double dt = H - dist0;
@@ -69,8 +37,9 @@ void AppendPhiSection(CStringArray& arr, const COlderUnits& U, const PhiSection&
   arr.Add(SheetFormat("  εy = fy / Es = %.2f / %.2f = %.4f\n", U.S(s.fy), U.S(s.Es), s.epsY));
   // The strain from the operands as printed.
   const double dtP = Printed(dt, 2), cP = Printed(c, 2);
-  const double epsT = older_check::Quotient(0.003 * (dtP - cP), cP);
-  arr.Add(SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f\n", 0.003, 0.003, dt, c, c, epsT));
+  const double epsT = design::Quotient(design::kEpsCu * (dtP - cP), cP);
+  arr.Add(SheetFormat("  εt = %.5f x (dt-c) / c = %.5f x (%.2f-%.2f) / %.2f = %.5f\n", design::kEpsCu, design::kEpsCu,
+                      dt, c, c, epsT));
   if (s.bSmallAxial) {
     arr.Add(SheetFormat(s.fy > 4000
                             ? "  → 계수축력이 0.10*fck*Ag보다 작고, fy가 400 MPa를 초과하므로 εt = %.5f를 적용한다.\n"
@@ -87,7 +56,7 @@ void AppendPhiSection(CStringArray& arr, const COlderUnits& U, const PhiSection&
   }
 }
 
-void AppendSmallAxialPhi(CStringArray& arr, const COlderUnits& U, long nDesignCode, long bSmallAxial, double phiC,
+void AppendSmallAxialPhi(CStringArray& arr, const CDisplayUnits& U, long nDesignCode, long bSmallAxial, double phiC,
                          double phiF, double Pb, double fck, double Ag, double PnUse, double phi) {
   if (nDesignCode != DESIGN_CODE_BASE) return;
   if (bSmallAxial) {
@@ -100,16 +69,16 @@ void AppendSmallAxialPhi(CStringArray& arr, const COlderUnits& U, long nDesignCo
   arr.Add("\n");
 }
 
-void AppendAxialCheck(CStringArray& arr, const COlderUnits& U, double phi, double PnUse, double Pu) {
+void AppendAxialCheck(CStringArray& arr, const CDisplayUnits& U, double phi, double PnUse, double Pu) {
   const double Pn = U.F(PnUse), phiPn = phi * Pn, P = U.Ft(Pu);
   arr.Add(SheetFormat("       ΦPn = %.2f x %8.3f = %8.3f %s", phi, Pn, phiPn, U.f()) +
           SheetFormat(P <= phiPn ? "   ≥  Pu = %8.3f %s   ∴  O.K\n" : "   ＜  Pu = %8.3f %s   ∴  N.G\n", P, U.f()));
 }
 
-void AppendColumnCheckPM(CStringArray& arr, const COlderUnits& U, const CConcData& r, const CFactor& f,
+void AppendColumnCheckPM(CStringArray& arr, const CDisplayUnits& U, const CConcData& r, const CFactor& f,
                          const ColumnCheckPM& s) {
   const double PnUse = s.Pn < s.PnMax ? s.Pn : s.PnMax;
-  const double k = r.m_bSpiral != 0 ? 0.85 : 0.80;
+  const double k = design::GetPnMaxFactor(r.m_bSpiral != 0);
   arr.Add(" ＊ 축방향력 및 휨에대한 검토\n\n");
   arr.Add(SheetFormat("    (max)Pn = %.2f x {0.85 fck*(Ag-Ast) + fy*Ast}  = %8.3f %s", k, U.F(s.PnMax), U.f()) +
           SheetFormat(s.PnMax < s.Pn ? " ＜ Pn = %8.3f %s\n" : " ≥ Pn = %8.3f %s\n", U.F(s.Pn), U.f()));

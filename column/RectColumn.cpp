@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "column/Epsillon.h"
-#include "column/OlderCheck.h"
+#include "column/OlderCheckInternal.h"
+#include "design/Bisection.h"
+#include "design/CodeRules.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 
-using older_check::Bisect;
-using older_check::kEpsCu;
+using design::Bisect;
+using design::kEpsCu;
 using older_check::kRhoMax;
 
 CRectColumn::CRectColumn(CConcData* pData, CFactor* pFactor, long nRhoMode, long nUnit)

@@ -4,15 +4,20 @@
 #include <cmath>
 
 #include "column/Epsillon.h"
-#include "column/OlderSheet.h"
+#include "column/OlderCheckInternal.h"
+#include "column/OlderSheetInternal.h"
 #include "column/RectColumn.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 #include "platform/report/XLControl.h"
+#include "sheet/SheetLines.h"
+#include "sheet/WorksheetRows.h"
 #include "util/SheetFormat.h"
 
 using older_check::kRhoMax;
-using older_sheet::COlderUnits;
+using older_sheet::CDisplayUnits;
 
 namespace {
 
@@ -34,13 +39,13 @@ void CRectColumn::MakeOutputSections() {
 
 void CRectColumn::MakeOutputPost(CStdioFile* pFile) {
   if (MakeOutputOpening()) MakeOutputSections();
-  older_sheet::WriteAll(pFile, m_arrOutput);
+  sheet::WriteAll(pFile, m_arrOutput);
   pFile->WriteString("\n\f\n");
 }
 
 void CRectColumn::MakeOutputRebarCheck() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const double rho = GetRebarRate();
   m_arrOutput.Add(" ＊ 철근비 검토\n\n");
   m_arrOutput.Add(SheetFormat("    As = As' = %7.3f %s (주철근), Ass = %7.3f %s (측면철근),  Puse = %.5f\n",
@@ -68,13 +73,13 @@ void CRectColumn::MakeOutputRebarCheck() {
 
 void CRectColumn::MakeOutputBalancedLoad() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const double d0 = GetDistTension(), d = r.m_dH - d0;
   const double cb = GetDistBalanced(), ab = m_dK1 * cb;
   CEpsillon band(m_dFy, m_dEs);
   band.SetDistMember(cb, d, d0);
   band.Calculation();
-  const double E3 = U.S(0.003 * m_dEs);
+  const double E3 = U.S(design::kEpsCu * m_dEs);
   const char *L = U.l(), *S = U.s(), *F = U.f();
 
   m_arrOutput.Add(" ＊ 평형하중 산정\n\n");
@@ -110,13 +115,13 @@ void CRectColumn::MakeOutputBalancedLoad() {
 
 void CRectColumn::MakeOutputUltimateLoad() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const double d0 = GetDistTension(), d = r.m_dH - d0;
   const double c = m_dC;
   CEpsillon band(m_dFy, m_dEs);
   band.SetDistMember(c, d, d0);
   band.Calculation();
-  const double E3 = U.S(0.003 * m_dEs);
+  const double E3 = U.S(design::kEpsCu * m_dEs);
   const char *L = U.l(), *S = U.s(), *F = U.f();
   const double Lc = U.L(c), Ld = U.L(d), Ld0 = U.L(d0);
 
@@ -158,7 +163,7 @@ void CRectColumn::MakeOutputUltimateLoad() {
   // The search stops at its tolerance or after its last iteration; the line
   // says which.
   const double E = Ld + U.L(m_dEDist) - U.L(r.m_dH) / 2;
-  const double dRatio = older_check::Quotient(m_dMnT, m_dPn);
+  const double dRatio = design::Quotient(m_dMnT, m_dPn);
   const BOOL bMet = m_dPn > 0 && std::fabs(m_dEDist + d - r.m_dH / 2 - dRatio) <= 0.001;
   const double dError = std::fabs(E - U.L(dRatio));
   m_arrOutput.Add(SheetFormat(bMet ? "     - 편심오차 = │e' - Mn'/Pn│ = %.4f ＜ %.4f    (e' = e + d - H/2 = %.3f)\n"
@@ -196,7 +201,7 @@ void CRectColumn::SummaryOutPost(CStdioFile* pFile) {
                       "\n");
     }
   }
-  if (pFile) older_sheet::WriteAll(pFile, m_arrOutput);
+  if (pFile) sheet::WriteAll(pFile, m_arrOutput);
 }
 
 long CRectColumn::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
@@ -209,7 +214,7 @@ long CRectColumn::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
 
 void CRectColumn::MakeOutputXlsSummary(CXLControl* pXL) {
   SummaryOutPost(NULL);
-  older_sheet::WriteRows(pXL, m_arrOutput, 0, 0, kSectionRows);
+  sheet::WriteRows(pXL, m_arrOutput, 0, 0, kSectionRows);
 }
 
 long CRectColumn::MakeOutputSectionInfo(CXLControl* pXL, long nRow, long nCol) {

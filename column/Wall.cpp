@@ -4,16 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "column/OlderCheck.h"
+#include "column/OlderCheckInternal.h"
+#include "design/Bisection.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
-using older_check::Bisect;
-using older_check::kEpsCu;
+using design::Bisect;
+using design::kEpsCu;
+using design::Quotient;
 using older_check::kRhoMax;
-using older_check::Quotient;
 
 CWall::CWall(CConcData* pData, CFactor* pFactor, long nUnit)
     : COlderMemberBase(pData, pFactor), m_dPhiV(pFactor->m_dPiV) {
@@ -43,7 +46,8 @@ void CWall::CheckRecord(long nUnit) {
   check.SizeCm(r.m_dH, "벽체 두께 H");
   check.LengthCm(r.m_dHaunch, "헌치 높이");
   if (check.Finite(r.m_dPu, "계수축력 Pu", "tonf") && r.m_dPu < 0)
-    check.Fail(SheetFormat("계수축력 Pu = %s tonf : 축방향 인장은 검토할 수 없음", FormatRecordValue(r.m_dPu).GetString()));
+    check.Fail(
+        SheetFormat("계수축력 Pu = %s tonf : 축방향 인장은 검토할 수 없음", FormatRecordValue(r.m_dPu).GetString()));
   // Without an axial force e is 0; a smaller one than the column check's
   // least would make Mu/Pu overflow.
   if (r.m_dPu != 0) older_check::AxialCompression(check, r.m_dPu);
@@ -156,7 +160,7 @@ void CWall::CalcUltimateLoad() {
 
 void CWall::CalcMaxPn() {
   const double Ast = m_pConcData->GetUsedAreaTension() + m_pConcData->GetUsedAreaCompression();
-  m_dPnMax = older_check::GetPnMax(0.80, m_dFck, m_dFy, GetAreaGross(), Ast);
+  m_dPnMax = design::GetPnMax(design::GetPnMaxFactor(false), m_dFck, m_dFy, GetAreaGross(), Ast);  // ties
 }
 
 // Shear on the bare thickness H (the haunch does not count), with the

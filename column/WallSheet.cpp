@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "column/OlderSheet.h"
+#include "column/OlderCheckInternal.h"
+#include "column/OlderSheetInternal.h"
 #include "column/Wall.h"
+#include "design/CodeRules.h"
+#include "design/Quotient.h"
 #include "model/ConcData.h"
 #include "model/Factor.h"
 #include "platform/report/XLControl.h"
+#include "sheet/SheetLines.h"
+#include "sheet/WorksheetRows.h"
 #include "util/SheetFormat.h"
 
 using older_check::kRhoMax;
-using older_sheet::COlderUnits;
+using older_sheet::CDisplayUnits;
 
 namespace {
 
@@ -44,13 +49,13 @@ void CWall::MakeOutputWall(CStdioFile* pFile) {
     MakeOutputSectionInfo();
     MakeOutputSections();
   }
-  older_sheet::WriteAll(pFile, m_arrOutput);
+  sheet::WriteAll(pFile, m_arrOutput);
   pFile->WriteString("\f\n");
 }
 
 void CWall::MakeOutputSectionInfo() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const double Heff = GetHeightEff();
   m_arrOutput.Add(SheetFormat("【 벽 체 : %s 】\n\n", r.m_strTitle.GetString()));
   m_arrOutput.Add(" ＊ 단면제원 및 설계가정\n\n");
@@ -90,7 +95,7 @@ void CWall::MakeOutputRebarCheck() {
 
 void CWall::MakeOutputRebarCheckTension() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   m_arrOutput.Add(SheetFormat("    As  = %7.3f %s (인장중심 = %5.2f %s) , ", U.A(r.GetUsedAreaTension()), U.a(),
                               U.L(r.GetDistTension()), U.l()));
   MakeOutputRebarLayers(TRUE);
@@ -98,7 +103,7 @@ void CWall::MakeOutputRebarCheckTension() {
 
 void CWall::MakeOutputRebarCheckCompression() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   m_arrOutput.Add(SheetFormat("    Asf = %7.3f %s (압축중심 = %5.2f %s) , ", U.A(r.GetUsedAreaCompression()), U.a(),
                               U.L(r.GetDistCompression()), U.l()));
   MakeOutputRebarLayers(FALSE);
@@ -107,7 +112,7 @@ void CWall::MakeOutputRebarCheckCompression() {
 // Three layers of two bar sets each: slots 0-1, 2-3, 4-5.
 void CWall::MakeOutputRebarLayers(BOOL bTension) {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const double* dia = bTension ? r.m_dDiaT : r.m_dDiaC;
   const double* dist = bTension ? r.m_dDistT : r.m_dDistC;
   const double* ea = bTension ? r.m_dEaT : r.m_dEaC;
@@ -131,12 +136,12 @@ void CWall::MakeOutputRebarLayers(BOOL bTension) {
 
 void CWall::MakeOutputBalancedLoad() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const double Heff = GetHeightEff();
   const double dT = r.GetDistTension(), dC = r.GetDistCompression();
   const double d = Heff - dT;
   const double cb = m_dCb, ab = m_dK1 * cb;
-  const double E3 = 0.003 * m_dEs;
+  const double E3 = design::kEpsCu * m_dEs;
   const double fsC = std::min(E3 * (cb - dC) / cb, m_dFy);
   const char *F = U.f(), *Fk = U.fk();
 
@@ -176,12 +181,12 @@ void CWall::MakeOutputBalancedLoad() {
 
 void CWall::MakeOutputUltimateLoad() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const double dT = r.GetDistTension(), dC = r.GetDistCompression();
   const double d = GetHeightEff() - dT;
   const double c = m_dC;
   const double Lc = U.L(c), Ld = U.L(d);
-  const double E3 = U.S(0.003 * m_dEs);
+  const double E3 = U.S(design::kEpsCu * m_dEs);
   const char* F = U.f();
 
   m_arrOutput.Add(" ＊ 공칭강도 산정\n\n");
@@ -207,7 +212,7 @@ void CWall::MakeOutputUltimateLoad() {
   // The search stops at its tolerance or after its last iteration; the line
   // says which.
   const double eT = m_dEDist + m_dXp - dT;
-  const double dRatio = older_check::Quotient(m_dMnT, m_dPn);
+  const double dRatio = design::Quotient(m_dMnT, m_dPn);
   const BOOL bMet = m_dPn != 0 && std::fabs(eT - dRatio) <= 0.001;
   const CString strLine =
       SheetFormat(bMet ? "     - 편심오차 = │e' - Mn'/Pn│ = %.4f ＜ %.4f    (e' = e + Xp - dc = %.3f %s)\n"
@@ -220,7 +225,7 @@ void CWall::MakeOutputUltimateLoad() {
 
 void CWall::MakeOutputCheckPM() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const double PnUse = std::min(m_dPn, m_dPnMax);
   m_arrOutput.Add(" ＊ 축방향력 및 휨에대한 검토\n\n");
   m_arrOutput.Add(SheetFormat("    (max)Pn = 0.80 x {0.85 fck*(Ag-Ast) + fy*Ast}  = %8.3f %s", U.F(m_dPnMax), U.f()) +
@@ -237,7 +242,7 @@ void CWall::MakeOutputCheckPM() {
 
 void CWall::MakeOutputShear() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const char *F = U.f(), *L = U.l();
   const double ds = GetDepthShear(), s = r.m_dCtcStirrup;
   const double Vu = r.m_dVu, phiVc = GetValuePiVc();
@@ -297,7 +302,7 @@ void CWall::MakeOutputShear() {
 
 void CWall::MakeOutputShearUsedMinAv() {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const char* F = U.f();
   const double Vu = r.m_dVu;
   if (GetValuePiVc() / 2 >= Vu) {
@@ -329,7 +334,7 @@ void CWall::SummaryOutWall(CStdioFile* pFile) {
   const CConcData& r = *m_pConcData;
   if (!m_recordCheck.IsAccepted()) {
     AddRefusal("\n");
-    if (pFile) older_sheet::WriteAll(pFile, m_arrOutput);
+    if (pFile) sheet::WriteAll(pFile, m_arrOutput);
     return;
   }
   const char m = m_cBarMark;
@@ -368,7 +373,7 @@ void CWall::SummaryOutWall(CStdioFile* pFile) {
     }
     m_arrOutput.Add(SheetFormat("                    %s   %s", a.GetString(), b.GetString()) + "\n");
   }
-  if (pFile) older_sheet::WriteAll(pFile, m_arrOutput);
+  if (pFile) sheet::WriteAll(pFile, m_arrOutput);
 }
 
 long CWall::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
@@ -381,12 +386,12 @@ long CWall::MakeOutputXls(CXLControl* pXL, long nRow, long nCol) {
 
 void CWall::MakeOutputXlsSummary(CXLControl* pXL) {
   SummaryOutWall(NULL);
-  older_sheet::WriteRows(pXL, m_arrOutput, 0, 0, kSectionRows);
+  sheet::WriteRows(pXL, m_arrOutput, 0, 0, kSectionRows);
 }
 
 long CWall::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const CConcData& r = *m_pConcData;
-  const COlderUnits U(r);
+  const CDisplayUnits U(r);
   const CString strMaterial =
       SheetFormat("fck=%.0f%s, fy=%.0f%s, k1=%.2f, Φc=%.2f, Φf=%.2f, Φv=%.2f", U.S(m_dFck), U.s(), U.S(m_dFy), U.s(),
                   m_dK1, m_pFactor->m_dPiC, m_pFactor->m_dPiF, m_pFactor->m_dPiV);
@@ -398,6 +403,5 @@ long CWall::MakeOutputXlsSectionInfo(CXLControl* pXL, long nRow, long nCol) {
   const double Heff = GetHeightEff();
   const double values[7] = {U.L(r.m_dB),   U.L(Heff),    U.L(Heff - r.GetDistTension()), U.Ft(r.m_dPu), U.Mt(r.m_dMu),
                             U.Ft(r.m_dVu), U.L(m_dEDist)};
-  return older_sheet::WriteSectionTable(pXL, nRow, nCol, strMaterial, captions, values, 7,
-                                        older_sheet::TABLE_OUTLINE_BEFORE_ALIGN);
+  return older_sheet::WriteSectionTable(pXL, nRow, nCol, strMaterial, captions, values, 7, TRUE);
 }

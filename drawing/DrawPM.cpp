@@ -9,6 +9,7 @@
 #include "model/ConcBasic.h"
 #include "platform/draw/GridPlandorEx.h"
 #include "platform/draw/VelkorOptionStd.h"
+#include "sheet/DisplayUnits.h"
 #include "util/MathConstants.h"
 #include "util/NumberMarks.h"
 #include "util/SheetFormat.h"
@@ -111,6 +112,7 @@ void CDrawPM::DrawPM(CPlandor* pDrawing, CColumn* pCol, BOOL bMomentLimit, BOOL 
 
 void CDrawPM::DrawPM_Axis(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText) {
   const CConcBasic* pData = pCol->m_pConcBasic;
+  const sheet::CDisplayUnits U(*pData);
   double Po, Mmax;
   if (!GetDiagramSize(*pCol, Po, Mmax)) return;
 
@@ -138,7 +140,7 @@ void CDrawPM::DrawPM_Axis(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText) {
   const double stepM = GetTickStep(Mmax);
   for (int k = 1; k * stepM < Mmax; ++k) {
     const double v = k * stepM;
-    child.TextOut(v * sx, -0.5 * th, NumberText(ConvertUnitValue(v, "tonf.m", pData->m_strUnitMoment, 10.0)));
+    child.TextOut(v * sx, -0.5 * th, NumberText(U.Mt(v)));
   }
 
   // 5. Moment title at the end of the axis (the environment turns the text
@@ -152,7 +154,7 @@ void CDrawPM::DrawPM_Axis(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText) {
   const double stepP = GetTickStep(Po);
   for (int k = 1; k * stepP < Po; ++k) {
     const double v = k * stepP;
-    child.TextOut(-0.5 * th, v * sy - 0.5 * th, NumberText(ConvertUnitValue(v, "tonf", pData->m_strUnitForce, 10.0)));
+    child.TextOut(-0.5 * th, v * sy - 0.5 * th, NumberText(U.Ft(v)));
   }
   child.TextOut(-0.5 * th, Ht, SheetFormat("Pn(%s)", GetUnitNameSI("tonf", pData->m_nTypeUnit, 0).GetString()));
 
@@ -161,8 +163,7 @@ void CDrawPM::DrawPM_Axis(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText) {
     SetTextEnv(&child, VELKOR_ENV_AUXILIARY);
     const double P = DrawValue(pCol->GetValue_MinPiPn()) * 0.001;
     child.SetTextAlignHorz(PLANDOR_ALIGN_RIGHT);
-    child.TextOut(W, P * sy + 0.2 * th,
-                  SheetFormat(" ΦPn=%.3f", ConvertUnitValue(P, "tonf", pData->m_strUnitForce, 10.0)));
+    child.TextOut(W, P * sy + 0.2 * th, SheetFormat(" ΦPn=%.3f", U.Ft(P)));
     child.LineTo(0, P * sy, W, P * sy, -1);
   }
   *pDrawing << child;
@@ -177,6 +178,7 @@ void CDrawPM::DrawPM_Axis(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText) {
 // table texts over the two value columns.
 void CDrawPM::DrawPM_Table(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText, double W, double Ht) {
   const CConcBasic* pData = pCol->m_pConcBasic;
+  const sheet::CDisplayUnits U(*pData);
   const int nLoad = pCol->m_arrPointLoad.GetSize();
   const int nExtra = bTableText ? pCol->m_arrPMTableText.GetSize() : 0;
   const long kCentred = 9;
@@ -197,8 +199,8 @@ void CDrawPM::DrawPM_Table(CPlandor* pDrawing, CColumn* pCol, BOOL bTableText, d
   for (int i = 0; i < nLoad; ++i) {
     const CDPoint p = pCol->m_arrPointLoad.GetAt(i);
     grid.SetTextMatrix(i + 1, 0, GetNumberMark(i + 1, 0), kCentred);
-    grid.SetTextMatrix(i + 1, 1, NumberText(ConvertUnitValue(p.y, "tonf", pData->m_strUnitForce, 10.0)), kCentred);
-    grid.SetTextMatrix(i + 1, 2, NumberText(ConvertUnitValue(p.x, "tonf.m", pData->m_strUnitMoment, 10.0)), kCentred);
+    grid.SetTextMatrix(i + 1, 1, NumberText(U.Ft(p.y)), kCentred);
+    grid.SetTextMatrix(i + 1, 2, NumberText(U.Mt(p.x)), kCentred);
   }
   for (int j = 0; j < nExtra; ++j) {
     const int row = 1 + nLoad + j;

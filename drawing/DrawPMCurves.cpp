@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "column/Column.h"
+#include "design/CodeRules.h"
 #include "drawing/DrawPM.h"
 #include "drawing/DrawValues.h"
 #include "model/ConcBasic.h"
 #include "platform/draw/Plandor.h"
 #include "platform/draw/VelkorOptionStd.h"
+#include "sheet/DisplayUnits.h"
 #include "util/SheetFormat.h"
 #include "util/Units.h"
 
@@ -60,7 +62,7 @@ void CDrawPM::DrawPM_PtensionLine(CPlandor* pDrawing, CColumn* pCol) {
   const double Pt = DrawValue(pCol->GetValue_Pten()) * 0.001;
   const double Mt = DrawValue(pCol->GetValue_Mten()) * 0.00001;
   // The column's tension-control limit of the net tensile strain.
-  const double limit = pData->m_dFy < 5000 ? 0.005 : 0.00625;
+  const double limit = design::GetEpsTLimit(pData->m_dFy);
   DrawLineFromOrigin(pDrawing, Mt, Pt, SheetFormat("et=%.4f", limit));
 }
 
@@ -80,7 +82,7 @@ void CDrawPM::DrawPM_Curve(CPlandor* pDrawing, CColumn* pCol) {
       if (i > 1) continue;
       // After the first segment: the maximum axial strength and the
       // minimum-eccentricity line through the first point.
-      const CString t = SheetFormat("Pn=%.3f", ConvertUnitValue(p0.y, "tonf", pData->m_strUnitForce, 10.0));
+      const CString t = SheetFormat("Pn=%.3f", sheet::CDisplayUnits(*pData).Ft(p0.y));
       child.LineTo(0, p0.y * sy, p0.x * sx, p0.y * sy, -1);
       SetTextEnv(&child, VELKOR_ENV_MAIN);
       child.SetTextAlignHorz(PLANDOR_ALIGN_LEFT);
@@ -123,7 +125,7 @@ void CDrawPM::DrawPM_PiCurve(CPlandor* pDrawing, CColumn* pCol) {
       child.LineTo(d.x * sx, d.y * sy, -1);
       if (i > 1) continue;
       child.SetTextAlignHorz(PLANDOR_ALIGN_LEFT);
-      const CString t = SheetFormat("ΦPn=%.3f", ConvertUnitValue(d0.y, "tonf", pData->m_strUnitForce, 10.0));
+      const CString t = SheetFormat("ΦPn=%.3f", sheet::CDisplayUnits(*pData).Ft(d0.y));
       child.LineTo(0, d0.y * sy, d0.x * sx, d0.y * sy, -1);
       child.TextOut(0.1 * d0.x * sx, d0.y * sy + th / 3, t);
     }

@@ -1,28 +1,22 @@
 // What the sheets of the older checks (CRectColumn, CCirColumn, CWall)
 // share. Their line buffers hold entries that end in their own "\n" (an
 // entry may hold several lines) and are never emptied: every output
-// operation appends, then writes the buffer from its first entry.
+// operation appends, then writes the buffer from its first entry (with
+// sheet::WriteAll and sheet::WriteRows).
 #pragma once
 
-#include "column/OlderCheck.h"
-#include "platform/afx/StdioFile.h"
+#include "model/ConcData.h"
+#include "model/Factor.h"
+#include "model/RecordCheck.h"
 #include "platform/afx/StringArray.h"
+#include "sheet/DisplayUnits.h"
+#include "sheet/WorksheetRows.h"
 
 class CXLControl;
 
 namespace older_sheet {
 
-using older_check::COlderUnits;
-
-// Every entry, unchanged, from the first.
-void WriteAll(CStdioFile* pFile, const CStringArray& arr);
-
-// The text of line before its first "\n" into one cell (an entry without
-// "\n" writes an empty text); returns the next row: nRow + nSectionRows when
-// the entry holds "\n\n\n" (the end of a table or section), else nRow + 1.
-long WriteXL(CXLControl* pXL, long nRow, long nCol, const CString& line, long nSectionRows);
-// WriteXL over every entry from the first; returns the next row.
-long WriteRows(CXLControl* pXL, const CStringArray& arr, long nRow, long nCol, long nSectionRows);
+using sheet::CDisplayUnits;
 
 // The worksheet of an older check from (nRow, nCol): for a refused record
 // its refusal line alone, else table(pXL, nRow, nCol) (the section-data
@@ -38,24 +32,19 @@ long WriteWorksheet(CXLControl* pXL, CStringArray& arr, const CRecordCheck& chec
     row = table(pXL, nRow, nCol);
     sections();
   }
-  return WriteRows(pXL, arr, row, nCol, nSectionRows);
+  return sheet::WriteRows(pXL, arr, row, nCol, nSectionRows);
 }
 
-// How the section-data table draws its extra outlines.
-enum TableOutline {
-  TABLE_PLAIN,                // none
-  TABLE_OUTLINE_LAST,         // after the number format
-  TABLE_OUTLINE_BEFORE_ALIGN  // between the inner lines and the alignment
-};
 // The two-row section-data table at (nRow, nCol): heading, material line,
 // n captions over n values (texts of "%.3f"), each field merged over three
-// cells from column nCol + 1. Returns nRow + 4.
+// cells from column nCol + 1, with bFramed a double line under the captions
+// and a medium outline. Returns nRow + 4.
 long WriteSectionTable(CXLControl* pXL, long nRow, long nCol, const CString& strMaterial, const CString* captions,
-                       const double* values, int n, TableOutline outline);
+                       const double* values, int n, BOOL bFramed);
 
 // The material line of the section-data table of the older columns, fck
 // and fy in kgf/cm².
-CString GetMaterialLine(const COlderUnits& U, double fck, double fy, double k1, double phiC);
+CString GetMaterialLine(const CDisplayUnits& U, double fck, double fy, double k1, double phiC);
 
 // A value as it is printed with nDecimals decimals, read back, so that a
 // formula line can compute its result from its printed operands.
@@ -69,15 +58,15 @@ struct PhiSection {
   double epsY, epsT, epsTLimit, phi;
   long bSmallAxial;
 };
-void AppendPhiSection(CStringArray& arr, const COlderUnits& U, const PhiSection& s);
+void AppendPhiSection(CStringArray& arr, const CDisplayUnits& U, const PhiSection& s);
 
 // Design code 0: the interpolated Φ of a small axial load (two lines when
 // bSmallAxial), then the entry "\n". Forces in kgf, Ag in cm².
-void AppendSmallAxialPhi(CStringArray& arr, const COlderUnits& U, long nDesignCode, long bSmallAxial, double phiC,
+void AppendSmallAxialPhi(CStringArray& arr, const CDisplayUnits& U, long nDesignCode, long bSmallAxial, double phiC,
                          double phiF, double Pb, double fck, double Ag, double PnUse, double phi);
 
 // "ΦPn = Φ x Pn' = ΦPn ≥ Pu ∴ O.K" (or its N.G form), Pn' in kgf, Pu in tonf.
-void AppendAxialCheck(CStringArray& arr, const COlderUnits& U, double phi, double PnUse, double Pu);
+void AppendAxialCheck(CStringArray& arr, const CDisplayUnits& U, double phi, double PnUse, double Pu);
 
 // The axial force and moment check of the older columns: Pn,max against
 // Pn, the interpolated Φ of design code 0, ΦPn against Pu and ΦMn = ΦPn·e
@@ -90,7 +79,7 @@ struct ColumnCheckPM {
   BOOL bSlender;
   long bSmallAxial;
 };
-void AppendColumnCheckPM(CStringArray& arr, const COlderUnits& U, const CConcData& r, const CFactor& f,
+void AppendColumnCheckPM(CStringArray& arr, const CDisplayUnits& U, const CConcData& r, const CFactor& f,
                          const ColumnCheckPM& s);
 
 // Summary verdict of capacity against demand: "O.K" when the ratio is 1.0

@@ -36,13 +36,10 @@ double GetPiByStrain(double dEpsT, double dEpsY, double dEpsTLimit, double dPiF,
 // compression bars lie: at or below the neutral axis (they pull and count
 // as tension steel), between the axis and the block, inside the block (less
 // the concrete they displace). The search starts at 0.1·d and stops when
-// |T − C| < dTolerance (kgf) or after nMaxIteration iterations, with the
-// values of its last iteration.
+// |T − C| < dTolerance (kgf) or after design::kMaxSearchIterations
+// iterations, with the values of its last iteration.
 // Force balance |T − C| the search aims at, kgf.
 const double kDoublyTolerance = 0.5;
-// The search stops after this many iterations and keeps the values of its
-// last one, as the column searches do.
-const int kDoublyMaxIteration = 200;
 struct DoublyInput {
   double b, d, dComp;  // cm; dComp = d', the compression bars from the compression face
   double As, AsC;      // cm², tension and compression steel

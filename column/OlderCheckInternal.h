@@ -1,11 +1,12 @@
-// What the older checks (CRectColumn, CCirColumn, CWall and CLongColumn)
-// share: the judgement of their records, the strength reduction factor by
-// design-code edition, the bisection on the neutral-axis depth, the points
-// of the nominal interaction diagram, and the conversion of printed values.
+// What the older column checks (CRectColumn, CCirColumn and CWall, and
+// CLongColumn for its record) share: the judgement of their records, the
+// strength reduction factor by design-code edition, the step of the
+// eccentricity search and the points of the nominal interaction diagram.
+// The code rules, the quotient and the bisection they read are in design/,
+// the display units of their sheets in sheet/.
 //
 // The older checks calculate in kgf, cm (bar diameters in mm), kgf/cm² and
-// kgf·cm, with the record's loads in tonf and tonf·m; every printed value is
-// converted once, when it is printed, to the record's unit labels.
+// kgf·cm, with the record's loads in tonf and tonf·m.
 #pragma once
 
 #include <cmath>
@@ -15,28 +16,12 @@
 #include "model/RecordCheck.h"
 #include "platform/afx/AfxString.h"
 #include "util/DPoint.h"
-#include "util/Units.h"
 
 namespace older_check {
 
-// Every neutral-axis search stops after this many iterations and keeps the
-// values of its last one.
-const int kMaxBisection = 200;
-// Ultimate concrete strain.
-const double kEpsCu = 0.003;
 // The maximum rebar ratio of the rectangular column and the wall (and of
 // the circular column outside mode 2).
 const double kRhoMax = 0.08;
-
-// a / b, or 0 where the divisor is 0.
-inline double Quotient(double a, double b) { return b == 0 ? 0 : a / b; }
-
-// Bar mark letter of bar texts: 'H' above fy 3000 kgf/cm², else 'D'.
-inline char BarMark(double fy) { return fy > 3000 ? 'H' : 'D'; }
-
-// Net tensile strain of a tension-controlled section: 0.005 below fy 5000
-// kgf/cm², else 0.00625.
-inline double GetEpsTLimit(double fy) { return fy < 5000 ? 0.005 : 0.00625; }
 
 // The rebar-ratio verdict: 1 within [ρmin, ρmax] (a limit itself passes),
 // 0 above ρmax, -1 below ρmin.
@@ -52,12 +37,6 @@ inline long GetRebarRateCode(double rho, double rhoMin, double rhoMax) {
 inline double GetAreaEffective(double Pu, double fck, double fy, double Ag) {
   const double Aeff = Pu * 1000 / ((0.85 * fck + 0.01 * fy) * 0.56);
   return Aeff <= Ag / 2 ? Ag / 2 : Aeff;
-}
-
-// The largest nominal axial strength k·(0.85·fck·(Ag - Ast) + fy·Ast)
-// (kgf), k 0.85 with spirals and 0.80 with ties.
-inline double GetPnMax(double k, double fck, double fy, double Ag, double Ast) {
-  return k * (0.85 * fck * (Ag - Ast) + fy * Ast);
 }
 
 // --- the record ---------------------------------------------------------------
@@ -115,52 +94,7 @@ void CheckBars(CRecordCheck& check, const CConcData& r, const BarReads& reads);
 // revised code reads as dt = H - m_dDistT[0] whether or not it holds bars.
 void CheckPhiDepth(CRecordCheck& check, const CConcData& r);
 
-// A column has slenderness data when its lu and k are both non-zero; only
-// then does CLongColumn write its lines or magnify its moment.
-inline bool HasSlendernessData(const CConcData& r) { return r.m_dLu != 0 && r.m_dK != 0; }
-
-// A column with slenderness data whose slender-column check does not accept
-// it (a record that check cannot compute, or a slender column whose
-// magnifier does not apply: beyond k·lu/r = 100, or buckling) is refused
-// with the same reason: its strength verdicts would pass on a moment that
-// has no magnifier.
-void CheckSlenderness(CRecordCheck& check, CConcData* pData, CFactor* pFactor);
-
-// The moment an older column's strength is judged on. A column that its
-// slenderness data make slender by CLongColumn's rule is designed for the
-// magnified moment: δs is CLongColumn's magnifier δ and the eccentricity
-// its design eccentricity Mu·δ/Pu, at least the minimum 1.5 + 0.03·H cm.
-// Any other column keeps δs = 1 and e = Mu/Pu. The record is one the check
-// accepted (Pu > 0).
-struct DesignMoment {
-  bool bSlender;
-  double deltaS;
-  double e;  // cm
-};
-DesignMoment GetDesignMoment(CConcData* pData, CFactor* pFactor);
-
 // --- calculation -------------------------------------------------------------
-
-// Bisection on c from lo and hi. Each iteration takes c = lo + (hi - lo)/2;
-// with bGrowHi the upper bound grows by 1.2 whenever c comes within 0.001 of
-// it. step(c) evaluates the section at c and returns 0 to stop, 1 when the
-// target lies deeper (lo = c), -1 otherwise (hi = c). Returns the c of the
-// last iteration.
-template <class Step>
-double Bisect(double lo, double hi, bool bGrowHi, Step step) {
-  double c = 0;
-  for (int i = 0; i < kMaxBisection; ++i) {
-    c = lo + (hi - lo) / 2;
-    if (bGrowHi && std::fabs(c - hi) < 0.001) hi = hi * 1.2;
-    const int s = step(c);
-    if (s == 0) break;
-    if (s > 0)
-      lo = c;
-    else
-      hi = c;
-  }
-  return c;
-}
 
 // One step of the search for the depth whose forces have the eccentricity
 // eTarget (cm) about the axis of M: 0 once M/Pn lies within 0.001 cm of it,
@@ -213,31 +147,5 @@ void FillPointPM(CDPoint* pts, double PnMax, double cPno, double cb, double cMnx
 inline void FillRefusedPM(CDPoint* pts) {
   for (int k = 0; k < 50; ++k) pts[k] = CDPoint(-1.0, -1.0);
 }
-
-// --- printed values ------------------------------------------------------------
-
-// Conversions of printed values to the record's labels (10 N to the kgf).
-class COlderUnits {
- public:
-  explicit COlderUnits(const CConcData& r) : m_r(r) {}
-  double L(double cm) const { return Conv(cm, "cm", m_r.m_strUnitLength); }
-  double A(double cm2) const { return Conv(cm2, "cm²", m_r.m_strUnitArea); }
-  double S(double kgfcm2) const { return Conv(kgfcm2, "kgf/cm²", m_r.m_strUnitStress); }
-  double Fk(double kgf) const { return Conv(kgf, "kgf", m_r.m_strUnitForceSmall); }
-  double F(double kgf) const { return Ft(kgf * 0.001); }
-  double Ft(double tonf) const { return Conv(tonf, "tonf", m_r.m_strUnitForce); }
-  double M(double kgfcm) const { return Mt(kgfcm * 1e-5); }
-  double Mt(double tonfm) const { return Conv(tonfm, "tonf.m", m_r.m_strUnitMoment); }
-  const char* l() const { return m_r.m_strUnitLength; }
-  const char* a() const { return m_r.m_strUnitArea; }
-  const char* s() const { return m_r.m_strUnitStress; }
-  const char* fk() const { return m_r.m_strUnitForceSmall; }
-  const char* f() const { return m_r.m_strUnitForce; }
-  const char* m() const { return m_r.m_strUnitMoment; }
-
- private:
-  static double Conv(double v, const char* from, const CString& to) { return ConvertUnitValue(v, from, to, 10.0); }
-  const CConcData& m_r;
-};
 
 }  // namespace older_check
