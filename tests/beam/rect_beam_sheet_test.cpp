@@ -401,6 +401,65 @@ TEST(RectBeamSheet, MinimumStirrupsInSIUnderTheRevisedCode) {
   EXPECT_TRUE(HasLine(lines, "       Av_use = H13 - 2.0 EA = 253.400 mm²   ∴ O.K"));
 }
 
+// Web bars that are not there (D1: d 142, Ln/d 2.113, φVc 39.573, Vc
+// 49.466 tonf): no spacing verdict, a line that says so and fails, and the
+// verdict code of the missing minimum, also where no spacing is given (whose
+// minimum 0.0015·b·0 would be 0). By hand: without stirrups Vs =
+// 2.534/25·(11 − 2.113)/12·4000·142/1000 = 42.639, φVn = 0.8·92.105 =
+// 73.684 ≥ Vu 60; without horizontal bars Vs = 2.534/20·3.113/12·568 =
+// 18.667, φVn = 0.8·68.133 = 54.506 ≥ Vu 45.
+TEST(RectBeamDeepBeamSheet, WebBarsThatAreNotThere) {
+  const struct Case {
+    const char* what;
+    BOOL bStirrups;
+    double Vu;
+    long nCode;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"no stirrups",
+       FALSE,
+       60,
+       8,
+       {"   ＊ 전단철근의 전단강도", "      ⓐ 수직 전단철근", "          Av = 수직 전단철근 없음     ∴ N.G",
+        "      ⓑ 수평 전단철근", "         sh  = 25.00 cm  ≤ d/3 또는 40 cm     ∴ O.K",
+        "         Avh = H13 - 2.0 EA (=2.534 cm²)  ≥  0.0025 x b x sh (=2.500 cm²)    ∴ O.K",
+        "       → Vs = [Av/s x (1+Ln/d)/12 + Avh/sh x (11-Ln/d)/12 ] x fy x d = 42.639 tonf", "   ＊ 설계 전단강도",
+        "      ΦVn = Φ x (Ss + Sc) = 0.80 x (42.639 + 49.466)",
+        "           = 73.684 tonf ≥ Vu(= 60.000 tonf)   ∴ O.K"}},
+      {"no horizontal bars",
+       TRUE,
+       45,
+       9,
+       {"   ＊ 전단철근의 전단강도", "      ⓐ 수직 전단철근", "          s  = 20.00 cm  ≤ d/5 또는 40 cm     ∴ O.K",
+        "          Av = H13 - 2.0 EA (=2.534 cm²)  ≥  0.0015 x b x s (=1.200 cm²)     ∴ O.K", "      ⓑ 수평 전단철근",
+        "         Avh = 수평 전단철근 없음    ∴ N.G",
+        "       → Vs = [Av/s x (1+Ln/d)/12 + Avh/sh x (11-Ln/d)/12 ] x fy x d = 18.667 tonf", "   ＊ 설계 전단강도",
+        "      ΦVn = Φ x (Ss + Sc) = 0.80 x (18.667 + 49.466)",
+        "           = 54.506 tonf ≥ Vu(= 45.000 tonf)   ∴ O.K"}},
+  };
+  for (const Case& k : cases) {
+    CConcBasic r;
+    MakeDeep(r);
+    r.m_dVu = k.Vu;
+    if (k.bStirrups)
+      r.m_dDiaWebH = r.m_dEaWebH = r.m_dCtcWebH = 0;
+    else
+      r.m_dDiaStirrup = r.m_dEaStirrup = r.m_dCtcStirrup = 0;
+    CRectBeam b(&r, TRUE);
+    ASSERT_TRUE(b.GetRecordCheck().IsAccepted()) << k.what;
+    EXPECT_EQ(b.GetCheckShearForce(), k.nCode) << k.what;
+    const std::string sheet = DeepBeamSheet(b);
+    const std::vector<std::string> lines = Lines(b.m_arrOutput);
+    const int n = FindLine(lines, "전단철근의 전단강도");
+    ASSERT_GE(n, 0) << k.what;
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + n, lines.end()), k.expected) << k.what << "\n"
+                                                                                    << Readable(lines);
+    const sheet_arithmetic::Report report = sheet_arithmetic::Check(sheet);
+    EXPECT_TRUE(report.disagreements.empty() && report.unread.empty()) << k.what << "\n"
+                                                                       << sheet_arithmetic::Describe(report);
+  }
+}
+
 TEST(RectBeamDeepBeamSheet, OnlyForADeepBeam) {
   CConcBasic r;
   MakeSingly(r);
