@@ -116,8 +116,10 @@ long CDeepBeam::CheckShearForceDeep() const {
   if (0.1 * r.m_dCtcStirrup > m_dsMaxDeep) return 5;
   if (0.1 * r.m_dCtcWebH > m_dshMax) return 6;
   if (m_dPiV * m_dVn < Vu) return 7;
-  if (Av < m_dMinAvDeep) return 8;
-  if (Avh < m_dMinAh) return 9;
+  // Web bars that are not there do not meet their minimum, whatever the
+  // spacing given for them (the minimum of a spacing of 0 is 0).
+  if (Av < m_dMinAvDeep || Av <= 0) return 8;
+  if (Avh < m_dMinAh || Avh <= 0) return 9;
   return 0;
 }
 

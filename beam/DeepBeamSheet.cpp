@@ -152,6 +152,11 @@ void CDeepBeam::MakeOutputVertShear() {
   out.Add("\n\n");
   out.Add("   ＊ 전단철근의 전단강도\n\n");
   out.Add("      ⓐ 수직 전단철근\n\n");
+  // Bars that are not there: no spacing verdict, and their minimum is not met.
+  if (Av <= 0) {
+    out.Add("          Av = 수직 전단철근 없음     ∴ N.G\n\n");
+    return;
+  }
   if (s <= m_dsMaxDeep)
     out.Add(SheetFormat("          s  = %.2f %s  ≤ d/5 또는 %.0f %s     ∴ O.K\n\n", D.L(s), pszL, D.L(limit), pszL));
   else
@@ -177,18 +182,23 @@ void CDeepBeam::MakeOutputHoriShear() {
   const char* pszA = r.m_strUnitArea.GetString();
   CStringArray& out = m_arrOutput;
   out.Add("      ⓑ 수평 전단철근\n\n");
-  if (sh <= m_dshMax)
-    out.Add(SheetFormat("         sh  = %.2f %s  ≤ d/%.0f 또는 %.0f %s     ∴ O.K\n\n", D.L(sh), pszL, dDivisor,
-                        D.L(limit), pszL));
-  else
-    out.Add(SheetFormat("         sh  = %.2f %s  ＞ d/%.0f 또는 %.0f %s     ∴ N.G\n\n", D.L(sh), pszL, dDivisor,
-                        D.L(limit), pszL));
-  if (Avh >= m_dMinAh)
-    out.Add(SheetFormat("         Avh = %c%.0f - %.1f EA (=%.3f %s)  ≥  %.4f x b x sh (=%.3f %s)    ∴ O.K\n\n",
-                        m_cRebarMark, r.m_dDiaWebH, r.m_dEaWebH, D.A(Avh), pszA, m_dRatioMinAh, D.A(m_dMinAh), pszA));
-  else
-    out.Add(SheetFormat("         Avh = %c%.0f - %.1f EA (=%.3f %s)  ＜  %.4f x b x sh (=%.3f %s)    ∴ N.G\n\n",
-                        m_cRebarMark, r.m_dDiaWebH, r.m_dEaWebH, D.A(Avh), pszA, m_dRatioMinAh, D.A(m_dMinAh), pszA));
+  // Bars that are not there: no spacing verdict, and their minimum is not met.
+  if (Avh <= 0) {
+    out.Add("         Avh = 수평 전단철근 없음    ∴ N.G\n\n");
+  } else {
+    if (sh <= m_dshMax)
+      out.Add(SheetFormat("         sh  = %.2f %s  ≤ d/%.0f 또는 %.0f %s     ∴ O.K\n\n", D.L(sh), pszL, dDivisor,
+                          D.L(limit), pszL));
+    else
+      out.Add(SheetFormat("         sh  = %.2f %s  ＞ d/%.0f 또는 %.0f %s     ∴ N.G\n\n", D.L(sh), pszL, dDivisor,
+                          D.L(limit), pszL));
+    if (Avh >= m_dMinAh)
+      out.Add(SheetFormat("         Avh = %c%.0f - %.1f EA (=%.3f %s)  ≥  %.4f x b x sh (=%.3f %s)    ∴ O.K\n\n",
+                          m_cRebarMark, r.m_dDiaWebH, r.m_dEaWebH, D.A(Avh), pszA, m_dRatioMinAh, D.A(m_dMinAh), pszA));
+    else
+      out.Add(SheetFormat("         Avh = %c%.0f - %.1f EA (=%.3f %s)  ＜  %.4f x b x sh (=%.3f %s)    ∴ N.G\n\n",
+                          m_cRebarMark, r.m_dDiaWebH, r.m_dEaWebH, D.A(Avh), pszA, m_dRatioMinAh, D.A(m_dMinAh), pszA));
+  }
   out.Add(SheetFormat("       → Vs = [Av/s x (1+Ln/d)/12 + Avh/sh x (11-Ln/d)/12 ] x fy x d = %.3f %s\n\n", D.Ft(m_dVs),
                       r.m_strUnitForce.GetString()) +
           "\n");

@@ -81,8 +81,10 @@ long CRectBeam::GetCheckShearForceDeepBeam() const {
   if (s > m_dsMaxDeep) return 5;
   if (sh > m_dshMax) return 6;
   if (phiV * m_dVn < Vu) return 7;
-  if (Av < m_dMinAv) return 8;
-  if (Avh < m_dMinAh) return 9;
+  // Web bars that are not there do not meet their minimum, whatever the
+  // spacing given for them (the minimum of a spacing of 0 is 0).
+  if (Av < m_dMinAv || Av <= 0) return 8;
+  if (Avh < m_dMinAh || Avh <= 0) return 9;
   return 0;
 }
 

@@ -164,6 +164,11 @@ void CRectBeam::MakeOutputDeepBeamVertShear() {
   const double s = r.m_dCtcStirrup / 10;  // cm
   AddLine(m_arrOutput, "   ＊ 전단철근의 전단강도");
   AddLine(m_arrOutput, "      ⓐ 수직 전단철근");
+  // Bars that are not there: no spacing verdict, and their minimum is not met.
+  if (Av <= 0) {
+    AddLine(m_arrOutput, "          Av = 수직 전단철근 없음     ∴ N.G");
+    return;
+  }
   AddLine(m_arrOutput, SheetFormat(s > m_dsMaxDeep ? "          s  = %.2f %s  ＞ d/5 또는 %.0f %s     ∴ N.G"
                                                    : "          s  = %.2f %s  ≤ d/5 또는 %.0f %s     ∴ O.K",
                                    ToLength(s), pszLength, ToLength(bRevisedSI ? 30 : 40), pszLength));
@@ -183,16 +188,21 @@ void CRectBeam::MakeOutputDeepBeamHoriShear() {
   const double Avh = r.GetAreaRebar(r.m_dDiaWebH, r.m_dEaWebH);
   const double sh = r.m_dCtcWebH / 10;  // cm
   AddLine(m_arrOutput, "      ⓑ 수평 전단철근");
-  AddLine(m_arrOutput,
-          SheetFormat(sh <= m_dshMax ? "         sh  = %.2f %s  ≤ d/%.0f 또는 %.0f %s     ∴ O.K"
-                                     : "         sh  = %.2f %s  ＞ d/%.0f 또는 %.0f %s     ∴ N.G",
-                      ToLength(sh), pszLength, bRevisedSI ? 5.0 : 3.0, ToLength(bRevisedSI ? 30 : 40), pszLength));
-  AddLine(
-      m_arrOutput,
-      SheetFormat(Avh < m_dMinAh ? "         Avh = %c%.0f - %.1f EA (=%.3f %s)  ＜  %.4f x b x sh (=%.3f %s)    ∴ N.G"
-                                 : "         Avh = %c%.0f - %.1f EA (=%.3f %s)  ≥  %.4f x b x sh (=%.3f %s)    ∴ O.K",
-                  m_cRebarMark, r.m_dDiaWebH, r.m_dEaWebH, ToArea(Avh), pszArea, bRevisedSI ? 0.0015 : 0.0025,
-                  ToArea(m_dMinAh), pszArea));
+  // Bars that are not there: no spacing verdict, and their minimum is not met.
+  if (Avh <= 0) {
+    AddLine(m_arrOutput, "         Avh = 수평 전단철근 없음    ∴ N.G");
+  } else {
+    AddLine(m_arrOutput,
+            SheetFormat(sh <= m_dshMax ? "         sh  = %.2f %s  ≤ d/%.0f 또는 %.0f %s     ∴ O.K"
+                                       : "         sh  = %.2f %s  ＞ d/%.0f 또는 %.0f %s     ∴ N.G",
+                        ToLength(sh), pszLength, bRevisedSI ? 5.0 : 3.0, ToLength(bRevisedSI ? 30 : 40), pszLength));
+    AddLine(
+        m_arrOutput,
+        SheetFormat(Avh < m_dMinAh ? "         Avh = %c%.0f - %.1f EA (=%.3f %s)  ＜  %.4f x b x sh (=%.3f %s)    ∴ N.G"
+                                   : "         Avh = %c%.0f - %.1f EA (=%.3f %s)  ≥  %.4f x b x sh (=%.3f %s)    ∴ O.K",
+                    m_cRebarMark, r.m_dDiaWebH, r.m_dEaWebH, ToArea(Avh), pszArea, bRevisedSI ? 0.0015 : 0.0025,
+                    ToArea(m_dMinAh), pszArea));
+  }
   AddBlank(m_arrOutput);
   AddLine(m_arrOutput, SheetFormat("       → Vs = [Av/s x (1+Ln/d)/12 + Avh/sh x (11-Ln/d)/12 ] x fy x d = %.3f %s",
                                    ToForce(m_dVs), r.m_strUnitForce.GetString()));

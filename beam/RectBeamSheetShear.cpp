@@ -111,15 +111,39 @@ void CRectBeam::MakeOutputShearUsedMinAv() {
   AddLine(m_arrOutput, SheetFormat("      ΦVc/2 ＜ Vu (= %.3f %s) , 최소 전단철근 보강.", v.Vu, pszForce));
   const double AvMin = SheetArea(r, m_dMinAv);
   const double AvUse = SheetArea(r, m_dAvUse);
-  if (r.m_nDesignCode != DESIGN_CODE_BASE && r.IsSI()) {
+  const BOOL bRevisedSI = r.m_nDesignCode != DESIGN_CODE_BASE && r.IsSI();
+  if (r.m_dCtcStirrup > 0 && bRevisedSI) {
     AddLine(m_arrOutput, SheetFormat("      Av_req1 =  0.0625 x √%.1f x %.1f x %.1f / %.1f  = %.3f %s", v.fck, v.b, v.s,
                                      v.fy, MinAv1(v), pszArea));
     AddLine(m_arrOutput,
             SheetFormat("      Av_req2 =  0.35 x %.1f x %.1f / %.1f  = %.3f %s", v.b, v.s, v.fy, MinAv2(v), pszArea));
     AddLine(m_arrOutput, SheetFormat("      Av_req  =  %.3f %s (Av_req1,Av_req2중 큰 값을 사용)", AvMin, pszArea));
-  } else {
+  } else if (r.m_dCtcStirrup > 0) {
     AddLine(m_arrOutput, SheetFormat("       Av_req = %.2f x %.2f x %.2f / %.0f = %.3f %s", r.IsSI() ? 0.35 : 3.5, v.b,
                                      v.s, v.fy, AvMin, pszArea));
+  } else {
+    // Without a spacing the minimum is given per unit of spacing: the areas
+    // at a spacing of one display length unit.
+    ShearValues u = v;
+    u.s = 1;
+    const CString strPer = v.strArea + "/" + v.strLength;
+    if (bRevisedSI) {
+      AddLine(m_arrOutput, SheetFormat("      Av_req1/s =  0.0625 x √%.1f x %.1f / %.1f  = %.3f %s", v.fck, v.b, v.fy,
+                                       MinAv1(u), strPer.GetString()));
+      AddLine(m_arrOutput, SheetFormat("      Av_req2/s =  0.35 x %.1f / %.1f  = %.3f %s", v.b, v.fy, MinAv2(u),
+                                       strPer.GetString()));
+      AddLine(m_arrOutput, SheetFormat("      Av_req/s  =  %.3f %s (Av_req1,Av_req2중 큰 값을 사용)",
+                                       std::fmax(MinAv1(u), MinAv2(u)), strPer.GetString()));
+    } else {
+      const double k = r.IsSI() ? 0.35 : 3.5;
+      AddLine(m_arrOutput, SheetFormat("       Av_req/s = %.2f x %.2f / %.0f = %.3f %s", k, v.b, v.fy, k * v.b / v.fy,
+                                       strPer.GetString()));
+    }
+  }
+  // A beam without stirrups says so and fails, with no spacing verdict.
+  if (m_dAvUse <= 0) {
+    AddLine(m_arrOutput, "       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족, N.G");
+    return;
   }
   const char* pszFormat = AvUse >= AvMin && AvUse > 0
                               ? "       Av_use = %c%.0f - %.1f EA = %.3f %s   ∴ O.K"
@@ -136,21 +160,50 @@ void CRectBeam::MakeOutputShearUsed() {
   const char* pszArea = v.strArea;
   const double AvMin = SheetArea(r, m_dMinAv);
   const double AvUse = SheetArea(r, m_dAvUse);
-  AddLine(m_arrOutput, SheetFormat("      Av_req =  (%.3f-%.3f) x %.2f / (%.0fx%.2fxΦ) x 1000 = %.3f %s", v.Vu, v.PiVc,
-                                   v.s, v.fy, v.d, SheetArea(r, m_dAvReq), pszArea));
+  const BOOL bSpacing = r.m_dCtcStirrup > 0;
+  // Without a spacing the areas are given per unit of spacing: those at a
+  // spacing of one display length unit.
+  ShearValues u = v;
+  u.s = 1;
+  const CString strPer = v.strArea + "/" + v.strLength;
+  if (bSpacing) {
+    AddLine(m_arrOutput, SheetFormat("      Av_req =  (%.3f-%.3f) x %.2f / (%.0fx%.2fxΦ) x 1000 = %.3f %s", v.Vu,
+                                     v.PiVc, v.s, v.fy, v.d, SheetArea(r, m_dAvReq), pszArea));
+  } else {
+    AddLine(m_arrOutput, SheetFormat("      Av_req/s =  (%.3f-%.3f) / (%.0fx%.2fxΦ) x 1000 = %.3f %s", v.Vu, v.PiVc,
+                                     v.fy, v.d, (v.Vu - v.PiVc) / (v.fy * v.d * r.m_dPiV) * 1000, strPer.GetString()));
+  }
   CString strMinimum;
   if (r.m_bCheckMinShear != 0) {
     strMinimum = AvUse >= AvMin ? "→ 최소 전단철근 만족" : "→ 최소 전단철근 부족   ∴ N.G";
-    if (r.m_nDesignCode != DESIGN_CODE_BASE && r.IsSI()) {
+    const BOOL bRevisedSI = r.m_nDesignCode != DESIGN_CODE_BASE && r.IsSI();
+    const double k = r.IsSI() ? 0.35 : 3.5;
+    if (bSpacing && bRevisedSI) {
       AddLine(m_arrOutput, SheetFormat("      Av_min1 =  0.0625 x √%.1f x %.1f x %.1f / %.1f  = %.3f %s", v.fck, v.b,
                                        v.s, v.fy, MinAv1(v), pszArea));
       AddLine(m_arrOutput,
               SheetFormat("      Av_min2 =  0.35 x %.1f x %.1f / %.1f  = %.3f %s", v.b, v.s, v.fy, MinAv2(v), pszArea));
       AddLine(m_arrOutput, SheetFormat("      Av_min  =  %.3f %s (Av_min1,Av_min2중 큰 값을 사용)", AvMin, pszArea));
+    } else if (bSpacing) {
+      AddLine(m_arrOutput, SheetFormat("      Av_min =  %.2f x %.2f x %.2f / %.0f                     = %.3f %s", k,
+                                       v.b, v.s, v.fy, AvMin, pszArea));
+    } else if (bRevisedSI) {
+      AddLine(m_arrOutput, SheetFormat("      Av_min1/s =  0.0625 x √%.1f x %.1f / %.1f  = %.3f %s", v.fck, v.b, v.fy,
+                                       MinAv1(u), strPer.GetString()));
+      AddLine(m_arrOutput, SheetFormat("      Av_min2/s =  0.35 x %.1f / %.1f  = %.3f %s", v.b, v.fy, MinAv2(u),
+                                       strPer.GetString()));
+      AddLine(m_arrOutput, SheetFormat("      Av_min/s  =  %.3f %s (Av_min1,Av_min2중 큰 값을 사용)",
+                                       std::fmax(MinAv1(u), MinAv2(u)), strPer.GetString()));
     } else {
-      AddLine(m_arrOutput, SheetFormat("      Av_min =  %.2f x %.2f x %.2f / %.0f                     = %.3f %s",
-                                       r.IsSI() ? 0.35 : 3.5, v.b, v.s, v.fy, AvMin, pszArea));
+      AddLine(m_arrOutput, SheetFormat("      Av_min/s =  %.2f x %.2f / %.0f                     = %.3f %s", k, v.b,
+                                       v.fy, k * v.b / v.fy, strPer.GetString()));
     }
+  }
+  // A beam without stirrups says so and fails (Vs = 0).
+  if (m_dAvUse <= 0) {
+    AddLine(m_arrOutput, "      Av_use =  전단철근 없음   ∴ N.G");
+    AddLine(m_arrOutput, SheetFormat("          Vs =  %.3f %s", ToForce(m_dVs), v.strForce.GetString()));
+    return;
   }
   AddLine(m_arrOutput,
           SheetFormat("      Av_use =  %.3f %s (%c%.0f-%.1f EA, C.T.C %.0f %s)  %s", AvUse, pszArea, m_cRebarMark,
@@ -170,7 +223,8 @@ void CRectBeam::MakeOutputShearCheck() {
   CString strLine = SheetFormat(pszMax, v.fck, v.b, v.d, ToForce(m_dVsMax), pszForce);
   strLine += SheetFormat(m_dVsMax < m_dVs ? " ＜ %8.3f %s   ∴ N.G" : " ≥ %8.3f %s   ∴ O.K", ToForce(m_dVs), pszForce);
   AddLine(m_arrOutput, strLine);
-  if (r.m_bCheckStirrupSpacing != 0) AddLine(m_arrOutput, MakeOutputShearSpacingLine());
+  // No spacing verdict for stirrups that are not there.
+  if (r.m_bCheckStirrupSpacing != 0 && m_dAvUse > 0) AddLine(m_arrOutput, MakeOutputShearSpacingLine());
   strLine = SheetFormat("        ΦVn =  %.2f x (%7.3f + %7.3f)     = %9.3f %s", r.m_dPiV, ToForce(m_dVc),
                         ToForce(m_dVs), GetPiVn(), pszForce);
   strLine += SheetFormat(IsOkShear() ? " ≥%9.3f %s   ∴ O.K" : " ＜%9.3f %s   ∴ N.G", v.Vu, pszForce);

@@ -85,12 +85,30 @@ void CSingleBeam::MakeOutputShearUsedMinAv(int bBlankLine) {
   out.Add(SheetFormat("      ΦVc/2 ＜ Vu (= %.3f %s) , 최소 전단철근 보강.\n\n", Vu, U.f()));
   // The line of the form that governs, so that it gives its printed result.
   const double dAvBasic = 0.35 * r.m_dB * r.m_dCtcStirrup / m_dFy;
-  if (r.m_nDesignCode != 0 && r.IsSI() && m_dMinAv > dAvBasic)
-    out.Add(SheetFormat("      Av_min =  0.0625 x √%.1f x %.1f x %.1f / %.1f  = %.3f %s (≥ 0.35bs/fy)\n", fck, b, s, fy,
-                        AvMin, U.a()));
-  else
-    out.Add(SheetFormat("       Av_req = %.2f x %.2f x %.2f / %.0f = %.3f %s\n", k, b, s, fy, AvMin, U.a()));
+  if (r.m_dCtcStirrup > 0) {
+    if (r.m_nDesignCode != 0 && r.IsSI() && m_dMinAv > dAvBasic)
+      out.Add(SheetFormat("      Av_min =  0.0625 x √%.1f x %.1f x %.1f / %.1f  = %.3f %s (≥ 0.35bs/fy)\n", fck, b, s,
+                          fy, AvMin, U.a()));
+    else
+      out.Add(
+          SheetFormat("       Av_req = %.2f x %.2f x %.2f / %.0f = %.3f %s\n", k, b, s, fy, AvMin, U.a()));
+  } else {
+    // Without a spacing the minimum is given per unit of spacing, in the
+    // display units of the line.
+    const double dRevised = 0.0625 * std::sqrt(fck) * b / fy;
+    if (r.m_nDesignCode == DESIGN_CODE_REVISED && r.IsSI() && dRevised > 0.35 * b / fy)
+      out.Add(SheetFormat("      Av_min/s =  0.0625 x √%.1f x %.1f / %.1f  = %.3f %s/%s (≥ 0.35b/fy)\n", fck, b, fy,
+                          dRevised, U.a(), U.l()));
+    else
+      out.Add(SheetFormat("       Av_req/s = %.2f x %.2f / %.0f = %.3f %s/%s\n", k, b, fy, k * b / fy, U.a(),
+                          U.l()));
+  }
   if (bBlankLine) out.Add("\n");
+  // A beam without stirrups says so and fails, with no spacing verdict.
+  if (m_dAvUse <= 0) {
+    out.Add("       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족\n");
+    return;
+  }
   if (m_dAvUse >= m_dMinAv && m_dAvUse > 0)
     out.Add(SheetFormat("       Av_use = %c%.0f - %.1f EA = %.3f %s   ∴ O.K\n", m_cRebarMark, r.m_dDiaStirrup,
                         r.m_dEaStirrup, AvUse, U.a()));
@@ -108,10 +126,24 @@ void CSingleBeam::MakeOutputShearUsed() {
   const double ds = U.L(r.m_dH) - U.L(r.GetDistTension());
   const double s = U.L(r.m_dCtcStirrup * 0.1);
   CStringArray& out = m_arrOutput;
-  out.Add(SheetFormat("      Av_req =  (%.3f - %.3f) x %.2f / (%.0f x %.2f x Φ) = %.3f %s\n", U.Ft(r.m_dVu),
-                      U.Ft(m_dPiV * m_dVc), s, fy, ds, U.A(m_dAvReq), U.a()));
-  out.Add(SheetFormat("      Av_use =  %.3f %s (%c%.0f-%.1f EA, s = %.2f %s)\n", U.A(m_dAvUse), U.a(), m_cRebarMark,
-                      r.m_dDiaStirrup, r.m_dEaStirrup, s, U.l()));
+  if (r.m_dCtcStirrup > 0) {
+    out.Add(SheetFormat("      Av_req =  (%.3f - %.3f) x %.2f / (%.0f x %.2f x Φ) = %.3f %s\n", U.Ft(r.m_dVu),
+                        U.Ft(m_dPiV * m_dVc), s, fy, ds, U.A(m_dAvReq), U.a()));
+  } else {
+    // Without a spacing the area needed is given per unit of spacing (the
+    // 1000 of tonf to kgf, or of kN to N, as in the line above).
+    const double dAvPer = (U.Ft(r.m_dVu) - U.Ft(m_dPiV * m_dVc)) * 1000 / (fy * ds * m_dPiV);
+    out.Add(SheetFormat("      Av_req/s =  (%.3f - %.3f) / (%.0f x %.2f x Φ) = %.3f %s/%s\n", U.Ft(r.m_dVu),
+                        U.Ft(m_dPiV * m_dVc), fy, ds, dAvPer, U.a(), U.l()));
+  }
+  // A beam without stirrups says so and fails (Vs = 0).
+  if (m_dAvUse <= 0) {
+    out.Add("      Av_use =  전단철근 없음   ∴ N.G\n");
+    out.Add(SheetFormat("          Vs =  %.3f %s\n", U.Ft(m_dVs), U.f()));
+    return;
+  }
+  out.Add(SheetFormat("      Av_use =  %.3f %s (%c%.0f-%.1f EA, s = %.2f %s)\n", U.A(m_dAvUse), U.a(),
+                      m_cRebarMark, r.m_dDiaStirrup, r.m_dEaStirrup, s, U.l()));
   out.Add(SheetFormat("          Vs =  %.3f x %.1f x %.2f / %.2f = %.3f %s\n", U.A(m_dAvUse), fy, ds, s, U.Ft(m_dVs),
                       U.f()));
 }
@@ -133,7 +165,8 @@ void CSingleBeam::MakeOutputShearCheck() {
   else
     line += SheetFormat(" ＜ %8.3f %s   ∴ N.G\n", U.Ft(m_dVs), U.f());
   out.Add(line);
-  if (r.m_bCheckStirrupSpacing == 1) AppendSpacingLine(out, r, m_dsMax, m_bHalfsMax);
+  // No spacing verdict for stirrups that are not there.
+  if (r.m_bCheckStirrupSpacing == 1 && m_dAvUse > 0) AppendSpacingLine(out, r, m_dsMax, m_bHalfsMax);
   line = SheetFormat("        ΦVn =  %.2f x (%7.3f + %7.3f)       =%9.3f %s", m_dPiV, U.Ft(m_dVc), U.Ft(m_dVs),
                      U.Ft(m_dPiV * m_dVn), U.f());
   if (IsOkShear())

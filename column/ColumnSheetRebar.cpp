@@ -67,20 +67,22 @@ void CColumn::MakeOutputText_ExtendedMoment(BOOL bX, BOOL bY) {
       MakeOutputText_ExtendedMoment_CalcQ(nDir);
     // The magnifier subsections leave the load case's slenderness flag as
     // the calculation set it.
+    // A short direction prints nothing more unless its column cannot stand
+    // under the load (the magnifier sections then give the reason).
     if (F->m_bBraced[nDir]) {
       MakeOutputText_ExtendedMoment_CheckLongColumnRestrained(nDir);
       if (F->m_bSlender[nDir]) {
         MakeOutputText_ExtendedMoment_CalculatePc(nDir, TRUE);
         MakeOutputText_ExtendedMoment_CalculateDeltaS_Restrained(nDir);
         AddBlank(m_arrOutput);
+      } else {
+        MakeOutputText_ExtendedMoment_CalculateDeltaS_Restrained(nDir);
       }
     } else {
       MakeOutputText_ExtendedMoment_Calculate_k(nDir, TRUE);
       MakeOutputText_ExtendedMoment_CheckLongColumnNonRestrained(nDir);
-      if (F->m_bSlender[nDir]) {
-        MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(nDir);
-        AddBlank(m_arrOutput);
-      }
+      MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(nDir);
+      if (F->m_bSlender[nDir]) AddBlank(m_arrOutput);
     }
   }
 }
@@ -98,9 +100,23 @@ void CColumn::MakeOutputText_ExtendedMoment_CalcQ(long nDir) {
   const CColumnForce& F = *GetLoadCase(*m_pConcBasic, m_nForceIndex);
   const int d = static_cast<int>(nDir);
   AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 층 안정지수 산정"));
-  AddLine(m_arrOutput, "      Q = ∑Pu*Δ / (Vu*Lc)");
-  AddLine(m_arrOutput, SheetFormat("        = %.3f x %.5f / (%.3f x %.3f)", GetValueTonf(F.m_dPu), F.m_dDeltaStorey[d],
-                                   GetValueTonf(F.m_dVuStorey[d]), r.m_dLc));
+  const double Pu = GetValueTonf(F.m_dPu), Vus = GetValueTonf(F.m_dVuStorey[d]), delta = F.m_dDeltaStorey[d];
+  // Without a storey shear or a column length Q is taken as 0; otherwise Q
+  // is the size of the quotient, printed from the sizes of its operands
+  // where the quotient is negative.
+  const BOOL bNoShear = SheetFormat("%.3f", std::fabs(Vus)) == "0.000";
+  if (F.m_dQ[d] == 0 && (bNoShear || r.m_dLc == 0)) {
+    AddLine(m_arrOutput, "      Q = ∑Pu*Δ / (Vu*Lc)");
+    AddLine(m_arrOutput, bNoShear ? "        층전단력(Vu)이 없으므로 Q = 0 으로 한다."
+                                  : "        기둥의 길이(Lc)가 없으므로 Q = 0 으로 한다.");
+  } else if (Pu * delta / (Vus * r.m_dLc) < 0) {
+    AddLine(m_arrOutput, "      Q = |∑Pu*Δ / (Vu*Lc)|");
+    AddLine(m_arrOutput, SheetFormat("        = %.3f x %.5f / (%.3f x %.3f)", std::fabs(Pu), std::fabs(delta),
+                                     std::fabs(Vus), r.m_dLc));
+  } else {
+    AddLine(m_arrOutput, "      Q = ∑Pu*Δ / (Vu*Lc)");
+    AddLine(m_arrOutput, SheetFormat("        = %.3f x %.5f / (%.3f x %.3f)", Pu, delta, Vus, r.m_dLc));
+  }
   if (r.m_nTypeSway == SWAY_BY_Q) {
     AddLine(m_arrOutput, SheetFormat(F.m_bBraced[d] ? "        = %.3f  ≤ 0.05 : 횡구속 구조물"
                                                     : "        = %.3f  ＞ 0.05 : 비횡구속 구조물",
@@ -214,12 +230,18 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculatePc(long nDir, BOOL bTitle) 
   AddLine(m_arrOutput, SheetFormat("         = π²× %.3f / (%.3f × %.3f)²", EI, F.m_dK[d], r.m_dLu));
   AddLine(m_arrOutput, SheetFormat("         = %.3f %s", Pc, P));
   if (std::fabs(Pu) > std::fabs(r.m_dPiC * Pc)) {
-    AddLine(m_arrOutput, SheetFormat("      ※ ΦPc(= %.3f %s) ＜ Pu(= %.3f %s) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
-                                     r.m_dPiC * Pc, P, Pu, P));
+    // Under tension the size of Pu is compared.
+    AddLine(m_arrOutput,
+            SheetFormat(Pu < 0 ? "      ※ ΦPc(= %.3f %s) ＜ |Pu|(= %.3f %s) -> N.G ∴ 기둥 단면을 조정해야 합니다."
+                               : "      ※ ΦPc(= %.3f %s) ＜ Pu(= %.3f %s) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
+                        r.m_dPiC * Pc, P, std::fabs(Pu), P));
   }
   AddLine(m_arrOutput,
           SheetFormat("      여기서,  EI = 0.4*Ec*Ig/(1+βd) = %.3f %s", EI, r.IsSI() ? "kN·m²" : "tonf·m²"));
-  if (bBraced) {
+  if (bBraced && Pu == 0) {
+    // Without an axial force the ratio has no operands: βd as given.
+    AddLine(m_arrOutput, SheetFormat("              βd = 최대장기지속계수축력 / 전체계수축력 = %.3f", betaD));
+  } else if (bBraced) {
     AddLine(m_arrOutput, SheetFormat("              βd = 최대장기지속계수축력 / 전체계수축력 = %.3f / %.3f = %.3f",
                                      Pu * betaD, Pu, betaD));
   } else {
@@ -268,18 +290,33 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_Restrained(long nDir
   const double M2 = GetValueTonfM(F.m_dM2ns[d] + F.m_dM2s[d]);
   const double PuEmin = Pu * F.m_dEMin[d];
   const double D = MagnifierDenominator(r, F, d);
+  const CString strPc75 =
+      SheetFormat("      Pu ≥ 0.75 x Pc (= %.3f %s)", 0.75 * Pc, r.m_strUnitForce.GetString()) + kNgTail;
 
+  if (!F.m_bSlender[d]) {
+    // A short column is not magnified; one that buckles under its load
+    // (Pu ≥ 0.75·Pc) still cannot stand, and its N.G says why.
+    if (!(F.m_dPu > 0 && D <= 0)) return;
+    MakeOutputText_ExtendedMoment_CalculatePc(nDir, TRUE);
+    AddLine(m_arrOutput, strPc75);
+    AddLine(m_arrOutput, kVoidBelow);
+    AddBlank(m_arrOutput);
+    return;
+  }
   AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 모멘트 확대계수 산정"));
-  AddLine(m_arrOutput, "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0");
-  AddLine(m_arrOutput, SheetFormat("           = %.3f / {1 - %.3f/(0.75 x %.3f)}", F.m_dCm[d], Pu, Pc));
+  // Under tension the magnifier reads the size of Pu.
+  AddLine(m_arrOutput,
+          Pu < 0 ? "      δns = Cm / {1 - |Pu|/(0.75Pc)} ≥ 1.0" : "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0");
+  AddLine(m_arrOutput, SheetFormat("           = %.3f / {1 - %.3f/(0.75 x %.3f)}", F.m_dCm[d], std::fabs(Pu), Pc));
   if (F.m_dPu > 0 && D <= 0) {
-    AddLine(m_arrOutput,
-            SheetFormat("      Pu ≥ 0.75 x Pc (= %.3f %s)", 0.75 * Pc, r.m_strUnitForce.GetString()) + kNgTail);
+    AddLine(m_arrOutput, strPc75);
     AddLine(m_arrOutput, kVoidBelow);
     return;
   }
-  AddLine(m_arrOutput,
-          MagnifierResult("           ", "δns", D > 0 ? F.m_dCm[d] / D : F.m_dDeltaNs[d], F.m_dDeltaNs[d]));
+  if (D > 0)
+    AddLine(m_arrOutput, MagnifierResult("           ", "δns", F.m_dCm[d] / D, F.m_dDeltaNs[d]));
+  else  // a tension of 0.75·Pc or more: nothing to magnify
+    AddLine(m_arrOutput, SheetFormat("      1 - |Pu|/(0.75Pc) ≤ 0 이므로 δns = %.3f", F.m_dDeltaNs[d]));
   AddLine(m_arrOutput, "        Cm = 0.6 + 0.4(M1/M2) ≥ 0.4, 기둥양단사이에 횡하중이 있는 경우 Cm = 1.0");
   AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 확대 모멘트 산정"));
   AddLine(m_arrOutput, SheetFormat("      Mc = δns x M2 = %.3f x %.3f = %.3f %s", F.m_dDeltaNs[d],
@@ -306,7 +343,22 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(long n
   // without a magnified moment: it buckles (the check fails it).
   const BOOL bBuckles = F.m_dPu > 0 && D <= 0;
   const CString strPc75 = SheetFormat("      Pu ≥ 0.75 x Pc (= %.3f %s)", 0.75 * Pc, P) + kNgTail;
+  const BOOL bQInfinite = r.m_nTypeDeltaS == DELTAS_BY_Q && Q >= 1 && F.m_dPu > 0;
 
+  if (!F.m_bSlender[d]) {
+    // A short column is not magnified; one whose storey is unstable (Q ≥ 1
+    // where δs reads Q alone) or that buckles under its load (Pu ≥ 0.75·Pc)
+    // still cannot stand, and its N.G says why.
+    if (!bQInfinite && !bBuckles) return;
+    if (bQInfinite) AddLine(m_arrOutput, SheetFormat("      Q = %.3f ≥ 1.0", Q) + kNgTail);
+    if (bBuckles) {
+      MakeOutputText_ExtendedMoment_CalculatePc(nDir, TRUE);
+      AddLine(m_arrOutput, strPc75);
+    }
+    AddLine(m_arrOutput, kVoidBelow);
+    AddBlank(m_arrOutput);
+    return;
+  }
   AddLine(m_arrOutput, SubHeading(m_nNumberSubSection, " 모멘트 확대계수 산정"));
   BOOL bQUnstable = FALSE;
   if (r.m_nTypeDeltaS == DELTAS_Q_THEN_PC || r.m_nTypeDeltaS == DELTAS_BY_Q) {
@@ -335,15 +387,19 @@ void CColumn::MakeOutputText_ExtendedMoment_CalculateDeltaS_NonRestrained(long n
     return;
   }
   if (F.m_bDeltaSOver[d] || r.m_nTypeDeltaS == DELTAS_BY_PC) {
-    AddLine(m_arrOutput, "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0");
-    AddLine(m_arrOutput, SheetFormat("          = 1 / (1 - %.3f / (0.75 x %.3f))", Pu, Pc));
+    // Under tension the magnifier reads the size of Pu.
+    AddLine(m_arrOutput, Pu < 0 ? "      δs = 1 / (1-|Pu|/0.75Pc) ≥ 1.0" : "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0");
+    AddLine(m_arrOutput, SheetFormat("          = 1 / (1 - %.3f / (0.75 x %.3f))", std::fabs(Pu), Pc));
     if (bBuckles) {
       AddLine(m_arrOutput, strPc75);
       MakeOutputText_ExtendedMoment_CalculatePc(nDir, FALSE);
       AddLine(m_arrOutput, kVoidBelow);
       return;
     }
-    AddLine(m_arrOutput, MagnifierResult("          ", "δs", D > 0 ? 1 / D : deltaS, deltaS));
+    if (D > 0)
+      AddLine(m_arrOutput, MagnifierResult("          ", "δs", 1 / D, deltaS));
+    else  // a tension of 0.75·Pc or more: nothing to magnify
+      AddLine(m_arrOutput, SheetFormat("      1 - |Pu|/(0.75Pc) ≤ 0 이므로 δs = %.3f", deltaS));
     if (deltaS > 2.5) {
       AddLine(m_arrOutput, "      ※ δs가 2.5를 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)");
     }

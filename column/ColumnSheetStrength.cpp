@@ -198,8 +198,12 @@ void CColumn::MakeOutputText_CheckPM() {
     const double dLow = GetValueTonf(r.m_dFck * (GetAreaColumn() * 0.01) * 0.0001);
     AddLine(m_arrOutput, SheetFormat("    ΦPn ＜ ΦPb (= %.3f %s), 0.10 x fck x Ag (= %.3f %s)  →  Φ = %.3f", dPb, P,
                                      dLow, P, m_dPi));
-    AddLine(m_arrOutput, SheetFormat("       Φ = %.2f - (%.2f - %.2f) x %.3f /  %.3f = %.3f", r.m_dPiF, r.m_dPiF,
-                                     r.m_dPiC, r.m_dPiC * PnUse, dPb < dLow ? dPb : dLow, m_dPi));
+    // Under axial tension Φ is the flexure factor, not the interpolation.
+    if (m_dPnUse < 0)
+      AddLine(m_arrOutput, SheetFormat("       축방향 인장력이므로 Φ = Φf = %.3f", m_dPi));
+    else
+      AddLine(m_arrOutput, SheetFormat("       Φ = %.2f - (%.2f - %.2f) x %.3f /  %.3f = %.3f", r.m_dPiF, r.m_dPiF,
+                                       r.m_dPiC, r.m_dPiC * PnUse, dPb < dLow ? dPb : dLow, m_dPi));
   }
 
   // A column that buckles under its load (m_bUnstable) fails both checks

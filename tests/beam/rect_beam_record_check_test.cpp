@@ -35,16 +35,6 @@ double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
 using rect_beam_results::Getter;
 using rect_beam_results::kGetters;
 
-// Every text of the flowing-text and the cell form, one a line.
-std::string SheetTexts(const CXLControl& xl) {
-  std::string text;
-  for (int i = 0; i < xl.GetSheetCount(); ++i) {
-    for (const auto& kv : xl.GetSheet(i)->GetCells())
-      if (kv.second.IsText()) text += kv.second.strText.str() + "\n";
-  }
-  return text;
-}
-
 // The outputs a host can ask of one check, each as its text.
 struct Outputs {
   std::string design, deep, crack, designCells, designFlowing, deepFlowing, crackCells, crackFlowing;
@@ -55,13 +45,8 @@ Outputs AllOutputs(CRectBeam& b) {
   o.design = DesignSheet(b);
   o.deep = DeepBeamSheet(b);
   o.crack = CrackSheet(b);
-  CXLControl cells;
-  b.MakeOutputDesignExcelFile(&cells, 1, 1, TRUE, TRUE);
-  o.designCells = SheetTexts(cells);
-  CXLControl flowing;
-  CXLFormatText text(&flowing);
-  b.MakeOutputDesignExcelFile(&text, 1, TRUE, TRUE);
-  o.designFlowing = SheetTexts(flowing);
+  o.designCells = DesignCells(b);
+  o.designFlowing = DesignFlowing(b);
   CXLControl deep;
   CXLFormatText deepText(&deep);
   b.MakeOutputDeepBeamExcelFile(&deepText, 1, 0);

@@ -13,6 +13,7 @@
 #include "model/ConcBasic.h"
 #include "samples/beams.h"
 #include "tests/beam/rect_beam_sheet_test_util.h"
+#include "tests/support/SheetArithmetic.h"
 #include "util/SheetFormat.h"
 
 namespace {
@@ -206,7 +207,138 @@ TEST(RectBeamSheet, AFailingBeamSaysNGOnEveryFailingLine) {
   DesignSheet(none);
   lines = Lines(none.m_arrOutput);
   EXPECT_TRUE(HasLine(lines, "      ΦVc/2 ＜ Vu (= 12.000 tonf) , 최소 전단철근 보강.")) << Readable(lines);
-  EXPECT_TRUE(HasLine(lines, "       Av_use = H0 - 0.0 EA = 0.000 cm²   ∴ 최소 전단철근 부족, N.G"));
+  EXPECT_TRUE(HasLine(lines, "       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족, N.G"));
+}
+
+// A beam without stirrups (G1: b 40, d 64 cm, fy 4000, φv 0.8, φVc =
+// 0.8·0.53·√240·40·64/1000 = 16.816 tonf, Vc 21.019, Vs,max 84.078; in SI
+// φVc = 0.8·√24·400·640/6/1000 = 167.218 kN, Vs,max 836.092 kN), in every
+// form of the design sheet: without a spacing the areas are given per unit
+// of spacing, a line says that no stirrups are placed and fails, Vs = 0
+// with no formula and no spacing verdict. By hand:
+//   Av/s = (40 − 16.816)·1000/(4000·64·0.8) = 0.113 cm²/cm;
+//   at 50 cm (1.5625 × s,max 32): 5.660 cm², the minimum 3.5·40·50/4000 = 1.750;
+//   the minimum per cm 3.5·40/4000 = 0.035 cm²/cm;
+//   SI: (400 − 167.218)·1000/(400·640·0.8) = 1.137 mm²/mm, the minimum
+//   0.35·400/400 = 0.350 mm²/mm, under the revised code also
+//   0.0625·√24·400/400 = 0.306 mm²/mm (the larger 0.350 governs).
+TEST(RectBeamSheet, ShearWithoutStirrups) {
+  const std::vector<std::string> kgfHead = {
+      "   ＊ 전단에 대한 검토 (d = 64.00 cm)",
+      "      ΦVc = 0.80 x 0.53 x √fck x b x d",
+      "           = 0.80 x 0.53 x √240 x  40.00 x  64.00 =  16.816 tonf",
+  };
+  const std::vector<std::string> kgfNoBars = {
+      "      Av_use =  전단철근 없음   ∴ N.G",
+      "          Vs =  0.000 tonf",
+      "      Vs_Max =  2.12√240.0 x  40.00 x  64.00 / 1000 =   84.078 tonf ≥    0.000 tonf   ∴ O.K",
+      "        ΦVn =  0.80 x ( 21.019 +   0.000)     =    16.816 tonf ＜   40.000 tonf   ∴ N.G",
+  };
+  const std::vector<std::string> siHead = {
+      "   ＊ 전단에 대한 검토 (d = 640.00 mm)",
+      "      ΦVc = 0.80 x 1/6 x √fck x b x d",
+      "           = 0.80 x 1/6 x √24 x 400.00 x 640.00 = 167.218 kN",
+  };
+  auto Join = [](std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  struct Case {
+    const char* what;
+    BOOL bSI;
+    long nCode;      // design code
+    double Vu, s;    // tonf, mm
+    BOOL bMinShear;  // the minimum rule
+    long nShearCode;
+    std::vector<std::string> shear;  // the shear section, by hand
+  };
+  const Case cases[] = {
+      {"no spacing", FALSE, 0, 40, 0, FALSE, 5,
+       Join({kgfHead,
+             {"           ＜ Vu (= 40.000 tonf) , 전단보강 필요.",
+              "      Av_req/s =  (40.000-16.816) / (4000x64.00xΦ) x 1000 = 0.113 cm²/cm"},
+             kgfNoBars})},
+      {"no spacing, minimum", FALSE, 0, 40, 0, TRUE, 5,
+       Join({kgfHead,
+             {"           ＜ Vu (= 40.000 tonf) , 전단보강 필요.",
+              "      Av_req/s =  (40.000-16.816) / (4000x64.00xΦ) x 1000 = 0.113 cm²/cm",
+              "      Av_min/s =  3.50 x 40.00 / 4000                     = 0.035 cm²/cm"},
+             kgfNoBars})},
+      // The spacing exceeds s,max: no spacing line for stirrups that are not
+      // there (the summary code stays 4, the spacing rule of the check).
+      {"a spacing beyond s,max, minimum", FALSE, 0, 40, 500, TRUE, 4,
+       Join({kgfHead,
+             {"           ＜ Vu (= 40.000 tonf) , 전단보강 필요.",
+              "      Av_req =  (40.000-16.816) x 50.00 / (4000x64.00xΦ) x 1000 = 5.660 cm²",
+              "      Av_min =  3.50 x 40.00 x 50.00 / 4000                     = 1.750 cm²"},
+             kgfNoBars})},
+      {"minimum zone, no spacing", FALSE, 0, 12, 0, TRUE, 1,
+       Join({kgfHead,
+             {"      ΦVc/2 ＜ Vu (= 12.000 tonf) , 최소 전단철근 보강.",
+              "       Av_req/s = 3.50 x 40.00 / 4000 = 0.035 cm²/cm",
+              "       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족, N.G"}})},
+      {"minimum zone, a spacing", FALSE, 0, 12, 200, TRUE, 1,
+       Join({kgfHead,
+             {"      ΦVc/2 ＜ Vu (= 12.000 tonf) , 최소 전단철근 보강.",
+              "       Av_req = 3.50 x 40.00 x 20.00 / 4000 = 0.700 cm²",
+              "       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족, N.G"}})},
+      {"SI, no spacing, minimum", TRUE, 0, 40, 0, TRUE, 5,
+       Join({siHead,
+             {"           ＜ Vu (= 400.000 kN) , 전단보강 필요.",
+              "      Av_req/s =  (400.000-167.218) / (400x640.00xΦ) x 1000 = 1.137 mm²/mm",
+              "      Av_min/s =  0.35 x 400.00 / 400                     = 0.350 mm²/mm",
+              "      Av_use =  전단철근 없음   ∴ N.G", "          Vs =  0.000 kN",
+              "      Vs_Max =  2√24.0 / 3 x 400.00 x 640.00 / 1000 =  836.092 kN ≥    0.000 kN   ∴ O.K",
+              "        ΦVn =  0.80 x (209.023 +   0.000)     =   167.218 kN ＜  400.000 kN   ∴ N.G"}})},
+      {"SI revised code, no spacing, minimum", TRUE, 1, 40, 0, TRUE, 5,
+       Join({siHead,
+             {"           ＜ Vu (= 400.000 kN) , 전단보강 필요.",
+              "      Av_req/s =  (400.000-167.218) / (400x640.00xΦ) x 1000 = 1.137 mm²/mm",
+              "      Av_min1/s =  0.0625 x √24.0 x 400.0 / 400.0  = 0.306 mm²/mm",
+              "      Av_min2/s =  0.35 x 400.0 / 400.0  = 0.350 mm²/mm",
+              "      Av_min/s  =  0.350 mm²/mm (Av_min1,Av_min2중 큰 값을 사용)",
+              "      Av_use =  전단철근 없음   ∴ N.G", "          Vs =  0.000 kN",
+              "      Vs_Max =  2√24.0 / 3 x 400.00 x 640.00 / 1000 =  836.092 kN ≥    0.000 kN   ∴ O.K",
+              "        ΦVn =  0.80 x (209.023 +   0.000)     =   167.218 kN ＜  400.000 kN   ∴ N.G"}})},
+      {"SI revised code, minimum zone, no spacing", TRUE, 1, 12, 0, TRUE, 1,
+       Join({siHead,
+             {"      ΦVc/2 ＜ Vu (= 120.000 kN) , 최소 전단철근 보강.",
+              "      Av_req1/s =  0.0625 x √24.0 x 400.0 / 400.0  = 0.306 mm²/mm",
+              "      Av_req2/s =  0.35 x 400.0 / 400.0  = 0.350 mm²/mm",
+              "      Av_req/s  =  0.350 mm²/mm (Av_req1,Av_req2중 큰 값을 사용)",
+              "       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족, N.G"}})},
+  };
+  for (const Case& k : cases) {
+    CConcBasic r;
+    if (k.bSI)
+      MakeSinglySI(r);
+    else
+      MakeSingly(r);
+    r.m_nDesignCode = k.nCode;
+    r.m_dVu = k.Vu;
+    r.m_dDiaStirrup = r.m_dEaStirrup = 0;
+    r.m_dCtcStirrup = k.s;
+    r.m_bCheckMinShear = k.bMinShear;
+    r.m_bCheckStirrupSpacing = r.m_bCheckSpacingMinShear = 1;
+    CRectBeam b(&r, TRUE);
+    ASSERT_TRUE(b.GetRecordCheck().IsAccepted()) << k.what;
+    EXPECT_EQ(b.GetCheckShearForce(), k.nShearCode) << k.what;
+    const std::string sheet = DesignSheet(b);
+    const std::vector<std::string> lines = Lines(b.m_arrOutput);
+    const int n = FindLine(lines, "전단에 대한 검토");
+    ASSERT_GE(n, 0) << k.what;
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + n, lines.end()), k.shear) << k.what << "\n" << Readable(lines);
+    const sheet_arithmetic::Report report = sheet_arithmetic::Check(sheet);
+    EXPECT_TRUE(report.disagreements.empty() && report.unread.empty()) << k.what << "\n"
+                                                                       << sheet_arithmetic::Describe(report);
+    // Both worksheet forms hold the same lines.
+    const std::string cells = DesignCells(b), flowing = DesignFlowing(b);
+    for (const std::string& line : k.shear) {
+      EXPECT_NE(cells.find(line), std::string::npos) << k.what << ": " << Utf8(line);
+      EXPECT_NE(flowing.find(line), std::string::npos) << k.what << ": " << Utf8(line);
+    }
+  }
 }
 
 // A moment beyond what any steel of the singly reinforced section carries
@@ -267,6 +399,65 @@ TEST(RectBeamSheet, MinimumStirrupsInSIUnderTheRevisedCode) {
   EXPECT_TRUE(HasLine(lines, "      Av_req2 =  0.35 x 400.0 x 200.0 / 400.0  = 70.000 mm²"));
   EXPECT_TRUE(HasLine(lines, "      Av_req  =  70.000 mm² (Av_req1,Av_req2중 큰 값을 사용)"));
   EXPECT_TRUE(HasLine(lines, "       Av_use = H13 - 2.0 EA = 253.400 mm²   ∴ O.K"));
+}
+
+// Web bars that are not there (D1: d 142, Ln/d 2.113, φVc 39.573, Vc
+// 49.466 tonf): no spacing verdict, a line that says so and fails, and the
+// verdict code of the missing minimum, also where no spacing is given (whose
+// minimum 0.0015·b·0 would be 0). By hand: without stirrups Vs =
+// 2.534/25·(11 − 2.113)/12·4000·142/1000 = 42.639, φVn = 0.8·92.105 =
+// 73.684 ≥ Vu 60; without horizontal bars Vs = 2.534/20·3.113/12·568 =
+// 18.667, φVn = 0.8·68.133 = 54.506 ≥ Vu 45.
+TEST(RectBeamDeepBeamSheet, WebBarsThatAreNotThere) {
+  const struct Case {
+    const char* what;
+    BOOL bStirrups;
+    double Vu;
+    long nCode;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"no stirrups",
+       FALSE,
+       60,
+       8,
+       {"   ＊ 전단철근의 전단강도", "      ⓐ 수직 전단철근", "          Av = 수직 전단철근 없음     ∴ N.G",
+        "      ⓑ 수평 전단철근", "         sh  = 25.00 cm  ≤ d/3 또는 40 cm     ∴ O.K",
+        "         Avh = H13 - 2.0 EA (=2.534 cm²)  ≥  0.0025 x b x sh (=2.500 cm²)    ∴ O.K",
+        "       → Vs = [Av/s x (1+Ln/d)/12 + Avh/sh x (11-Ln/d)/12 ] x fy x d = 42.639 tonf", "   ＊ 설계 전단강도",
+        "      ΦVn = Φ x (Ss + Sc) = 0.80 x (42.639 + 49.466)",
+        "           = 73.684 tonf ≥ Vu(= 60.000 tonf)   ∴ O.K"}},
+      {"no horizontal bars",
+       TRUE,
+       45,
+       9,
+       {"   ＊ 전단철근의 전단강도", "      ⓐ 수직 전단철근", "          s  = 20.00 cm  ≤ d/5 또는 40 cm     ∴ O.K",
+        "          Av = H13 - 2.0 EA (=2.534 cm²)  ≥  0.0015 x b x s (=1.200 cm²)     ∴ O.K", "      ⓑ 수평 전단철근",
+        "         Avh = 수평 전단철근 없음    ∴ N.G",
+        "       → Vs = [Av/s x (1+Ln/d)/12 + Avh/sh x (11-Ln/d)/12 ] x fy x d = 18.667 tonf", "   ＊ 설계 전단강도",
+        "      ΦVn = Φ x (Ss + Sc) = 0.80 x (18.667 + 49.466)",
+        "           = 54.506 tonf ≥ Vu(= 45.000 tonf)   ∴ O.K"}},
+  };
+  for (const Case& k : cases) {
+    CConcBasic r;
+    MakeDeep(r);
+    r.m_dVu = k.Vu;
+    if (k.bStirrups)
+      r.m_dDiaWebH = r.m_dEaWebH = r.m_dCtcWebH = 0;
+    else
+      r.m_dDiaStirrup = r.m_dEaStirrup = r.m_dCtcStirrup = 0;
+    CRectBeam b(&r, TRUE);
+    ASSERT_TRUE(b.GetRecordCheck().IsAccepted()) << k.what;
+    EXPECT_EQ(b.GetCheckShearForce(), k.nCode) << k.what;
+    const std::string sheet = DeepBeamSheet(b);
+    const std::vector<std::string> lines = Lines(b.m_arrOutput);
+    const int n = FindLine(lines, "전단철근의 전단강도");
+    ASSERT_GE(n, 0) << k.what;
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + n, lines.end()), k.expected) << k.what << "\n"
+                                                                                    << Readable(lines);
+    const sheet_arithmetic::Report report = sheet_arithmetic::Check(sheet);
+    EXPECT_TRUE(report.disagreements.empty() && report.unread.empty()) << k.what << "\n"
+                                                                       << sheet_arithmetic::Describe(report);
+  }
 }
 
 TEST(RectBeamDeepBeamSheet, OnlyForADeepBeam) {

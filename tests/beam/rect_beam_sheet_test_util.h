@@ -7,6 +7,8 @@
 
 #include "beam/RectBeam.h"
 #include "model/ConcBasic.h"
+#include "platform/report/XLControl.h"
+#include "platform/report/XLFormatText.h"
 #include "samples/beams.h"
 #include "tests/column/sheet_test_util.h"
 
@@ -21,6 +23,30 @@ inline std::string DesignSheet(CRectBeam& b, int bShear = TRUE) {
   CCaptureFile f;
   b.MakeOutputDesignTextFile(&f, bShear);
   return f.m_text;
+}
+
+// Every text of the flowing-text and the cell form, one a line.
+inline std::string SheetTexts(const CXLControl& xl) {
+  std::string text;
+  for (int i = 0; i < xl.GetSheetCount(); ++i) {
+    for (const auto& kv : xl.GetSheet(i)->GetCells())
+      if (kv.second.IsText()) text += kv.second.strText.str() + "\n";
+  }
+  return text;
+}
+
+// The design sheet's two worksheet forms, as their texts.
+inline std::string DesignCells(CRectBeam& b, int bShear = TRUE) {
+  CXLControl cells;
+  b.MakeOutputDesignExcelFile(&cells, 1, 1, bShear, TRUE);
+  return SheetTexts(cells);
+}
+
+inline std::string DesignFlowing(CRectBeam& b, int bShear = TRUE) {
+  CXLControl flowing;
+  CXLFormatText text(&flowing);
+  b.MakeOutputDesignExcelFile(&text, 1, bShear, TRUE);
+  return SheetTexts(flowing);
 }
 
 inline std::string DeepBeamSheet(CRectBeam& b) {

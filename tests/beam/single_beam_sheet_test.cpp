@@ -11,6 +11,7 @@
 #include "platform/report/XLControl.h"
 #include "samples/older_beams.h"
 #include "tests/beam/older_beam_fixture.h"
+#include "tests/beam/older_beam_outputs.h"
 #include "tests/support/SheetArithmetic.h"
 #include "util/SheetFormat.h"
 
@@ -125,6 +126,117 @@ TEST(SingleBeamSheet, MinimumAreaInSIPrintsTheGoverningForm) {
         << fck;
     const sheet_arithmetic::Report r = sheet_arithmetic::Check(text);
     EXPECT_TRUE(r.disagreements.empty() && r.unread.empty()) << sheet_arithmetic::Describe(r);
+  }
+}
+
+// The shear sections without stirrups, as the sheets of the three older
+// beams print them (the doubly reinforced and the deep beam that is not
+// deep call the sections of the base): without a spacing the areas per
+// unit of spacing, a line that says no stirrups are placed and fails, Vs =
+// 0 without a formula and no spacing verdict. By hand, G1 (b 40, d 64 cm):
+// φVc = 0.8·0.53·√240·40·64/1000 = 16.816 tonf, (40 − 16.816)·1000/(4000·
+// 64·0.8) = 0.113 cm²/cm, the minimum 3.5·40/4000 = 0.035 cm²/cm; in SI
+// φVc = 0.8·√24·400·640/6000 = 167.218 kN, 232.782·1000/204 800 = 1.137
+// mm²/mm. D1 (b 30, d 60 − 8 = 52): φVc = 0.8·0.53·√240·30·52/1000 =
+// 10.247, at 50 cm (s,max 26) (40 − 10.247)·50·1000/(4000·52·0.8) = 8.940
+// cm², Vs,max = 2.12·√240·1560/1000 = 51.235. G1 with b 20 cm, fck 80 MPa
+// under the revised code in SI: φVc = 0.8·√80·200·640/6000 = 152.649 kN,
+// the minimum per mm 0.0625·√80·200/400 = 0.280 mm²/mm above 0.35·200/400
+// = 0.175.
+TEST(OlderBeamSheet, ShearWithoutStirrups) {
+  using older_beam_outputs::Kind;
+  struct Case {
+    const char* what;
+    Kind kind;
+    long nUnit;
+    double Vu, s;  // tonf, mm
+    long nShearCode;
+    std::string shear;  // the shear section, by hand
+  };
+  const std::string g1 =
+      "   ＊ 전단에 대한 검토 (d = 64.00 cm)\n\n"
+      "      ΦVc = 0.80 x 0.53 x √fck x b x d\n"
+      "           = 0.80 x 0.53 x √240 x  40.00 x  64.00 =  16.816 tonf\n";
+  const Case cases[] = {
+      {"single, no spacing", older_beam_outputs::kSingle, 0, 40, 0, 5,
+       g1 + "           ＜ Vu (= 40.000 tonf) , 전단보강 필요.\n"
+            "      Av_req/s =  (40.000 - 16.816) / (4000 x 64.00 x Φ) = 0.113 cm²/cm\n"
+            "      Av_use =  전단철근 없음   ∴ N.G\n"
+            "          Vs =  0.000 tonf\n"
+            "      Vs_Max =  2.12 x √240.0 x  40.00 x  64.00 =   84.078 tonf ≥    0.000 tonf   ∴ O.K\n"
+            "        ΦVn =  0.80 x ( 21.019 +   0.000)       =   16.816 tonf ＜   40.000 tonf   ∴ N.G\n"},
+      {"single, minimum zone, no spacing", older_beam_outputs::kSingle, 0, 12, 0, 1,
+       g1 + "      ΦVc/2 ＜ Vu (= 12.000 tonf) , 최소 전단철근 보강.\n\n"
+            "       Av_req/s = 3.50 x 40.00 / 4000 = 0.035 cm²/cm\n"
+            "       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족\n"},
+      {"single, SI, no spacing", older_beam_outputs::kSingle, 1, 40, 0, 5,
+       "   ＊ 전단에 대한 검토 (d = 640.00 mm)\n\n"
+       "      ΦVc = 0.80 x 1/6 x √fck x b x d\n"
+       "           = 0.80 x 1/6 x √24 x 400.00 x 640.00 = 167.218 kN\n"
+       "           ＜ Vu (= 400.000 kN) , 전단보강 필요.\n"
+       "      Av_req/s =  (400.000 - 167.218) / (400 x 640.00 x Φ) = 1.137 mm²/mm\n"
+       "      Av_use =  전단철근 없음   ∴ N.G\n"
+       "          Vs =  0.000 kN\n"
+       "      Vs_Max =  2 x √24 / 3 x  400.0 x  640.0 =  836.092 kN ≥    0.000 kN   ∴ O.K\n"
+       "        ΦVn =  0.80 x (209.023 +   0.000)       =  167.218 kN ＜  400.000 kN   ∴ N.G\n"},
+      // Beyond s,max the code stays 4 (the spacing rule of the check); no
+      // spacing line is printed for stirrups that are not there.
+      {"double, a spacing beyond s,max", older_beam_outputs::kDouble, 0, 40, 500, 4,
+       "   ＊ 전단에 대한 검토 (d = 52.00 cm)\n\n"
+       "      ΦVc = 0.80 x 0.53 x √fck x b x d\n"
+       "           = 0.80 x 0.53 x √240 x  30.00 x  52.00 =  10.247 tonf\n"
+       "           ＜ Vu (= 40.000 tonf) , 전단보강 필요.\n"
+       "      Av_req =  (40.000 - 10.247) x 50.00 / (4000 x 52.00 x Φ) = 8.940 cm²\n"
+       "      Av_use =  전단철근 없음   ∴ N.G\n"
+       "          Vs =  0.000 tonf\n"
+       "      Vs_Max =  2.12 x √240.0 x  30.00 x  52.00 =   51.235 tonf ≥    0.000 tonf   ∴ O.K\n"
+       "        ΦVn =  0.80 x ( 12.809 +   0.000)       =   10.247 tonf ＜   40.000 tonf   ∴ N.G\n"},
+      {"deep beam that is not deep, SI revised, minimum zone", older_beam_outputs::kDeep, 1, 15, 0, 1,
+       "   ＊ 전단에 대한 검토 (d = 640.00 mm)\n\n"
+       "      ΦVc = 0.80 x 1/6 x √fck x b x d\n"
+       "           = 0.80 x 1/6 x √80 x 200.00 x 640.00 = 152.649 kN\n"
+       "      ΦVc/2 ＜ Vu (= 150.000 kN) , 최소 전단철근 보강.\n\n"
+       "      Av_min/s =  0.0625 x √80.0 x 200.0 / 400.0  = 0.280 mm²/mm (≥ 0.35b/fy)\n"
+       "       Av_use = 전단철근 없음   ∴ 최소 전단철근 부족\n"},
+  };
+  for (const Case& k : cases) {
+    Sample s(k.kind == older_beam_outputs::kDouble ? older_beam_sections::MakeDouble : MakeSingle);
+    if (k.kind == older_beam_outputs::kDeep) {
+      s.data.m_nTypeMember = DATA_BEAM_2;
+      s.data.m_nDesignCode = 1;
+      s.data.m_dB = 20;
+      s.factor.m_dFck = 800;
+    }
+    s.data.m_dVu = k.Vu;
+    s.data.m_dDiaStirrup = s.data.m_dEaStirrup = 0;
+    s.data.m_dCtcStirrup = k.s;
+    s.data.m_bCheckSpacingMinShear = 1;
+    const older_beam_outputs::Records rec = {&s.data, &s.factor, &s.select, k.nUnit};
+    long nCode = 0;
+    if (k.kind == older_beam_outputs::kSingle)
+      nCode = older_beam_outputs::Make<CSingleBeam>(rec).CheckShearForce();
+    else if (k.kind == older_beam_outputs::kDouble)
+      nCode = older_beam_outputs::Make<CDoubleBeam>(rec).CheckShearForce();
+    else
+      nCode = older_beam_outputs::Make<CDeepBeam>(rec).CheckShearForce();
+    EXPECT_EQ(nCode, k.nShearCode) << k.what;
+    older_beam_outputs::Outputs o;
+    older_beam_outputs::PrintSheet(k.kind, rec, o);
+    const std::string expected = Cp949ToUtf8(k.shear);
+    const size_t n = o.sheet.find(Cp949ToUtf8(std::string("   ＊ 전단에 대한 검토")));
+    ASSERT_NE(n, std::string::npos) << k.what << "\n" << o.sheet;
+    EXPECT_EQ(o.sheet.substr(n, expected.size()), expected) << k.what << "\n" << o.sheet.substr(n);
+    EXPECT_EQ(o.sheet.find("Av_", n + expected.size()), std::string::npos) << k.what;
+    const sheet_arithmetic::Report report = sheet_arithmetic::Check(Utf8ToCp949(o.sheet));
+    EXPECT_TRUE(report.disagreements.empty() && report.unread.empty()) << k.what << "\n"
+                                                                       << sheet_arithmetic::Describe(report);
+    // The worksheet holds the same lines.
+    for (size_t from = 0, at; (at = expected.find('\n', from)) != std::string::npos; from = at + 1) {
+      const std::string line = expected.substr(from, at - from);
+      if (!line.empty()) {
+        EXPECT_NE(o.sheetCells.find(line), std::string::npos) << k.what << ": " << line;
+      }
+    }
   }
 }
 

@@ -146,6 +146,51 @@ TEST(CColumnSheetRebar, ModeLines) {
 
 // --- slender columns ---------------------------------------------------------
 
+// A slender case: the fixture (MakeSlender) as the setup leaves it, and the
+// blocks of sheet lines it prints in order, each found by its first line.
+struct SlenderCase {
+  const char* name;
+  void (*setup)(CConcBasic&, CColumnForce&);
+  std::vector<std::vector<std::string>> blocks;
+  BOOL bStops;     // the rebar heading follows the last block
+  BOOL bUnstable;  // the column cannot stand: its axial check and ΦPn line fail
+};
+
+// The case's sheet holds its blocks; every formula line of it gives its
+// printed result from its printed operands.
+void ExpectSlenderSheet(const SlenderCase& k) {
+  CConcBasic r;
+  CColumnForce* f = MakeSlender(r);
+  k.setup(r, *f);
+  CColumn c(&r, TRUE, 0, 0);
+  ASSERT_TRUE(c.GetRecordCheck().IsAccepted()) << k.name;
+  const std::string sheet = SheetText(c);
+  const std::vector<std::string> l = SheetLines(c);
+  int n = 0;
+  for (const std::vector<std::string>& block : k.blocks) {
+    n = FindLine(l, block[0].c_str(), n);
+    ASSERT_GE(n, 0) << k.name << ": " << Cp949ToUtf8(block[0]) << "\n" << Readable(l);
+    for (const std::string& line : block) {
+      ASSERT_LT(n, static_cast<int>(l.size())) << k.name;
+      EXPECT_EQ(l[n], line) << k.name << "\n" << Readable(l);
+      ++n;
+    }
+  }
+  if (k.bStops) {
+    ASSERT_LT(n, static_cast<int>(l.size())) << k.name;
+    EXPECT_NE(l[n].find("철근비 검토"), std::string::npos) << k.name << "\n" << Readable(l);
+  }
+  if (k.bUnstable) {
+    EXPECT_FALSE(c.IsOkAxial()) << k.name;
+    const int nAxial = FindLine(l, "    ΦPn = ");
+    ASSERT_GE(nAxial, 0) << k.name;
+    EXPECT_NE(l[nAxial].find("∴  N.G"), std::string::npos) << k.name;
+  }
+  const sheet_arithmetic::Report report = sheet_arithmetic::Check(sheet);
+  EXPECT_TRUE(report.disagreements.empty() && report.unread.empty()) << k.name << "\n"
+                                                                     << sheet_arithmetic::Describe(report);
+}
+
 // The braced, slender X direction worked out by hand: r = 0.6/√12 =
 // 0.173 m, λ = 6/0.1732 = 34.641 > 34 - 12 × 0.5 = 28; EI = 4 × 250000 ×
 // 0.0072/1.5 = 4800, Pc = π² × 4800/36 = 1315.947 tonf; Cm = 0.8, δns =
@@ -163,7 +208,7 @@ TEST(CColumnSheetSlender, BracedDirectionByHand) {
   const char* expected[] = {
       "  ㉠ 층 안정지수 산정",
       "      Q = ∑Pu*Δ / (Vu*Lc)",
-      "        = 400.000 x 0.00000 / (0.000 x 6.500)",
+      "        층전단력(Vu)이 없으므로 Q = 0 으로 한다.",
       "        = 0.000  ≤ 0.05 : 횡구속 구조물",
       "      여기서, ∑Pu : 층전체의 수직하중",
       "                Δ : 층상단의 상대변위",
@@ -321,35 +366,29 @@ TEST(CColumnSheetSlender, MagnifierLinesGiveTheirValueOrTheirFailure) {
       "         = π²× 4800.000 / (2.000 × 6.000)²",
       "         = 328.987 tonf",
   };
-  struct Case {
-    const char* name;
-    void (*setup)(CConcBasic&, CColumnForce&);
-    const char* from;                   // the first line of the block
-    std::vector<std::string> expected;  // from there on
-    BOOL bStops;                        // the next line is the rebar heading
-  } cases[] = {
+  const SlenderCase cases[] = {
       {"A braced floor",
        [](CConcBasic& r, CColumnForce& f) {
          r.m_nTypeDeltaS = DELTAS_BY_PC;
          f.m_dPu = 100;
        },
-       "모멘트 확대계수 산정",
-       {"  ㉢ 모멘트 확대계수 산정", "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0",
-        "           = 0.800 / {1 - 100.000/(0.75 x 1315.947)}", "           = 0.890 ＜ 1.0  ∴ δns = 1.000",
-        "        Cm = 0.6 + 0.4(M1/M2) ≥ 0.4, 기둥양단사이에 횡하중이 있는 경우 Cm = 1.0", "  ㉣ 확대 모멘트 산정",
-        "      Mc = δns x M2 = 1.000 x 20.000 = 20.000 tonf.m",
-        "      M2min = Pu x (1.5 + 0.03h) = 3.300 tonf.m ≤ 20.000 tonf.m"},
-       TRUE},
+       {{"  ㉢ 모멘트 확대계수 산정", "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0",
+         "           = 0.800 / {1 - 100.000/(0.75 x 1315.947)}", "           = 0.890 ＜ 1.0  ∴ δns = 1.000",
+         "        Cm = 0.6 + 0.4(M1/M2) ≥ 0.4, 기둥양단사이에 횡하중이 있는 경우 Cm = 1.0", "  ㉣ 확대 모멘트 산정",
+         "      Mc = δns x M2 = 1.000 x 20.000 = 20.000 tonf.m",
+         "      M2min = Pu x (1.5 + 0.03h) = 3.300 tonf.m ≤ 20.000 tonf.m"}},
+       TRUE,
+       FALSE},
       {"B braced buckles",
        [](CConcBasic& r, CColumnForce&) {
          r.m_nTypeDeltaS = DELTAS_BY_PC;
          r.m_dLu = 18;
        },
-       "모멘트 확대계수 산정",
-       {"  ㉢ 모멘트 확대계수 산정", "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0",
-        "           = 0.800 / {1 - 400.000/(0.75 x 146.216)}",
-        "      Pu ≥ 0.75 x Pc (= 109.662 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
-        "        ☞ 이하의 계산과정은 無效...."},
+       {{"  ㉢ 모멘트 확대계수 산정", "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0",
+         "           = 0.800 / {1 - 400.000/(0.75 x 146.216)}",
+         "      Pu ≥ 0.75 x Pc (= 109.662 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
+         "        ☞ 이하의 계산과정은 無效...."}},
+       TRUE,
        TRUE},
       {"C sway Q beyond 1",
        [](CConcBasic& r, CColumnForce& f) {
@@ -359,11 +398,11 @@ TEST(CColumnSheetSlender, MagnifierLinesGiveTheirValueOrTheirFailure) {
          f.m_dVuStorey[0] = 10;
          f.m_dDeltaStorey[0] = 0.4;
        },
-       "모멘트 확대계수 산정",
-       {"  ㉢ 모멘트 확대계수 산정", "      δs = 1 / (1 - Q) ≥ 1.0", "          = 1 / (1 - 1.231)",
-        "      Q = 1.231 ≥ 1.0  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
-        "      ※ Q가 0.6을 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)",
-        "        ☞ 이하의 계산과정은 無效...."},
+       {{"  ㉢ 모멘트 확대계수 산정", "      δs = 1 / (1 - Q) ≥ 1.0", "          = 1 / (1 - 1.231)",
+         "      Q = 1.231 ≥ 1.0  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
+         "      ※ Q가 0.6을 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)",
+         "        ☞ 이하의 계산과정은 無效...."}},
+       TRUE,
        TRUE},
       {"D sway Q beyond 1 then Pc",
        [](CConcBasic& r, CColumnForce& f) {
@@ -373,27 +412,27 @@ TEST(CColumnSheetSlender, MagnifierLinesGiveTheirValueOrTheirFailure) {
          f.m_dVuStorey[0] = 10;
          f.m_dDeltaStorey[0] = 0.4;
        },
-       "모멘트 확대계수 산정",
-       {"  ㉢ 모멘트 확대계수 산정", "      δs = 1 / (1 - Q) ≥ 1.0", "          = 1 / (1 - 1.231)",
-        "      1 - Q ≤ 0 이므로 Pc를 계산하여 δs를 산정한다.",
-        "      ※ Q가 0.6을 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)",
-        "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0", "          = 1 / (1 - 200.000 / (0.75 x 328.987))", "          = 5.279",
-        "      ※ δs가 2.5를 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)", kPcSway[0],
-        kPcSway[1], kPcSway[2]},
+       {{"  ㉢ 모멘트 확대계수 산정", "      δs = 1 / (1 - Q) ≥ 1.0", "          = 1 / (1 - 1.231)",
+         "      1 - Q ≤ 0 이므로 Pc를 계산하여 δs를 산정한다.",
+         "      ※ Q가 0.6을 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)",
+         "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0", "          = 1 / (1 - 200.000 / (0.75 x 328.987))", "          = 5.279",
+         "      ※ δs가 2.5를 초과하므로 강성을 키워야 합니다. 『콘크리트 구조설계기준』6.5.4 (6)", kPcSway[0],
+         kPcSway[1], kPcSway[2]}},
+       FALSE,
        FALSE},
       {"E sway by Pc buckles",
        [](CConcBasic& r, CColumnForce&) {
          r.m_nTypeSway = SWAY_UNBRACED;
          r.m_nTypeDeltaS = DELTAS_BY_PC;
        },
-       "모멘트 확대계수 산정",
-       {"  ㉡ 모멘트 확대계수 산정", "      만일, δs > 1.5 이면 δs = 1 / (1-Pu/0.75Pc) ≥ 1.0",
-        "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0", "          = 1 / (1 - 400.000 / (0.75 x 328.987))",
-        "      Pu ≥ 0.75 x Pc (= 246.740 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~", kPcSway[0], kPcSway[1], kPcSway[2],
-        "      ※ ΦPc(= 230.291 tonf) ＜ Pu(= 400.000 tonf) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
-        "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf·m²",
-        "              βd = 최대계수 지속전단력 / 전체 계수전단력 = 0.500", "               Ec = 250000.00 kgf/cm²",
-        "               Ig = 0.007200 m⁴, k : 유효길이계수", "        ☞ 이하의 계산과정은 無效...."},
+       {{"  ㉡ 모멘트 확대계수 산정", "      만일, δs > 1.5 이면 δs = 1 / (1-Pu/0.75Pc) ≥ 1.0",
+         "      δs = 1 / (1-Pu/0.75Pc) ≥ 1.0", "          = 1 / (1 - 400.000 / (0.75 x 328.987))",
+         "      Pu ≥ 0.75 x Pc (= 246.740 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~", kPcSway[0], kPcSway[1],
+         kPcSway[2], "      ※ ΦPc(= 230.291 tonf) ＜ Pu(= 400.000 tonf) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
+         "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf·m²",
+         "              βd = 최대계수 지속전단력 / 전체 계수전단력 = 0.500", "               Ec = 250000.00 kgf/cm²",
+         "               Ig = 0.007200 m⁴, k : 유효길이계수", "        ☞ 이하의 계산과정은 無效...."}},
+       TRUE,
        TRUE},
       {"F sway by Q buckles",
        [](CConcBasic& r, CColumnForce& f) {
@@ -402,16 +441,16 @@ TEST(CColumnSheetSlender, MagnifierLinesGiveTheirValueOrTheirFailure) {
          f.m_dVuStorey[0] = 10;
          f.m_dDeltaStorey[0] = 0.01;
        },
-       "확대 모멘트 산정",
-       {"  ㉣ 확대 모멘트 산정", "      M1 = M1ns + δs x M1s", "         = 10.000 + 1.066 x 0.000",
-        "         = 10.000 tonf.m", "      M2 = M2ns + δs x M2s", "         = 20.000 + 1.066 x 0.000",
-        "         = 20.000 tonf.m", kPcSway[0], kPcSway[1], kPcSway[2],
-        "      ※ ΦPc(= 230.291 tonf) ＜ Pu(= 400.000 tonf) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
-        "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf·m²",
-        "              βd = 최대계수 지속전단력 / 전체 계수전단력 = 0.500", "               Ec = 250000.00 kgf/cm²",
-        "               Ig = 0.007200 m⁴, k : 유효길이계수",
-        "      Pu ≥ 0.75 x Pc (= 246.740 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
-        "        ☞ 이하의 계산과정은 無效...."},
+       {{"  ㉣ 확대 모멘트 산정", "      M1 = M1ns + δs x M1s", "         = 10.000 + 1.066 x 0.000",
+         "         = 10.000 tonf.m", "      M2 = M2ns + δs x M2s", "         = 20.000 + 1.066 x 0.000",
+         "         = 20.000 tonf.m", kPcSway[0], kPcSway[1], kPcSway[2],
+         "      ※ ΦPc(= 230.291 tonf) ＜ Pu(= 400.000 tonf) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
+         "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf·m²",
+         "              βd = 최대계수 지속전단력 / 전체 계수전단력 = 0.500", "               Ec = 250000.00 kgf/cm²",
+         "               Ig = 0.007200 m⁴, k : 유효길이계수",
+         "      Pu ≥ 0.75 x Pc (= 246.740 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
+         "        ☞ 이하의 계산과정은 無效...."}},
+       TRUE,
        TRUE},
       {"G sway delta ns floor",
        [](CConcBasic& r, CColumnForce& f) {
@@ -425,36 +464,186 @@ TEST(CColumnSheetSlender, MagnifierLinesGiveTheirValueOrTheirFailure) {
          f.m_dVuStorey[0] = 10;
          f.m_dDeltaStorey[0] = 0.001;
        },
-       "모멘트 확대계수 산정",
-       {"  ㉢ 모멘트 확대계수 산정", "      δs = 1 / (1 - Q) ≥ 1.0", "          = 1 / (1 - 0.005)", "          = 1.005",
-        "  ㉣ 확대 모멘트 산정", "      M1 = M1ns + δs x M1s", "         = -10.000 + 1.005 x 0.000",
-        "         = -10.000 tonf.m", "      M2 = M2ns + δs x M2s", "         = 20.000 + 1.005 x 0.000",
-        "         = 20.000 tonf.m", "      만일, lu/r ＞ 35 / √(Pu/fck/Ag) 이면 다음과 같이 계산한다.",
-        "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0", "           = 0.400 / {1 - 300.000/(0.75 x 757.986)}",
-        "           = 0.847 ＜ 1.0  ∴ δns = 1.000", "        Mc = δns x M2 = 1.000 x 20.000 = 20.000 tonf.m"},
+       {{"  ㉢ 모멘트 확대계수 산정", "      δs = 1 / (1 - Q) ≥ 1.0", "          = 1 / (1 - 0.005)",
+         "          = 1.005", "  ㉣ 확대 모멘트 산정", "      M1 = M1ns + δs x M1s",
+         "         = -10.000 + 1.005 x 0.000", "         = -10.000 tonf.m", "      M2 = M2ns + δs x M2s",
+         "         = 20.000 + 1.005 x 0.000", "         = 20.000 tonf.m",
+         "      만일, lu/r ＞ 35 / √(Pu/fck/Ag) 이면 다음과 같이 계산한다.", "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0",
+         "           = 0.400 / {1 - 300.000/(0.75 x 757.986)}", "           = 0.847 ＜ 1.0  ∴ δns = 1.000",
+         "        Mc = δns x M2 = 1.000 x 20.000 = 20.000 tonf.m"}},
+       TRUE,
+       FALSE},
+  };
+  for (const SlenderCase& k : cases) ExpectSlenderSheet(k);
+}
+
+// The lines print what the check uses. Under axial tension the magnifiers
+// and Q read the size of Pu (and Q the size of its quotient); without a
+// storey shear or a column length Q is taken as 0; a short direction whose
+// column cannot stand under its load names why (its N.G) and ends the
+// section. The fixture's X direction by hand (EI = 4·Ec·0.0072/1.5, r =
+// 0.1732 m):
+// A braced, Pu −100, M1 = M2 = 20 (Cm 1.0, limit 22): Pc = π²·4800/36 =
+//   1315.947, δns = 1/(1 − 100/986.960) = 1.113, Mc = 1.113·20 = 22.255;
+// B the same, Pu −1000: 1 − 1000/986.960 < 0, δns taken 1.0; ΦPc =
+//   0.7·1315.947 = 921.163 below |Pu|;
+// C sway, δs by Pc, Pu −100: Pc = π²·4800/144 = 328.987, δs = 1/(1 −
+//   100/246.740) = 1.681;
+// D δs by Q, Pu −200, Δ 0.1, Vu 10: Q = |−200·0.1/(10·6.5)| = 0.308, δs =
+//   1/0.692 = 1.445;
+// E no column length, Vu 10, Δ 0.01: Q taken 0, braced; without an axial
+//   force the braced δns = 0.8/1 = 0.800, taken 1.0;
+// F braced, Ec 25 000, M1 −10 (limit 40): λ = 34.641, short; Pc =
+//   π²·480/36 = 131.595, 0.75·Pc = 98.696 < Pu 100, ΦPc = 92.116;
+// G sway by Q, k 1, Lu 3 (λ 17.321, short), Δ 0.2, Vu 10: Q = 400·0.2/65 =
+//   1.231 ≥ 1;
+// H sway by Pc, k 1, Lu 3, Ec 25 000: Pc = π²·480/9 = 526.379, 0.75·Pc =
+//   394.784 < 400, ΦPc = 368.465.
+TEST(CColumnSheetSlender, LinesPrintWhatTheCheckUses) {
+  const char* const kQNoShear[] = {
+      "      Q = ∑Pu*Δ / (Vu*Lc)",
+      "        층전단력(Vu)이 없으므로 Q = 0 으로 한다.",
+      "        = 0.000  ≤ 0.05 : 횡구속 구조물",
+  };
+  const SlenderCase cases[] = {
+      {"A braced, tension",
+       [](CConcBasic&, CColumnForce& f) {
+         f.m_dPu = -100;
+         f.m_dM1ns[0] = 20;
+       },
+       {{"  ㉠ 층 안정지수 산정", kQNoShear[0], kQNoShear[1], kQNoShear[2]},
+        {"  ㉣ 모멘트 확대계수 산정", "      δns = Cm / {1 - |Pu|/(0.75Pc)} ≥ 1.0",
+         "           = 1.000 / {1 - 100.000/(0.75 x 1315.947)}", "           = 1.113",
+         "        Cm = 0.6 + 0.4(M1/M2) ≥ 0.4, 기둥양단사이에 횡하중이 있는 경우 Cm = 1.0", "  ㉤ 확대 모멘트 산정",
+         "      Mc = δns x M2 = 1.113 x 20.000 = 22.255 tonf.m",
+         "      M2min = Pu x (1.5 + 0.03h) = -3.300 tonf.m ≤ 20.000 tonf.m"}},
+       TRUE,
+       FALSE},
+      {"B braced, tension beyond 0.75 Pc",
+       [](CConcBasic&, CColumnForce& f) {
+         f.m_dPu = -1000;
+         f.m_dM1ns[0] = 20;
+       },
+       {{"         = 1315.947 tonf",
+         "      ※ ΦPc(= 921.163 tonf) ＜ |Pu|(= 1000.000 tonf) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
+         "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf·m²",
+         "              βd = 최대장기지속계수축력 / 전체계수축력 = -500.000 / -1000.000 = 0.500",
+         "               Ec = 250000.00 kgf/cm²", "               Ig = 0.007200 m⁴, k : 유효길이계수",
+         "  ㉣ 모멘트 확대계수 산정", "      δns = Cm / {1 - |Pu|/(0.75Pc)} ≥ 1.0",
+         "           = 1.000 / {1 - 1000.000/(0.75 x 1315.947)}", "      1 - |Pu|/(0.75Pc) ≤ 0 이므로 δns = 1.000",
+         "        Cm = 0.6 + 0.4(M1/M2) ≥ 0.4, 기둥양단사이에 횡하중이 있는 경우 Cm = 1.0", "  ㉤ 확대 모멘트 산정",
+         "      Mc = δns x M2 = 1.000 x 20.000 = 20.000 tonf.m"}},
+       FALSE,
+       FALSE},
+      {"C sway by Pc, tension",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_nTypeSway = SWAY_UNBRACED;
+         r.m_nTypeDeltaS = DELTAS_BY_PC;
+         f.m_dPu = -100;
+       },
+       {{"  ㉡ 모멘트 확대계수 산정", "      만일, δs > 1.5 이면 δs = 1 / (1-Pu/0.75Pc) ≥ 1.0",
+         "      δs = 1 / (1-|Pu|/0.75Pc) ≥ 1.0", "          = 1 / (1 - 100.000 / (0.75 x 328.987))",
+         "          = 1.681", "      Pc = π²EI / (k×Lu)²", "         = π²× 4800.000 / (2.000 × 6.000)²",
+         "         = 328.987 tonf"}},
+       FALSE,
+       FALSE},
+      {"D sway by Q, tension",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_nTypeDeltaS = DELTAS_BY_Q;
+         f.m_dPu = -200;
+         f.m_dVuStorey[0] = 10;
+         f.m_dDeltaStorey[0] = 0.1;
+       },
+       {{"  ㉠ 층 안정지수 산정", "      Q = |∑Pu*Δ / (Vu*Lc)|", "        = 200.000 x 0.10000 / (10.000 x 6.500)",
+         "        = 0.308  ＞ 0.05 : 비횡구속 구조물"},
+        {"  ㉢ 모멘트 확대계수 산정", "      δs = 1 / (1 - Q) ≥ 1.0", "          = 1 / (1 - 0.308)",
+         "          = 1.445"}},
+       FALSE,
+       FALSE},
+      {"E no column length",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_dLc = 0;
+         f.m_dVuStorey[0] = 10;
+         f.m_dDeltaStorey[0] = 0.01;
+       },
+       {{"  ㉠ 층 안정지수 산정", "      Q = ∑Pu*Δ / (Vu*Lc)", "        기둥의 길이(Lc)가 없으므로 Q = 0 으로 한다.",
+         "        = 0.000  ≤ 0.05 : 횡구속 구조물"}},
+       FALSE,
+       FALSE},
+      // No axial force: βd as given, with no ratio of two zeros.
+      {"braced, no axial force",
+       [](CConcBasic&, CColumnForce& f) { f.m_dPu = 0; },
+       {{"         = 1315.947 tonf", "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 4800.000 tonf·m²",
+         "              βd = 최대장기지속계수축력 / 전체계수축력 = 0.500", "               Ec = 250000.00 kgf/cm²",
+         "               Ig = 0.007200 m⁴, k : 유효길이계수", "  ㉣ 모멘트 확대계수 산정",
+         "      δns = Cm / {1 - Pu/(0.75Pc)} ≥ 1.0", "           = 0.800 / {1 - 0.000/(0.75 x 1315.947)}",
+         "           = 0.800 ＜ 1.0  ∴ δns = 1.000"}},
+       FALSE,
+       FALSE},
+      {"F braced, short, buckles",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_dEc = 25000;
+         f.m_dPu = 100;
+         f.m_dM1ns[0] = -10;
+       },
+       {{"  ㉡ 세장비 검토",
+         "      횡구속된 압축부재이므로, k = 1.00",
+         "      세장비 λ = k × Lu/r ≤ 34 - 12 (M1/M2)",
+         "                = 1.000 × 6.000 / 0.173",
+         "                = 34.641 ≤ 40.000  ∴ 단주",
+         "      여기서,  M1,M2 : 기둥 양끝단 모멘트 (M1=-10.000 , M2=20.000)",
+         "               M1/M2의 값이 단일곡률일 때(+), 이중곡률일 때(-)",
+         "               M1/M2 ≥ -0.5 = -0.500",
+         "               r = √(I/A) = 0.173 : 부재단면의 최소회전반경",
+         "               Lu : 압축부재의 비지지길이(= 6.000 m)",
+         "  ㉢ 임계하중(Pc) 산정",
+         "      Pc = π²EI / (k×Lu)²",
+         "         = π²× 480.000 / (1.000 × 6.000)²",
+         "         = 131.595 tonf",
+         "      ※ ΦPc(= 92.116 tonf) ＜ Pu(= 100.000 tonf) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
+         "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 480.000 tonf·m²",
+         "              βd = 최대장기지속계수축력 / 전체계수축력 = 50.000 / 100.000 = 0.500",
+         "               Ec = 25000.00 kgf/cm²",
+         "               Ig = 0.007200 m⁴, k : 유효길이계수",
+         "      Pu ≥ 0.75 x Pc (= 98.696 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
+         "        ☞ 이하의 계산과정은 無效...."}},
+       TRUE,
+       TRUE},
+      {"G sway by Q, short, Q beyond 1",
+       [](CConcBasic& r, CColumnForce& f) {
+         r.m_nTypeDeltaS = DELTAS_BY_Q;
+         r.m_dKSway = 1;
+         r.m_dLu = 3;
+         f.m_dVuStorey[0] = 10;
+         f.m_dDeltaStorey[0] = 0.2;
+       },
+       {{"      세장비 λ = k × Lu/r ≤ 22", "                = 1.000 × 3.000 / 0.173",
+         "                = 17.321 ≤ 22.000  ∴ 단주", "      여기서,  r = √(I/A) = 0.173 : 부재단면의 최소회전반경",
+         "               Lu : 압축부재의 비지지길이(= 3.000 m)",
+         "      Q = 1.231 ≥ 1.0  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~", "        ☞ 이하의 계산과정은 無效...."}},
+       TRUE,
+       TRUE},
+      {"H sway by Pc, short, buckles",
+       [](CConcBasic& r, CColumnForce&) {
+         r.m_nTypeSway = SWAY_UNBRACED;
+         r.m_nTypeDeltaS = DELTAS_BY_PC;
+         r.m_dKSway = 1;
+         r.m_dLu = 3;
+         r.m_dEc = 25000;
+       },
+       {{"                = 17.321 ≤ 22.000  ∴ 단주", "      여기서,  r = √(I/A) = 0.173 : 부재단면의 최소회전반경",
+         "               Lu : 압축부재의 비지지길이(= 3.000 m)", "  ㉡ 임계하중(Pc) 산정", "      Pc = π²EI / (k×Lu)²",
+         "         = π²× 480.000 / (1.000 × 3.000)²", "         = 526.379 tonf",
+         "      ※ ΦPc(= 368.465 tonf) ＜ Pu(= 400.000 tonf) -> N.G ∴ 기둥 단면을 조정해야 합니다.",
+         "      여기서,  EI = 0.4*Ec*Ig/(1+βd) = 480.000 tonf·m²",
+         "              βd = 최대계수 지속전단력 / 전체 계수전단력 = 0.500", "               Ec = 25000.00 kgf/cm²",
+         "               Ig = 0.007200 m⁴, k : 유효길이계수",
+         "      Pu ≥ 0.75 x Pc (= 394.784 tonf)  ~~~~~~~~~~~~~~ N.G ~~~~~~~~~~~~~~~",
+         "        ☞ 이하의 계산과정은 無效...."}},
+       TRUE,
        TRUE},
   };
-  for (const Case& k : cases) {
-    CConcBasic r;
-    CColumnForce* f = MakeSlender(r);
-    k.setup(r, *f);
-    CColumn c(&r, TRUE, 0, 0);
-    const std::string sheet = SheetText(c);
-    const std::vector<std::string> l = SheetLines(c);
-    const int n = FindLine(l, k.from);
-    ASSERT_GE(n, 0) << k.name << "\n" << Readable(l);
-    for (size_t i = 0; i < k.expected.size(); ++i) {
-      ASSERT_LT(n + i, l.size()) << k.name;
-      EXPECT_EQ(l[n + i], k.expected[i]) << k.name << " line " << i << "\n" << Readable(l);
-    }
-    if (k.bStops) {
-      ASSERT_LT(n + k.expected.size(), l.size()) << k.name;
-      EXPECT_NE(l[n + k.expected.size()].find("철근비 검토"), std::string::npos) << k.name << "\n" << Readable(l);
-    }
-    const sheet_arithmetic::Report report = sheet_arithmetic::Check(sheet);
-    EXPECT_TRUE(report.disagreements.empty() && report.unread.empty()) << k.name << "\n"
-                                                                       << sheet_arithmetic::Describe(report);
-  }
+  for (const SlenderCase& k : cases) ExpectSlenderSheet(k);
 }
 
 TEST(CColumnSheetSlender, NothingWithoutSlendernessOrLoadCase) {
